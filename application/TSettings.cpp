@@ -1,0 +1,118 @@
+#include "application/TSettings.h"
+
+#include "application/TApplication.h"
+
+#include <QSettings>
+
+namespace {
+
+QString ColorsGroup()
+{
+    return QString(regCommons) + QStringLiteral("/Colors");
+}
+
+const char* TransparencyKey(Selvane::Workspace workspace)
+{
+    switch (workspace) {
+    case Selvane::WorkspaceSchematic: return "aSch";
+    case Selvane::WorkspaceBoard: return "aPcb";
+    default: return nullptr;
+    }
+}
+
+QString LibraryKey(const char* key)
+{
+    return QString(regLibFabrin) + '/' + key;
+}
+
+} // namespace
+
+QSettings* TSettings::Store()
+{
+    if (TApplication* app = TApplication::Instance())
+        return app->settings;
+    static QSettings* own = new QSettings(regOrgName, regProgName);
+    return own;
+}
+
+QColor TSettings::LoadColor(Selvane::Layer layer)
+{
+    const QString text = Store()->value(ColorsGroup() + '/' + QString::number(layer)).toString();
+    if (text.isEmpty())
+        return Selvane::LayerDefColor(layer);
+    QColor color;
+    color.setNamedColor(text);
+    return color;
+}
+
+void TSettings::SaveColor(Selvane::Layer layer, const QColor& color)
+{
+    Store()->setValue(ColorsGroup() + '/' + QString::number(layer), color.name());
+}
+
+int TSettings::LoadTransparency(Selvane::Workspace workspace)
+{
+    const char* key = TransparencyKey(workspace);
+    if (!key)
+        return 100;
+    const int fallback = workspace == Selvane::WorkspaceSchematic ? 100 : 50;
+    const int value = Store()->value(ColorsGroup() + '/' + key, fallback).toInt();
+    return qBound(0, value, 100);
+}
+
+void TSettings::SaveTransparency(Selvane::Workspace workspace, int percent)
+{
+    if (const char* key = TransparencyKey(workspace))
+        Store()->setValue(ColorsGroup() + '/' + key, percent);
+}
+
+int TSettings::LoadProjectsAutoSave()
+{
+    const int minutes = Store()->value(QString(regProjFabrin) + "/Autosave", 2).toInt();
+    return minutes >= 0 && minutes <= 180 ? minutes : 2;
+}
+
+void TSettings::SaveProjectsAutoSave(int minutes)
+{
+    Store()->setValue(QString(regProjFabrin) + "/Autosave", minutes);
+}
+
+QStringList TSettings::LoadLibrarySession()
+{
+    return Store()->value(LibraryKey("Session"), QString()).toStringList();
+}
+
+void TSettings::SaveLibrarySession(const QStringList& session)
+{
+    QSettings(regOrgName, regProgName).setValue(LibraryKey("Session"), session);
+}
+
+int TSettings::LoadLibraryAutosave()
+{
+    return QSettings(regOrgName, regProgName).value(LibraryKey("Autosave"), 0).toInt();
+}
+
+void TSettings::SaveLibraryAutosave(int minutes)
+{
+    QSettings(regOrgName, regProgName).setValue(LibraryKey("Autosave"), minutes);
+}
+
+QRect TSettings::LoadLibraryGeometry()
+{
+    return QSettings(regOrgName, regProgName).value(LibraryKey("Geometry"), QRect()).toRect();
+}
+
+void TSettings::SaveLibraryGeometry(const QRect& rect)
+{
+    QSettings(regOrgName, regProgName).setValue(LibraryKey("Geometry"), rect);
+}
+
+bool TSettings::LoadLibraryMaximized()
+{
+    return QSettings(regOrgName, regProgName).value(LibraryKey("Maximize"), false).toBool();
+}
+
+void TSettings::SaveLibraryMaximized(bool maximized)
+{
+    QSettings(regOrgName, regProgName).setValue(LibraryKey("Maximize"), maximized);
+}

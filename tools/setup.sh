@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Selvane VEVA and builds it.
+#   tools/setup.sh run   installs what is missing, builds and starts the launcher
+#   tools/setup.sh test  installs what is missing, builds with sanitizers and runs every test
+set -euo pipefail
+mode=${1:-run}
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+packages=(build-essential cmake ccache qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
+          python3-qdarkstyle librsvg2-bin)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+# A fresh clone in another folder reuses the cache.
+export CCACHE_BASEDIR="$root"
+jobs=$(nproc)
+
+case "$mode" in
+  run)
+    cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSELVANE_TESTS=OFF
+    cmake --build "$root/build" -j "$jobs"
+    exec "$root/build/bin/launcher"
+    ;;
+  test)
+    cmake -S "$root" -B "$root/build-test" -DCMAKE_BUILD_TYPE=Debug -DSELVANE_SANITIZE=ON
+    cmake --build "$root/build-test" -j "$jobs"
+    cd "$root/build-test"
+    ctest --output-on-failure -j "$jobs"
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
