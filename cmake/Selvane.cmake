@@ -40,7 +40,9 @@ function(selvane_add_test source)
   set(target ${area}_${base})
   add_executable(${target} ${source})
   target_link_libraries(${target} PRIVATE Qt5::Test ${ARG_LINKS})
-  target_compile_definitions(${target} PRIVATE SELVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  target_compile_definitions(${target} PRIVATE SELVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+                             SELVANE_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"
+                             SELVANE_LUPDATE="$<TARGET_FILE:Qt5::lupdate>")
   # Tests live in tst/, three letters like bin/, so the install root seen by a test is the build tree.
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tst)
   add_test(NAME ${target}
