@@ -176,6 +176,12 @@ QPen PlainPen(const QColor& color)
     return pen;
 }
 
+// Whether a count of steps can be turned into an integer (huge or non-finite values cannot).
+bool Countable(double steps)
+{
+    return std::fabs(steps) < 1e15;
+}
+
 // More grid positions or ruler ticks than this along one edge mean a step too small to draw.
 constexpr qint64 MaxMarksPerEdge = 100000;
 
@@ -523,6 +529,9 @@ void TWorkspace::DrawGrid(QPainter* painter, const QRectF& r)
         return;
 
     // Lattice values in 64 bits: far-scrolled scenes exceed the int range at this resolution.
+    if (!Countable(r.left() / e) || !Countable(r.right() / e) || !Countable(r.top() / e)
+        || !Countable(r.bottom() / e))
+        return;
     const qint64 step = qint64(latticeStep);
     const qint64 tenth = 10 * step;
     const qint64 xs = qint64(std::floor(r.left() / e)) * step;
@@ -604,10 +613,12 @@ void TWorkspace::DrawRulers(QPainter* painter, const QRectF& r)
 
     auto tickLength = [](qint64 k) { return k % 10 == 0 ? 10 : k % 5 == 0 ? 7 : 5; };
     const QFontMetrics metrics(painter->font());
+    const bool countable = Countable((r.left() + t) / gridStep) && Countable(r.right() / gridStep)
+                           && Countable((r.top() + t) / gridStep) && Countable(r.bottom() / gridStep);
 
     // Top band: vertical ticks from its inner edge outward.
-    const qint64 kx0 = qint64(std::ceil((r.left() + t) / gridStep));
-    const qint64 kx1 = qint64(std::floor(r.right() / gridStep));
+    const qint64 kx0 = countable ? qint64(std::ceil((r.left() + t) / gridStep)) : 0;
+    const qint64 kx1 = countable ? qint64(std::floor(r.right() / gridStep)) : -1;
     if (kx1 - kx0 <= MaxMarksPerEdge) {
         const double inner = r.top() + t;
         for (qint64 k = kx0; k <= kx1; ++k) {
@@ -619,8 +630,8 @@ void TWorkspace::DrawRulers(QPainter* painter, const QRectF& r)
     }
 
     // Left band: horizontal ticks, numbers reading from bottom to top.
-    const qint64 ky0 = qint64(std::ceil((r.top() + t) / gridStep));
-    const qint64 ky1 = qint64(std::floor(r.bottom() / gridStep));
+    const qint64 ky0 = countable ? qint64(std::ceil((r.top() + t) / gridStep)) : 0;
+    const qint64 ky1 = countable ? qint64(std::floor(r.bottom() / gridStep)) : -1;
     if (ky1 - ky0 <= MaxMarksPerEdge) {
         const double inner = r.left() + t;
         for (qint64 k = ky0; k <= ky1; ++k) {
