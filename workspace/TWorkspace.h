@@ -1,0 +1,126 @@
+// The graphics view in which every editor shows its scene: display units, grid and snapping,
+// zoom and pan, rulers and crosshair, the workspace colours and the per-view layer table.
+#pragma once
+
+#include "application/Selvane.h"
+#include "workspace/WorkspaceExport.h"
+
+#include <QColor>
+#include <QGraphicsView>
+#include <QList>
+
+class QSettings;
+class QTimer;
+class TLayerManager;
+
+class WORKSPACE_EXPORT TWorkspace : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    // Indices of colors.
+    enum ColorIndex {
+        ColorBackground = 0,
+        ColorBorder = 1,
+        ColorGridX10 = 2,
+        ColorGrid = 3,
+        ColorCrosshair = 4,
+        ColorSpare = 5,
+        ColorRulerFrame = 6,
+        ColorRulerFill = 7,
+        ColorRulerScale = 8,
+        ColorHighlighted = 9,
+        ColorSelected = 10,
+        ColorDisabled = 11,
+        ColorCount = 12
+    };
+
+    // Display units of unit.
+    enum Unit { UnitMm = 0, UnitMil = 1, UnitInch = 2 };
+
+    // Scene coordinates count 300 units per inch.
+    static constexpr double SceneUnitsPerInch = 300.0;
+    static constexpr double SceneUnitsPerMm = 11.811023622047244;
+
+    // Zoom limits of the zoom-in and zoom-out steps, in percent.
+    static constexpr int MaxZoomPercent = 15000;
+    static constexpr int MinZoomPercent = 10;
+
+    explicit TWorkspace(Selvane::Workspace kind, QWidget* parent = nullptr);
+    ~TWorkspace() override;
+
+    // Colour of the layer's check box; invalid when the view has no such layer.
+    QColor Color(Selvane::Layer layer) const;
+    // Checks or unchecks the layer whether or not it is enabled.
+    void SetLayerVisible(Selvane::Layer layer, bool visible);
+
+    // Grid arithmetic on a lattice of 1/100000 scene unit; step 0 takes snapStep.
+    QPointF SnapToGrid(const QPointF& p, double step = 0) const;
+    QPointF OffsetToGrid(const QPointF& p, double step = 0) const;
+    // Offset that moves p onto the 2.5 mm lattice (aligning imported symbols).
+    static QPointF OffsetTo2p5mm(const QPointF& p);
+
+    // Lengths between the display unit and scene units.
+    double ValueToScene(double v) const;
+    double ValueFromScene(double v) const;
+    QString CurrentUnitStr() const;
+
+    void ZoomToRect(const QRectF& r);
+    // Pans by dx, dy pixels.
+    void MoveView(int dx, int dy);
+
+    // Layers offered for a new or changed item of that kind in the current editor.
+    QList<Selvane::Layer> LayersFor(Selvane::Item item) const;
+
+    // Rereads the workspace colours, the transparency and the layer colours.
+    void UpdateColors();
+    // The colour stored under the layer's key in the store's current group, name as default.
+    static QColor GetColor(QSettings* settings, const QString& name, Selvane::Layer layer);
+
+    void LoadSchematicWorkspaceSettings();
+    void LoadPcbWorkspaceSettings();
+    void LoadStructureWorkspaceSettings();
+
+    int kind = Selvane::WorkspaceSchematic;
+    int editorKind = 0;
+    TLayerManager* layerManager = nullptr;
+    double gridStep = 0;
+    double snapStep = 0;
+    bool gridX10Marked = false;
+    int gridStyle = 0;
+    int unit = UnitMm;
+    double scale = 1.0;
+    float previousScale = 1.0f;
+    QTimer* scaleTimer = nullptr;
+    bool showRulers = false;
+    bool showCrosshair = false;
+    bool showAxes = false;
+    bool showSceneBorder = true;
+    double crosshairX = 0;
+    double crosshairY = 0;
+    int transparency = 100;
+    QColor colors[ColorCount];
+
+public slots:
+    void slotSetScale(int value);
+    void slotZoomIn();
+    void slotZoomOut();
+    void slotZoomToRegion();
+    void slotZoomToAll();
+    void slotZoomUndo();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+
+protected slots:
+    // Empty here; derived editor views react to a zoom change in it.
+    virtual void slotScaleChanged();
+
+private:
+    void DrawGrid(QPainter* painter, const QRectF& r);
+    void DrawRulers(QPainter* painter, const QRectF& r);
+    void DrawCrosshair(QPainter* painter, const QRectF& r);
+
+    QGraphicsScene* ownScene = nullptr;
+};

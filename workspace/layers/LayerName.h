@@ -1,0 +1,14 @@
+// Display names of the drawing layers, translated in the QObject context.
+#pragma once
+
+#include "application/Selvane.h"
+#include "workspace/WorkspaceExport.h"
+
+#include <QString>
+
+namespace Selvane {
+
+// The translated name of a layer value; a null text for view colours and unassigned values.
+WORKSPACE_EXPORT QString LayerName(Layer layer);
+
+} // namespace Selvane
