@@ -255,6 +255,8 @@ private slots:
         QTest::addRow("keypad plus") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << "Num++" << true;
         QTest::addRow("f5") << int(Qt::Key_F5) << 0 << "F5" << true;
         QTest::addRow("escape") << int(Qt::Key_Escape) << 0 << "" << false;
+        QTest::addRow("mnemonic of ok") << int(Qt::Key_O) << int(Qt::AltModifier) << "Alt+O" << true;
+        QTest::addRow("ctrl return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "Ctrl+Return" << true;
     }
     // Keys land in the capture field without moving the focus or editing the text.
     void capture()
