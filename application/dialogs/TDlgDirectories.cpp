@@ -103,6 +103,7 @@ TDlgDirectories::TDlgDirectories(QWidget* parent)
         if (warning)
             grid->addWidget(warning, row, 3);
     };
+    // The object names of the folder rows are their settings keys (slotApply stores by them).
     auto newEdit = [this](const char* name) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));

@@ -200,6 +200,7 @@ private slots:
         }();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0]->toolTip(), QString("The directory does not exist"));
+        QCOMPARE(shown[0]->pixmap(Qt::ReturnByValue).height(), 20);
 
         QLabel warning;
         dialog.SetPath(Edit(dialog, "Libraries"), TDlgDirectories::InstallRoot() + "Fonts", &warning);
