@@ -11,6 +11,12 @@ namespace {
 // Spans shorter than this (millimetres) get no text.
 const double minimumSpanMm = 0.01;
 
+// A span in millimetres with two decimals.
+QString SpanText(double span)
+{
+    return QString::number(std::fabs(span) / TXmlFunc::sceneUnitsPerMm, 'f', 2);
+}
+
 } // namespace
 
 TSizePainter::TSizePainter(QColor const& colour)
@@ -41,25 +47,20 @@ void TSizePainter::SetP1(QPointF const& p1)
     rect.setWidth(w);
     rect.setHeight(h);
 
+    // The width text stands above or below the span, the height text beside it.
     if (std::fabs(w) / TXmlFunc::sceneUnitsPerMm >= minimumSpanMm) {
-        widthText = TextPath(QString::number(std::fabs(w) / TXmlFunc::sceneUnitsPerMm, 'f', 2), a);
+        widthText = TextPath(SpanText(w), a);
         const QRectF br = widthText.boundingRect();
         widthTextRoom = std::fabs(br.height()) + gap + stroke;
-        double d = br.height() / 2 + gap;
-        if (h < 0)
-            d = -d;
-        const double dx = p1.isNull() ? -w / 2 : w / 2;
-        widthText.translate(dx, p1.y() + d);
+        const double d = (br.height() / 2 + gap) * (h < 0 ? -1 : 1);
+        widthText.translate(p1.isNull() ? -w / 2 : w / 2, p1.y() + d);
     }
     if (std::fabs(h) / TXmlFunc::sceneUnitsPerMm >= minimumSpanMm) {
-        heightText = TextPath(QString::number(std::fabs(h) / TXmlFunc::sceneUnitsPerMm, 'f', 2), a);
+        heightText = TextPath(SpanText(h), a);
         const QRectF br = heightText.boundingRect();
         heightTextRoom = std::fabs(br.width()) + gap + stroke;
-        double d = br.width() / 2 + gap;
-        if (w < 0)
-            d = -d;
-        const double dy = p1.isNull() ? -h / 2 : h / 2;
-        heightText.translate(p1.x() + d, dy);
+        const double d = (br.width() / 2 + gap) * (w < 0 ? -1 : 1);
+        heightText.translate(p1.x() + d, p1.isNull() ? -h / 2 : h / 2);
     }
 }
 

@@ -45,39 +45,30 @@ TGraphicsItem* TGraphicsLineItem::CreateCopy()
 
 QRectF TGraphicsLineItem::boundingRect() const
 {
-    const double w = pen.widthF();
-    const double m = PickMargin();
-    double mx = m + w;
-    double my = m + w;
-    if (sizePainter) {
-        mx = qMax(m, sizePainter->heightTextRoom) + w;
-        my = qMax(m, sizePainter->widthTextRoom) + w;
-    }
-    return QRectF(QPointF(0, 0), point2).normalized().adjusted(-mx, -my, mx, my);
+    const QPointF g = BoundingGrowth();
+    return QRectF(QPointF(0, 0), point2).normalized().adjusted(-g.x(), -g.y(), g.x(), g.y());
+}
+
+QPainterPath TGraphicsLineItem::SegmentStroke(double strokeWidth, Qt::PenCapStyle cap, Qt::PenJoinStyle join) const
+{
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(point2);
+    QPainterPathStroker stroker;
+    stroker.setCapStyle(cap);
+    stroker.setJoinStyle(join);
+    stroker.setWidth(strokeWidth);
+    return stroker.createStroke(path);
 }
 
 QPainterPath TGraphicsLineItem::shape() const
 {
-    QPainterPath path;
-    path.moveTo(0, 0);
-    path.lineTo(point2);
-    QPainterPathStroker stroker;
-    stroker.setCapStyle(Qt::SquareCap);
-    stroker.setJoinStyle(Qt::BevelJoin);
-    stroker.setWidth(pen.widthF() + 2 * PickMargin());
-    return stroker.createStroke(path);
+    return SegmentStroke(pen.widthF() + 2 * PickMargin(), Qt::SquareCap, Qt::BevelJoin);
 }
 
 QPainterPath TGraphicsLineItem::shapeExact(double d) const
 {
-    QPainterPath path;
-    path.moveTo(0, 0);
-    path.lineTo(point2);
-    QPainterPathStroker stroker;
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    stroker.setWidth(2 * d + width);
-    return sceneTransform().map(stroker.createStroke(path));
+    return sceneTransform().map(SegmentStroke(2 * d + width, Qt::RoundCap, Qt::RoundJoin));
 }
 
 QPolygonF TGraphicsLineItem::Hull(float d) const

@@ -43,6 +43,8 @@ public:
 protected:
     // Puts anchor 2, when present, on the second end.
     void UpdateAnchor2();
+    // The segment stroked in item coordinates.
+    QPainterPath SegmentStroke(double strokeWidth, Qt::PenCapStyle cap, Qt::PenJoinStyle join) const;
 };
 
 GRAPHICS_EXPORT QDataStream& operator<<(QDataStream& s, TGraphicsLineItem* item);

@@ -69,6 +69,15 @@ double TGraphicsPenItem::PickMargin() const
     return workspace ? 5.0 / Zoom() : 0.0;
 }
 
+QPointF TGraphicsPenItem::BoundingGrowth() const
+{
+    const double w = pen.widthF();
+    const double m = PickMargin();
+    if (!sizePainter)
+        return QPointF(m + w, m + w);
+    return QPointF(qMax(m, sizePainter->heightTextRoom) + w, qMax(m, sizePainter->widthTextRoom) + w);
+}
+
 double TGraphicsPenItem::AnchorHint()
 {
     const double z = Zoom();

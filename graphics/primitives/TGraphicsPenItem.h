@@ -48,6 +48,9 @@ protected:
     double Zoom() const;
     // Five view pixels in scene units; 0 while detached.
     double PickMargin() const;
+    // How far the bounding rectangle reaches beyond the geometry, horizontally and vertically:
+    // drawn pen width plus the pick margin, or the room of a size display's texts.
+    QPointF BoundingGrowth() const;
 };
 
 GRAPHICS_EXPORT QDataStream& operator<<(QDataStream& s, TGraphicsPenItem* item);

@@ -65,15 +65,8 @@ double TGraphicsRectItem::ShapeMargin() const
 
 QRectF TGraphicsRectItem::boundingRect() const
 {
-    const double p = pen.widthF();
-    const double f = PickMargin();
-    double gx = f + p;
-    double gy = f + p;
-    if (sizePainter) {
-        gx = p + qMax(f, sizePainter->heightTextRoom);
-        gy = p + qMax(f, sizePainter->widthTextRoom);
-    }
-    return GrownOutward(rect, gx, gy).normalized();
+    const QPointF g = BoundingGrowth();
+    return GrownOutward(rect, g.x(), g.y()).normalized();
 }
 
 QPainterPath TGraphicsRectItem::shape() const
