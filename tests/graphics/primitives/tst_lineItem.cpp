@@ -203,6 +203,21 @@ private slots:
         QVERIFY(!HasColour(image, highlighted));
     }
 
+    // Every style a file may name paints; custom dashes, which a file gives no pattern for, paint
+    // nothing but return.
+    void everyStyleDraws()
+    {
+        TGraphicsLineItem line;
+        line.SetPoint2(QPointF(80, 30));
+        line.colorMode = TGraphicsItem::ColorBlack;
+        for (int style = Qt::NoPen; style <= Qt::CustomDashLine; ++style) {
+            line.pen.setStyle(Qt::PenStyle(style));
+            const QImage image = Render(&line);
+            const bool drawn = style != Qt::NoPen && style != Qt::CustomDashLine;
+            QVERIFY2(HasColour(image, Qt::black) == drawn, qPrintable(QString::number(style)));
+        }
+    }
+
     void shapes()
     {
         TWorkspace ws(Selvane::WorkspaceSchematic);
