@@ -15,15 +15,16 @@ void TLayerCheckBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(Qt::gray);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(QPoint(0, 0), QPoint(m - 1, m - 1)));
+    // Corners are geometric points: the outline runs along pixels 0 and m - 1.
+    painter.drawRect(QRect(0, 0, m - 1, m - 1));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QBrush(color, Qt::SolidPattern));
     if (isChecked()) {
-        painter.drawRect(QRect(QPoint(2, 2), QPoint(m - 2, m - 2)));
+        painter.drawRect(QRect(2, 2, m - 4, m - 4));
     } else {
         // A hidden layer keeps a one-pixel bar of its colour.
         const int x1 = (m - 1) / 2 - (m - 4) / 2;
         const int y = (m - 1) / 2;
-        painter.drawRect(QRect(QPoint(x1, y), QPoint(x1 + (m - 4), y)));
+        painter.drawRect(QRect(x1, y, m - 4, 1));
     }
 }

@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>Pad</source>
-        <translation>Площадка</translation>
+        <translation>Контактная площадка</translation>
     </message>
     <message>
         <source>Via</source>
-        <translation>Переход</translation>
+        <translation>Переходное отверстие</translation>
     </message>
     <message>
         <source>Pad_Name</source>
