@@ -199,6 +199,101 @@ enum Item {
     ItemRectSize = QGraphicsItem::UserType + 33
 };
 
+// Tools and commands of the editor windows that a hotkey can reach. The numbers are stored in the
+// hotkey list and passed between editors as int, so they never change; gaps are unused values.
+// Fixed to int so that any number read back or received (even out of range) is a valid value.
+enum Tool : int {
+    ToolNone = 0,
+    ToolLine = 1,
+    ToolRectangle = 2,
+    ToolArc = 3,
+    ToolEllipse = 4,
+    ToolPad = 5,
+    ToolPackagingWizard = 6,
+    ToolBus = 7,
+    ToolBusEntry = 8,
+    ToolWire = 9,
+    ToolCopperPour = 10,
+    ToolPin = 11,
+    ToolPinArray = 12,
+    ToolText = 13,
+    ToolPolygon = 14,
+    ToolNet = 15,
+    ToolNetLabel = 16,
+    ToolComponent = 17,
+    ToolPackage = 19,
+    ToolPowerPort = 20,
+    ToolGroundPort = 21,
+    ToolSignalPort = 22,
+    ToolVia = 23,
+    ToolBoardOutline = 26,
+    ToolMeander = 28,
+    ToolNetTie = 30,
+    ToolMilling = 31,
+    ToolCapturePackages = 32,
+    ToolNonPlatedHole = 33,
+    ToolKeepoutPolygon = 34,
+    ToolSectionsWidth = 36,
+    ToolSegmentWidth = 37,
+    ToolNextLayer = 38,
+    ToolPreviousLayer = 39,
+    ToolAddVia = 40,
+    ToolAutoCompletion = 41,
+    ToolDirection = 42,
+    ToolDeleteLastSection = 43,
+    ToolSide = 44,
+    ToolLineWidth = 45,
+    ToolArcNode = 46,
+    ToolPinManager = 47,
+    ToolMoveLeft = 48,
+    ToolMoveRight = 49,
+    ToolMoveUp = 50,
+    ToolMoveDown = 51,
+    ToolItalic = 52,
+    ToolBold = 53,
+    ToolNew = 65,
+    ToolOpen = 66,
+    ToolSave = 67,
+    ToolSaveAll = 68,
+    ToolPrint = 69,
+    ToolUndo = 75,
+    ToolRedo = 76,
+    ToolCut = 77,
+    ToolCopy = 78,
+    ToolPaste = 79,
+    ToolRotateRight = 80,
+    ToolRotateLeft = 81,
+    ToolMirrorVertically = 82,
+    ToolMirrorHorizontally = 83,
+    ToolSelectAll = 88,
+    ToolFind = 89,
+    ToolGrids = 95,
+    ToolZoomIn = 96,
+    ToolZoomOut = 97,
+    ToolModeMinimal = 98,
+    ToolModeGeneral = 99,
+    ToolModeComponents = 100,
+    ToolModeNets = 101,
+    ToolModeErrors = 102,
+    ToolModeTitleBlock = 103,
+    ToolViewLeft = 105,
+    ToolViewRight = 106,
+    ToolViewUp = 107,
+    ToolViewDown = 108,
+    ToolLeftTab = 113,
+    ToolRightTab = 114,
+    ToolPreviousTab = 115,
+
+    ToolLast = 115
+};
+
+// Name of a tool as the hotkeys dialog lists it, translated in the context QObject;
+// empty for a value without a name or out of range.
+APPLICATION_EXPORT QString ToolStr(Tool tool);
+// Default key sequence of a tool in Qt's portable text form (a few are descriptions of fixed
+// bindings such as "1, 2, ... , 0"); never translated; empty for none or out of range.
+APPLICATION_EXPORT QString ToolDefHotkey(Tool tool);
+
 // Factory colour of a layer or view colour item; white for unassigned values.
 APPLICATION_EXPORT QColor LayerDefColor(Layer layer);
 
