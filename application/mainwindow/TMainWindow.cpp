@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QSignalMapper>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 TMainWindow::TMainWindow(QWidget* parent)
@@ -421,6 +422,32 @@ void TMainWindow::slotSubWindowActivated(QMdiSubWindow* window)
     menuBar()->addMenu(menuSettings);
     menuBar()->addMenu(menuWindow);
     menuBar()->addMenu(menuHelp);
+}
+
+// The document area tells of no activation while the window is hidden or inactive: tabs opened
+// then (the session's, before the window first comes up) and the first menu bar are taken up
+// once the window is active, after the area has settled its own state.
+void TMainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, [this] { TakeUpActiveTab(); });
+}
+
+void TMainWindow::TakeUpActiveTab()
+{
+    if (!isActiveWindow())
+        return;
+    QMdiSubWindow* window = mdiArea->activeSubWindow();
+    if (!window) {
+        // The area keeps a tab added while it was hidden as its newest, yet never reports it active.
+        const QList<QMdiSubWindow*> history = mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        if (!history.isEmpty())
+            window = history.last();
+    }
+    TAbstractSubWindow* editor = window ? dynamic_cast<TAbstractSubWindow*>(window->widget()) : nullptr;
+    if (menuBar()->actions().isEmpty() || editor != activeSubWindow)
+        slotSubWindowActivated(window);
 }
 
 void TMainWindow::slotCloseSubWindow(TAbstractSubWindow* editor)

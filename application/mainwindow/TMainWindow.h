@@ -122,7 +122,11 @@ public slots:
     void slotSetStatusText(QString text);
     void slotClearStatusText();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void TakeUpActiveTab();
     void DeactivateSubWindow();
     void RemoveSubWindowWidgets(TAbstractSubWindow* editor);
     void PlaceSubWindowWidgets(TAbstractSubWindow* editor);

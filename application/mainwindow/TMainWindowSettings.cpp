@@ -2,6 +2,7 @@
 #include "application/mainwindow/TMainWindow.h"
 
 #include "application/dialogs/TDlgAbout.h"
+#include "application/dialogs/TDlgDirectories.h"
 #include "application/dialogs/TDlgHotkeys.h"
 #include "application/update/TDlgNewVersion.h"
 #include "application/update/TMakerSite.h"
@@ -17,7 +18,13 @@ void TMainWindow::slotInterfaceScale() {}
 void TMainWindow::slotToolsSetup() {}
 void TMainWindow::slotColors() {}
 void TMainWindow::slotFonts() {}
-void TMainWindow::slotDirectories() {}
+
+void TMainWindow::slotDirectories()
+{
+    // What the dialog stores is its own business.
+    TDlgDirectories dialog(nullptr);
+    dialog.exec();
+}
 
 void TMainWindow::slotHotkeys()
 {

@@ -4,16 +4,20 @@
 #include "application/mainwindow/TAbstractSubWindow.h"
 #include "application/mainwindow/TMainWindow.h"
 #include "application/mainwindow/TMdiArea.h"
+#include "application/update/TDlgNewVersion.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -141,6 +145,19 @@ int StatusStretch(QStatusBar* bar, QWidget* widget)
             return layout->stretch(index);
     }
     return -1;
+}
+
+// Presses a button of the modal dialog that the next event-loop turn finds open.
+void PressInModal(QDialogButtonBox::StandardButton which)
+{
+    QTimer::singleShot(0, [which] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        if (auto* box = modal->findChild<QDialogButtonBox*>())
+            box->button(which)->click();
+        else
+            static_cast<QDialog*>(modal)->done(0);
+    });
 }
 
 QSettings* Store()
@@ -287,12 +304,46 @@ private slots:
         QCOMPARE(calls, (QStringList{"A translate", "B translate", "A theme", "B theme", "A grids", "B grids"}));
     }
 
+    void hotkeysDialogAppliesOnlyWhenAccepted()
+    {
+        TTestMainWindow window;
+        window.Add(new TTestEditor("A", 0, 0, 0));
+        calls.clear();
+        PressInModal(QDialogButtonBox::Cancel);
+        window.slotHotkeys();
+        QVERIFY(calls.isEmpty());
+        QVERIFY(!Store()->contains("Commons/Hotkeys"));
+        PressInModal(QDialogButtonBox::Ok);
+        window.slotHotkeys();
+        QCOMPARE(calls, QStringList{"A hotkeys"});
+        QVERIFY(Store()->contains("Commons/Hotkeys"));
+        QCOMPARE(window.actSave->shortcut(), QKeySequence("Ctrl+S"));
+    }
+
+    // The start-up check's announcement and the menu entry both open the update dialog and cancel
+    // the pending announcement.
+    void updateAnnouncementOpensDialog()
+    {
+        Store()->setValue("Commons/CheckUpdate", true);
+        TTestMainWindow window;
+        Store()->setValue("Commons/CheckUpdate", false);
+        QVERIFY(window.dlgNewVersion->timer->isActive());
+        QCOMPARE(window.dlgNewVersion->parent(), &window);
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            shown = QApplication::activeModalWidget() == window.dlgNewVersion;
+            window.dlgNewVersion->reject();
+        });
+        emit window.dlgNewVersion->sigNewVers();
+        QVERIFY(shown);
+        QVERIFY(!window.dlgNewVersion->timer->isActive());
+    }
+
     void menuBarWithoutTabs()
     {
         TTestMainWindow window;
         Show(window);
-        window.slotSubWindowActivated(nullptr);
-        QCOMPARE(window.MenuBarTitles(), (QStringList{"File", "View", "Settings", "Window", "Help"}));
+        QTRY_COMPARE(window.MenuBarTitles(), (QStringList{"File", "View", "Settings", "Window", "Help"}));
         window.menuUtilities->addAction("Calculator");
         window.slotSubWindowActivated(nullptr);
         QCOMPARE(window.MenuBarTitles(), (QStringList{"File", "View", "Utilities", "Settings", "Window", "Help"}));
@@ -313,6 +364,21 @@ private slots:
         QVERIFY(!window.actSave->isEnabled());
         QCOMPARE(window.actSave->text(), QString("Save A"));
         QCOMPARE(window.actSave->toolTip(), QString("Save A"));
+    }
+
+    // The session's editors are opened before the window is first shown; they are merged once the
+    // window is shown and active.
+    void tabsOpenedBeforeShowingMergeOnShow()
+    {
+        TTestMainWindow window;
+        auto* a = new TTestEditor("A", 1, 1, 1);
+        window.Add(a);
+        QVERIFY(!window.activeSubWindow);
+        QCOMPARE(window.MenuBarTitles(), QStringList());
+        Show(window);
+        QTRY_COMPARE(window.activeSubWindow, static_cast<TAbstractSubWindow*>(a));
+        QCOMPARE(window.MenuBarTitles(), (QStringList{"File", "A Edit", "A Tools", "Settings", "Window", "Help"}));
+        QTRY_VERIFY(a->docks[0]->isVisible());
     }
 
     void activationSwapsWidgets()
