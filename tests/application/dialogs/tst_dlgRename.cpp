@@ -5,6 +5,19 @@
 #include <QPushButton>
 #include <QtTest>
 
+namespace {
+
+QPushButton* OkButton(const TDlgRename& dialog)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String("OK"))
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 class TestDlgRename : public QObject
 {
     Q_OBJECT
@@ -53,17 +66,11 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(QString, tip);
         TDlgRename dialog("C5", {"R1", "C5"});
-        auto* ok = dialog.findChild<QPushButton*>();
-        QVERIFY(ok);
         dialog.edit->selectAll();
         QTest::keyClick(dialog.edit, Qt::Key_Delete);
         QTest::keyClicks(dialog.edit, typed);
         QCOMPARE(dialog.edit->text(), typed);
-        ok = nullptr;
-        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-            if (button->text() == QLatin1String("OK"))
-                ok = button;
-        }
+        QPushButton* ok = OkButton(dialog);
         QVERIFY(ok);
         QCOMPARE(ok->isEnabled(), enabled);
         QCOMPARE(ok->toolTip(), tip);
@@ -75,11 +82,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("Rename"));
         QCOMPARE(dialog.edit->text(), QString("R1"));
         QCOMPARE(dialog.edit->selectedText(), QString("R1"));
-        QPushButton* ok = nullptr;
-        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-            if (button->text() == QLatin1String("OK"))
-                ok = button;
-        }
+        QPushButton* ok = OkButton(dialog);
         QVERIFY(ok && !ok->isEnabled());
         QCOMPARE(ok->toolTip(), QString("This name is already taken"));
     }
