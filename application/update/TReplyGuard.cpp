@@ -11,7 +11,9 @@ TReplyGuard::TReplyGuard(QNetworkReply* reply, int timeoutMsec, qint64 maxBytes)
     timer = new QTimer(this);
     timer->setSingleShot(true);
     connect(timer, SIGNAL(timeout()), this, SLOT(slotTimeout()));
-    connect(reply, SIGNAL(downloadProgress(qint64,qint64)), this, SLOT(slotProgress(qint64,qint64)));
+    // Progress signals are throttled and may never come for a fast burst; these come for every piece.
+    connect(reply, SIGNAL(metaDataChanged()), this, SLOT(slotCheckSize()));
+    connect(reply, SIGNAL(readyRead()), this, SLOT(slotCheckSize()));
     connect(reply, SIGNAL(finished()), timer, SLOT(stop()));
     timer->start(timeoutMsec);
 }
@@ -29,11 +31,15 @@ void TReplyGuard::slotTimeout()
     reply->abort();
 }
 
-void TReplyGuard::slotProgress(qint64 received, qint64 total)
+void TReplyGuard::slotCheckSize()
 {
-    // A declared length over the limit is refused before its body is read.
-    if (reason != ReasonNone || (received <= maxBytes && total <= maxBytes))
+    if (reason != ReasonNone || reply->isFinished())
         return;
-    reason = ReasonTooLarge;
-    reply->abort();
+    // A declared length over the limit is refused before its body is read.
+    bool declared = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
+    if ((declared && length > maxBytes) || reply->bytesAvailable() > maxBytes) {
+        reason = ReasonTooLarge;
+        reply->abort();
+    }
 }

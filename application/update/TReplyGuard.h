@@ -25,7 +25,7 @@ public:
 
 private slots:
     void slotTimeout();
-    void slotProgress(qint64 received, qint64 total);
+    void slotCheckSize();
 
 private:
     QNetworkReply* reply;
