@@ -111,6 +111,10 @@
 <context>
     <name>TMainWindow</name>
     <message>
+        <source>Support</source>
+        <translation>Поддержка</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>Файл</translation>
     </message>
