@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QVector>
 
 class QAction;
 class QSettings;
 class QStatusBar;
 class QTranslator;
+class TCharSet;
 
 class APPLICATION_EXPORT TApplication : public QApplication
 {
@@ -25,6 +27,13 @@ public:
     void SetDarkTheme(bool dark);
     void SetLanguage(bool russian);
 
+    // Loads every "*.kff" of the fonts folder; false when none could be loaded. Runs the
+    // directories dialog when a user folder cannot be written.
+    bool LoadFonts();
+    // The first loaded font of that exact name, or null.
+    TCharSet* CharSet(const QString& name) const;
+    QStringList CharSetNames() const;
+
     QSettings* settings = nullptr;
     bool darkTheme = false;
     bool russian = false;
@@ -35,6 +44,8 @@ public:
     QAction* toggleToolsToolbar = nullptr;
     QStatusBar* statusBar = nullptr;
     QTranslator* translator = nullptr;
+    // Loaded vector fonts in load order; they live until the process ends.
+    QVector<TCharSet*> charSets;
 };
 
 // Loads a built-in style sheet as the application's whole style sheet; a missing resource

@@ -7,7 +7,7 @@ mode=${1:-run}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(build-essential cmake ccache qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
-          python3-qdarkstyle librsvg2-bin)
+          python3-qdarkstyle librsvg2-bin hershey-fonts-data)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
