@@ -1,6 +1,7 @@
 #include "application/dialogs/TDlgChangeFont.h"
 
 #include "application/TApplication.h"
+#include "application/dialogs/DialogFlags.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -48,7 +49,7 @@ QStringList TDlgChangeFont::TrueTypeFamilies()
 }
 
 TDlgChangeFont::TDlgChangeFont(const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, SmallDialogFlags())
 {
     setWindowTitle(tr("Font"));
 

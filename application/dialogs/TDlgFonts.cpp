@@ -2,6 +2,7 @@
 
 #include "application/Selvane.h"
 #include "application/TSettings.h"
+#include "application/dialogs/DialogFlags.h"
 #include "application/dialogs/TDlgChangeFont.h"
 
 #include <QDialogButtonBox>
@@ -74,7 +75,7 @@ TFont TDlgFonts::GetFont(const QString& key)
 }
 
 TDlgFonts::TDlgFonts(const QMap<QString, QString>& fonts, const QString& projectName)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(nullptr, SmallDialogFlags())
     , fonts(fonts)
 {
     setWindowTitle(projectName.isEmpty() ? tr("Default Fonts")

@@ -8,15 +8,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+#include "DialogTestHelpers.h"
 
-QStringList Items(const QComboBox* box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
+namespace {
 
 // The family a TrueType preset ends on when the wanted one is missing from the desktop.
 QString TrueTypeFallback()
@@ -46,9 +40,9 @@ private slots:
     {
         TDlgChangeFont chooser("");
         QCOMPARE(chooser.windowTitle(), QString("Font"));
-        QCOMPARE(Items(chooser.typeBox), (QStringList{"Vector", "TrueType"}));
-        QCOMPARE(Items(chooser.familyBox), TApplication::Instance()->CharSetNames());
-        QCOMPARE(Items(chooser.sizeBox), (QStringList{"4", "5", "6", "7", "8", "9", "10", "12", "14", "16", "18",
+        QCOMPARE(ComboItems(chooser.typeBox), (QStringList{"Vector", "TrueType"}));
+        QCOMPARE(ComboItems(chooser.familyBox), TApplication::Instance()->CharSetNames());
+        QCOMPARE(ComboItems(chooser.sizeBox), (QStringList{"4", "5", "6", "7", "8", "9", "10", "12", "14", "16", "18",
                                                       "20", "22", "24", "26", "28", "30"}));
         for (int i = 0; i < chooser.sizeBox->count(); ++i)
             QCOMPARE(chooser.sizeBox->itemData(i).toInt(), chooser.sizeBox->itemText(i).toInt());
@@ -96,7 +90,7 @@ private slots:
         QVERIFY(!family.isEmpty());
         TDlgChangeFont known("TrueType, " + family + ", 10, italic");
         QCOMPARE(known.CurrentFontStr(), "TrueType, " + family + ", 10, italic");
-        QCOMPARE(Items(known.familyBox), QFontDatabase().families());
+        QCOMPARE(ComboItems(known.familyBox), QFontDatabase().families());
 
         TDlgChangeFont missing("TrueType, No Such Family, 14");
         QCOMPARE(missing.CurrentFontStr(), "TrueType, " + TrueTypeFallback() + ", 14");

@@ -4,7 +4,7 @@
 #include "application/dialogs/TDlgColors.h"
 #include "workspace/TWorkspace.h"
 
-#include "ModalAnswer.h"
+#include "DialogTestHelpers.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>
@@ -58,9 +58,7 @@ QPushButton* Button(TDlgColors& dialog, const QString& text)
 
 QStringList ColorKeys()
 {
-    Store()->beginGroup("Commons/Colors");
-    QStringList keys = Store()->childKeys();
-    Store()->endGroup();
+    QStringList keys = StoredTexts("Commons/Colors").keys();
     keys.sort();
     return keys;
 }

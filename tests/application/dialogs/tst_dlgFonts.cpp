@@ -3,7 +3,7 @@
 #include "application/dialogs/TDlgChangeFont.h"
 #include "application/dialogs/TDlgFonts.h"
 
-#include "ModalAnswer.h"
+#include "DialogTestHelpers.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -34,12 +34,7 @@ QPushButton* Button(TDlgFonts& dialog, QDialogButtonBox::StandardButton which)
 
 QMap<QString, QString> StoredFonts()
 {
-    QMap<QString, QString> stored;
-    Store()->beginGroup("Commons/Fonts");
-    for (const QString& key : Store()->childKeys())
-        stored.insert(key, Store()->value(key).toString());
-    Store()->endGroup();
-    return stored;
+    return StoredTexts("Commons/Fonts");
 }
 
 QMap<QString, QString> Defaults()
