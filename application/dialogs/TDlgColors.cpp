@@ -250,7 +250,8 @@ void TDlgColors::SetTransparency(int value)
 {
     const QSignalBlocker blocker(transparencySlider);
     transparencySlider->setValue(value);
-    transparencyLabel->setText(QString::number(value) + QStringLiteral(" %"));
+    // The slider holds a value outside its range at its nearest end: show what will be stored.
+    transparencyLabel->setText(QString::number(transparencySlider->value()) + QStringLiteral(" %"));
 }
 
 void TDlgColors::SetColor(Layer layer, const QString& name)

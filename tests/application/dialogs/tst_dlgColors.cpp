@@ -281,8 +281,9 @@ private slots:
         QCOMPARE(dialog.transparencySlider->maximum(), 100);
         if (workspace == 1)
             dialog.rbPcb->click();
-        dialog.transparencySlider->setValue(0); // out of the view's range: held at the lowest offered
+        dialog.SetTransparency(0); // out of the view's range: held at the lowest offered
         QCOMPARE(dialog.transparencySlider->value(), 20);
+        QCOMPARE(dialog.transparencyLabel->text(), QString("20 %"));
         dialog.transparencySlider->setValue(value);
         dialog.SaveToRegistry();
         TWorkspace view(Workspace(workspace), nullptr);
