@@ -1,4 +1,5 @@
 #include "SectionFixture.h"
+#include "../RecordStreams.h"
 
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
@@ -228,18 +229,9 @@ private slots:
         pin.SetNumber("7");
         pin.SetNameVisible(false);
         pin.swap = -3;
-        QByteArray bytes;
-        {
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            out.setVersion(17);
-            out << static_cast<TGraphicsItem*>(&pin);
-        }
-        QDataStream in(bytes);
-        in.setVersion(17);
-        TGraphicsItem* read = nullptr;
-        in >> &read;
-        QCOMPARE(in.status(), QDataStream::Ok);
-        std::unique_ptr<TGraphicsItem> owner(read);
+        const QByteArray bytes = WriteRecord(&pin);
+        std::unique_ptr<TGraphicsItem> owner = ReadRecord(bytes);
+        TGraphicsItem* read = owner.get();
         auto* back = dynamic_cast<TGraphicsPinItem*>(read);
         QVERIFY(back);
         QCOMPARE(back->pinType, 9);
@@ -250,11 +242,7 @@ private slots:
         QVERIFY(back->ToXml().contains(" type=\"pas\""));
         QCOMPARE(back->CreateTooltip(), QString("Number: 7\nType: Unknown\n"));
         QCOMPARE(back->numberText->pos().x(), back->numberText->bound.width() / 2 + 14);
-        QByteArray again;
-        QDataStream out(&again, QIODevice::WriteOnly);
-        out.setVersion(17);
-        out << read;
-        QCOMPARE(again, bytes);
+        QCOMPARE(WriteRecord(read), bytes);
     }
 
     void netAndCopies()
