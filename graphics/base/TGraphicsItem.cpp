@@ -64,13 +64,20 @@ TGraphicsItem::~TGraphicsItem()
     // geometry are gone already. Qt's own teardown removes it and frees the anchors.
     if (!workspace)
         return;
-    for (TGraphicsItem* child : GraphicsChildItems()) {
-        child->workspace = nullptr;
-        child->layerObject = nullptr;
-    }
+    ForgetWorkspaceBelow();
     flags &= quint16(~(FlagSelected | FlagHighlighted));
     workspace = nullptr;
     layerObject = nullptr;
+}
+
+void TGraphicsItem::ForgetWorkspaceBelow()
+{
+    // The whole subtree, so that no descendant keeps a view that may be gone.
+    for (TGraphicsItem* child : GraphicsChildItems()) {
+        child->workspace = nullptr;
+        child->layerObject = nullptr;
+        child->ForgetWorkspaceBelow();
+    }
 }
 
 TGraphicsItem* TGraphicsItem::CreateCopy()
@@ -96,10 +103,7 @@ void TGraphicsItem::FromScene()
 {
     if (!workspace)
         return;
-    for (TGraphicsItem* child : GraphicsChildItems()) {
-        child->workspace = nullptr;
-        child->layerObject = nullptr;
-    }
+    ForgetWorkspaceBelow();
     if (IsTopLevel()) {
         if (scene())
             scene()->removeItem(this);

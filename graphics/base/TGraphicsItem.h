@@ -120,6 +120,10 @@ public:
 protected:
     // The colour mode paint hands to Draw: selected, else highlighted, else the item's own.
     TypeColorMode PaintMode() const;
+
+private:
+    // Clears the workspace and layer object of every graphics descendant.
+    void ForgetWorkspaceBelow();
 };
 
 // One item record of any class: type id, class block, common tail. Reading creates the item

@@ -179,9 +179,13 @@ private slots:
         QVERIFY(anchor->IsFlag(TGraphicsItem::FlagAuxiliary));
         QCOMPARE(anchor->layer, int(Selvane::SchAnchor));
 
+        auto* grandchild = new TBoxItem(child);
+        grandchild->ToScene(&ws);
         item.FromScene();
         QVERIFY(!item.workspace);
         QVERIFY(!child->workspace);
+        QVERIFY(!grandchild->workspace);
+        QVERIFY(!grandchild->layerObject);
         QVERIFY(!item.scene());
         QVERIFY(!item.IsFlag(TGraphicsItem::FlagSelected));
         QCOMPARE(AnchorCount(&item), 0);

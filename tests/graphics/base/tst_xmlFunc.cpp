@@ -47,7 +47,7 @@ private slots:
 
     // Text values keep the format's quote rule and otherwise read back as they were written,
     // through both reader families.
-    void textRoundTrip_data()
+    void markupAndQuotesInTextReadBack_data()
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("xml");
@@ -63,7 +63,7 @@ private slots:
         QTest::addRow("cyrillic") << QString::fromUtf8("Резистор") << QString::fromUtf8(" name=\"Резистор\"")
                                   << QString::fromUtf8("Резистор");
     }
-    void textRoundTrip()
+    void markupAndQuotesInTextReadBack()
     {
         QFETCH(QString, value);
         QFETCH(QString, xml);
@@ -106,12 +106,6 @@ private slots:
             flat << ref.toString();
         QCOMPARE(flat, QStringList({"x1", "0", "y1", "2.5", "x2", "3", "y2", "0", "fill", "1"}));
 
-        // A ">" inside a value does not end the scan; one outside does.
-        QString inside = "<net name=\"A>B\" layer=\"16\"/>";
-        QCOMPARE(TXmlFunc::XmlParams(&inside).size(), 4);
-        QString after = "<net name=\"A\">text layer=\"16\"</net>";
-        QCOMPARE(TXmlFunc::XmlParams(&after).size(), 2);
-
         // Unparsable parts yield no pair; the rest is still read.
         QString broken = "<x =\"1\" a=\"2\" b=\"3";
         const QList<QStringRef> partial = TXmlFunc::XmlParams(&broken);
@@ -120,6 +114,17 @@ private slots:
         QVERIFY(TXmlFunc::XmlStr(partial, "b").isNull());
         QVERIFY(TXmlFunc::XmlStrRef(partial, "b").isNull());
         QCOMPARE(TXmlFunc::XmlStrRef(partial, "a").toString(), QString("2"));
+    }
+
+    // A ">" inside a value does not end the scan; one outside does.
+    void greaterInsideValueDoesNotEndTheScan()
+    {
+        QString inside = "<net name=\"A>B\" layer=\"16\"/>";
+        const QList<QStringRef> list = TXmlFunc::XmlParams(&inside);
+        QCOMPARE(TXmlFunc::XmlStr(list, "name"), QString("A>B"));
+        QCOMPARE(TXmlFunc::XmlLayer(list), Selvane::SchNet);
+        QString after = "<net name=\"A\">text layer=\"16\"</net>";
+        QCOMPARE(TXmlFunc::XmlParams(&after).size(), 2);
     }
 
     void listNumbers_data()
