@@ -1,6 +1,7 @@
 #include "graphics/board/TGraphicsRatLineItem.h"
 
 #include "graphics/board/TGraphicsViaItem.h"
+#include "graphics/board/TGraphicsWireItem.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -119,16 +120,23 @@ void TGraphicsRatLineItem::paint(QPainter* painter, QStyleOptionGraphicsItem con
     Draw(painter, ColorOwn);
 }
 
-// ---- pending the trace item ----
 QPointF TGraphicsRatLineItem::PointItem(TGraphicsItem* item) const
 {
-    return item ? item->scenePos() : QPointF();
+    if (!item)
+        return QPointF();
+    if (item->type() != Selvane::ItemWire)
+        return item->scenePos();
+    auto* wire = static_cast<TGraphicsWireItem*>(item);
+    return wire->ratLines.contains(const_cast<TGraphicsRatLineItem*>(this)) ? wire->Point1() : wire->Point2();
 }
 
 void TGraphicsRatLineItem::Unlink(TGraphicsItem* item)
 {
     if (!item)
         return;
-    if (item->type() == Selvane::ItemVia || item->type() == Selvane::ItemPad)
+    const int t = item->type();
+    if (t == Selvane::ItemWire)
+        static_cast<TGraphicsWireItem*>(item)->RemoveRatLine(this);
+    else if (t == Selvane::ItemVia || t == Selvane::ItemPad)
         static_cast<TGraphicsViaItem*>(item)->rats.removeOne(this);
 }

@@ -8,16 +8,16 @@
         <translation>Пара сверловки: </translation>
     </message>
     <message>
-        <source>Sections: </source>
-        <translation>Сегменты: </translation>
+        <source>Width: </source>
+        <translation>Ширина: </translation>
     </message>
     <message>
-        <source>Net: </source>
-        <translation>Цепь: </translation>
+        <source> mm</source>
+        <translation> мм</translation>
     </message>
     <message>
-        <source>Number: </source>
-        <translation>Номер: </translation>
+        <source>Layer: </source>
+        <translation>Слой: </translation>
     </message>
 </context>
 </TS>
