@@ -124,9 +124,9 @@ QPointF TGraphicsRatLineItem::PointItem(TGraphicsItem* item) const
 {
     if (!item)
         return QPointF();
-    if (item->type() != Selvane::ItemWire)
+    auto* wire = item->type() == Selvane::ItemWire ? dynamic_cast<TGraphicsWireItem*>(item) : nullptr;
+    if (!wire)
         return item->scenePos();
-    auto* wire = static_cast<TGraphicsWireItem*>(item);
     return wire->ratLines.contains(const_cast<TGraphicsRatLineItem*>(this)) ? wire->Point1() : wire->Point2();
 }
 
@@ -134,9 +134,13 @@ void TGraphicsRatLineItem::Unlink(TGraphicsItem* item)
 {
     if (!item)
         return;
+    // Items unlink their rat lines while they are destroyed: ask the type first, then cast.
     const int t = item->type();
-    if (t == Selvane::ItemWire)
-        static_cast<TGraphicsWireItem*>(item)->RemoveRatLine(this);
-    else if (t == Selvane::ItemVia || t == Selvane::ItemPad)
-        static_cast<TGraphicsViaItem*>(item)->rats.removeOne(this);
+    if (t == Selvane::ItemWire) {
+        if (auto* wire = dynamic_cast<TGraphicsWireItem*>(item))
+            wire->RemoveRatLine(this);
+    } else if (t == Selvane::ItemVia || t == Selvane::ItemPad) {
+        if (auto* via = dynamic_cast<TGraphicsViaItem*>(item))
+            via->rats.removeOne(this);
+    }
 }

@@ -435,9 +435,10 @@ TGraphicsViaItem::~TGraphicsViaItem()
 
 bool TGraphicsViaItem::AddSectionLink(TGraphicsSectionItem* section)
 {
-    if (!section || (section->type() != Selvane::ItemWire && section->type() != Selvane::ItemMeander))
+    auto* wire = dynamic_cast<TGraphicsWireItem*>(section);
+    if (!wire)
         return false;
-    AddLinkedWire(static_cast<TGraphicsWireItem*>(section));
+    AddLinkedWire(wire);
     return true;
 }
 
@@ -455,8 +456,7 @@ void TGraphicsViaItem::RemoveSectionLink(TGraphicsSectionItem* section)
 void TGraphicsViaItem::ReplaceSectionLink(TGraphicsSectionItem* oldSection, TGraphicsSectionItem* newSection)
 {
     RemoveSectionLink(oldSection);
-    if (newSection && (newSection->type() == Selvane::ItemWire || newSection->type() == Selvane::ItemMeander))
-        AddLinkedWire(static_cast<TGraphicsWireItem*>(newSection));
+    AddLinkedWire(dynamic_cast<TGraphicsWireItem*>(newSection));
 }
 
 void TGraphicsViaItem::AddLinkedWire(TGraphicsWireItem* wire)
@@ -486,10 +486,10 @@ QPointF TGraphicsViaItem::FarEnd(TGraphicsWireItem* wire) const
     return AtFirstEnd(wire) ? wire->Point2() : wire->Point1();
 }
 
-TGraphicsItem* TGraphicsViaItem::FarLink(TGraphicsWireItem* wire) const
+TGraphicsWireItem* TGraphicsViaItem::FarLink(TGraphicsWireItem* wire) const
 {
     TGraphicsItem* far = AtFirstEnd(wire) ? wire->link2 : wire->link1;
-    return far && far->type() == Selvane::ItemWire ? far : nullptr;
+    return far && far->type() == Selvane::ItemWire ? dynamic_cast<TGraphicsWireItem*>(far) : nullptr;
 }
 
 void TGraphicsViaItem::UpdateLinkedWiresGeometry()
@@ -503,7 +503,7 @@ void TGraphicsViaItem::UpdateLinkedWiresGeometry()
             wire->SetPoint1(p);
         else
             wire->SetPoint2(p);
-        auto* next = static_cast<TGraphicsWireItem*>(FarLink(wire));
+        TGraphicsWireItem* next = FarLink(wire);
         if (!next)
             continue;
         const QPointF q = first ? next->Point2() : next->Point1();
@@ -537,7 +537,7 @@ void TGraphicsViaItem::SetGeometry(QPolygonF const& points)
     int next = 1;
     const QList<TGraphicsWireItem*> wires = linkedWires;
     for (TGraphicsWireItem* wire : wires) {
-        auto* other = static_cast<TGraphicsWireItem*>(FarLink(wire));
+        TGraphicsWireItem* other = FarLink(wire);
         if (!other)
             continue;
         if (next >= points.size())

@@ -106,7 +106,7 @@ protected:
     void PaintSelection(QPainter* painter, QPainterPath const& outline);
     // The far end of a linked trace (the end not at this item), and the item linked there.
     QPointF FarEnd(TGraphicsWireItem* wire) const;
-    TGraphicsItem* FarLink(TGraphicsWireItem* wire) const;
+    TGraphicsWireItem* FarLink(TGraphicsWireItem* wire) const;
     bool AtFirstEnd(TGraphicsWireItem* wire) const;
     // Scene colour with the workspace's transparency, greyed for a grey item.
     QColor LayerColour(QColor c) const;

@@ -90,8 +90,7 @@ QList<TGraphicsItem*> TGraphicsWireItem::Fragment() const
                 junctions << junction;
                 result << junction;
             }
-        } else if (IsPadOrVia(x)) {
-            auto* via = static_cast<TGraphicsViaItem*>(x);
+        } else if (auto* via = IsPadOrVia(x) ? dynamic_cast<TGraphicsViaItem*>(x) : nullptr) {
             if (!vias.contains(via)) {
                 vias << via;
                 result << via;
@@ -328,14 +327,14 @@ void TGraphicsWireItem::MoveAnchor(int id, QPointF const& offset)
     if (id == 1) {
         const QPointF p = Point1() + offset;
         SetPoint1(p);
-        if (link1 && link1->type() == Selvane::ItemWire)
-            static_cast<TGraphicsWireItem*>(link1)->SetPoint2(p);
+        if (TGraphicsSectionItem* previous = link1 && link1->type() == Selvane::ItemWire ? AsSection(link1) : nullptr)
+            previous->SetPoint2(p);
         return;
     }
     const QPointF p = Point2() + offset;
     SetPoint2(p);
-    if (link2 && link2->type() == Selvane::ItemWire)
-        static_cast<TGraphicsWireItem*>(link2)->SetPoint1(p);
+    if (TGraphicsSectionItem* next = link2 && link2->type() == Selvane::ItemWire ? AsSection(link2) : nullptr)
+        next->SetPoint1(p);
 }
 
 // ---- texts, Gerber and XML ----
