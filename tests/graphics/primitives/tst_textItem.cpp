@@ -1,4 +1,5 @@
 #include "graphics/primitives/TGraphicsTextItem.h"
+#include "../RecordStreams.h"
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "application/fonts/TCharSet.h"
@@ -302,37 +303,21 @@ private slots:
         text.align = Qt::AlignRight;
         text.setPos(10, 20);
         text.SetLayer(Selvane::SchRefDes);
-        QByteArray bytes;
-        {
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            out.setVersion(17);
-            out << static_cast<TGraphicsItem*>(&text);
-        }
-        QDataStream in(bytes);
-        in.setVersion(17);
-        TGraphicsItem* read = nullptr;
-        in >> &read;
-        QCOMPARE(in.status(), QDataStream::Ok);
-        std::unique_ptr<TGraphicsItem> back(read);
-        auto* copy = dynamic_cast<TGraphicsTextItem*>(read);
+        const QByteArray bytes = WriteRecord(&text);
+        QDataStream::Status status;
+        std::unique_ptr<TGraphicsItem> back = ReadRecord(bytes, &status);
+        QCOMPARE(status, QDataStream::Ok);
+        auto* copy = dynamic_cast<TGraphicsTextItem*>(back.get());
         QVERIFY(copy);
         QCOMPARE(copy->text, text.text);
         QCOMPARE(copy->font.toString(), text.font.toString());
         QCOMPARE(copy->lineWidth, 3.0f);
         QCOMPARE(copy->align, int(Qt::AlignRight));
-        QByteArray again;
-        QDataStream out(&again, QIODevice::WriteOnly);
-        out.setVersion(17);
-        out << read;
-        QCOMPARE(again, bytes);
+        QCOMPARE(WriteRecord(copy), bytes);
         // Cut anywhere, the record gives no item.
         for (int size : {4, 10, bytes.size() - 1}) {
-            QDataStream cut(bytes.left(size));
-            cut.setVersion(17);
-            TGraphicsItem* none = nullptr;
-            cut >> &none;
-            QVERIFY(cut.status() != QDataStream::Ok);
-            delete none;
+            QVERIFY(!ReadRecord(bytes.left(size), &status));
+            QVERIFY(status != QDataStream::Ok);
         }
     }
 
