@@ -142,6 +142,10 @@ void TGraphicsBusEntryItem::SetMirrorV(bool on)
         TGraphicsItem::SetMirrorV(on);
 }
 
+void TGraphicsBusEntryItem::UpdateMirror()
+{
+}
+
 void TGraphicsBusEntryItem::Move(QPointF const& delta)
 {
     if (wire && !wire->IsFlag(FlagSelected))

@@ -43,6 +43,8 @@ public:
     // An entry mirrors by turning: 0 and 180 degrees horizontally, 90 and 270 vertically.
     void SetMirrorH(bool on) override;
     void SetMirrorV(bool on) override;
+    // No mirroring transform: the turn is the whole mirror, and the stored rotation says it all.
+    void UpdateMirror() override;
     // Takes an unselected wire along first, so the joint stays where the entry's end is.
     void Move(QPointF const& delta) override;
     QString Net() const override;
