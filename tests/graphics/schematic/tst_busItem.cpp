@@ -1,5 +1,6 @@
 // Buses and bus entries: defaults, linking an entry to a bus and a net wire and undoing it with
 // the returned lists, dragging buses with square joints, mirroring, elements and stream blocks.
+#include "SchematicTestTools.h"
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "graphics/base/TGraphicsItemRecord.h"
@@ -9,7 +10,6 @@
 #include "graphics/schematic/TLinkList.h"
 #include "workspace/TWorkspace.h"
 
-#include <QDataStream>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -18,34 +18,11 @@
 
 namespace {
 
+using SchematicTest::FromRecord;
+using SchematicTest::Record;
+using SchematicTest::Section;
+
 const double wireEnd = TGraphicsBusEntryItem::WireEnd;
-
-template <class T>
-T* Section(QPointF const& a, QPointF const& b)
-{
-    auto* section = new T(nullptr);
-    section->SetPoint1(a);
-    section->SetPoint2(b);
-    return section;
-}
-
-QByteArray Record(TGraphicsItem* item)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(17);
-    out << item;
-    return bytes;
-}
-
-TGraphicsItem* FromRecord(QByteArray const& bytes)
-{
-    QDataStream in(bytes);
-    in.setVersion(17);
-    TGraphicsItem* item = nullptr;
-    in >> &item;
-    return in.status() == QDataStream::Ok ? item : nullptr;
-}
 
 // A bus along y = 0 from 0 to 300, an entry on it at x = 100 and a net wire whose first end lies
 // near the entry's wire end, all shown on one workspace.

@@ -1,5 +1,6 @@
 // Net wires and net labels: defaults, dragging with square joints, renaming a fragment with its
 // labels and ports, the open `wire` and the `label` elements, stream blocks and link clean-up.
+#include "SchematicTestTools.h"
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "graphics/base/TGraphicsItemRecord.h"
@@ -11,7 +12,6 @@
 #include "workspace/TWorkspace.h"
 
 #include <QBuffer>
-#include <QDataStream>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -20,30 +20,12 @@
 
 namespace {
 
+using SchematicTest::FromRecord;
+using SchematicTest::Record;
+
 TGraphicsNetItem* Wire(QPointF const& a, QPointF const& b)
 {
-    auto* wire = new TGraphicsNetItem(nullptr);
-    wire->SetPoint1(a);
-    wire->SetPoint2(b);
-    return wire;
-}
-
-QByteArray Record(TGraphicsItem* item)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(17);
-    out << item;
-    return bytes;
-}
-
-TGraphicsItem* FromRecord(QByteArray const& bytes)
-{
-    QDataStream in(bytes);
-    in.setVersion(17);
-    TGraphicsItem* item = nullptr;
-    in >> &item;
-    return in.status() == QDataStream::Ok ? item : nullptr;
+    return SchematicTest::Section<TGraphicsNetItem>(a, b);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Schematic net ties: defaults, the three bodies, name placement, linking both pins to wire ends
 // and undoing it with the returned list, the `tie` element and the stream block.
+#include "SchematicTestTools.h"
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "graphics/base/TGraphicsItemRecord.h"
@@ -10,7 +11,6 @@
 #include "graphics/schematic/TLinkList.h"
 #include "workspace/TWorkspace.h"
 
-#include <QDataStream>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -19,30 +19,12 @@
 
 namespace {
 
+using SchematicTest::FromRecord;
+using SchematicTest::Record;
+
 TGraphicsNetItem* Wire(QPointF const& a, QPointF const& b)
 {
-    auto* wire = new TGraphicsNetItem(nullptr);
-    wire->SetPoint1(a);
-    wire->SetPoint2(b);
-    return wire;
-}
-
-QByteArray Record(TGraphicsItem* item)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(17);
-    out << item;
-    return bytes;
-}
-
-TGraphicsItem* FromRecord(QByteArray const& bytes)
-{
-    QDataStream in(bytes);
-    in.setVersion(17);
-    TGraphicsItem* item = nullptr;
-    in >> &item;
-    return in.status() == QDataStream::Ok ? item : nullptr;
+    return SchematicTest::Section<TGraphicsNetItem>(a, b);
 }
 
 // The tie drawn in black with its origin at (100, 60) of a white image.

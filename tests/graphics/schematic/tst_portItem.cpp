@@ -1,5 +1,6 @@
 // Ports: symbols and families, name placement, mirroring by turning, linking a wire end and
 // undoing it with the returned list, the `port` element and the stream block.
+#include "SchematicTestTools.h"
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "graphics/base/TGraphicsItemRecord.h"
@@ -10,39 +11,20 @@
 #include "graphics/schematic/TLinkList.h"
 #include "workspace/TWorkspace.h"
 
-#include <QDataStream>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
+using SchematicTest::FromRecord;
+using SchematicTest::Record;
+
 const double mm = TXmlFunc::sceneUnitsPerMm;
 
 TGraphicsNetItem* Wire(QPointF const& a, QPointF const& b)
 {
-    auto* wire = new TGraphicsNetItem(nullptr);
-    wire->SetPoint1(a);
-    wire->SetPoint2(b);
-    return wire;
-}
-
-QByteArray Record(TGraphicsItem* item)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(17);
-    out << item;
-    return bytes;
-}
-
-TGraphicsItem* FromRecord(QByteArray const& bytes)
-{
-    QDataStream in(bytes);
-    in.setVersion(17);
-    TGraphicsItem* item = nullptr;
-    in >> &item;
-    return in.status() == QDataStream::Ok ? item : nullptr;
+    return SchematicTest::Section<TGraphicsNetItem>(a, b);
 }
 
 // The points of a path in order, in mm.
