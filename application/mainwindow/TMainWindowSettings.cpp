@@ -5,8 +5,11 @@
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "application/dialogs/TDlgAbout.h"
+#include "application/dialogs/TDlgColors.h"
 #include "application/dialogs/TDlgDirectories.h"
+#include "application/dialogs/TDlgFonts.h"
 #include "application/dialogs/TDlgHotkeys.h"
+#include "application/dialogs/tools/TDlgToolsSetup.h"
 #include "application/mainwindow/TAbstractSubWindow.h"
 #include "application/mainwindow/TMdiArea.h"
 #include "application/update/TDlgNewVersion.h"
@@ -15,6 +18,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
@@ -76,10 +80,43 @@ void TMainWindow::slotInterfaceScale()
                              QMessageBox::Ok);
 }
 
-// Tools setup, colours and default fonts are wired once their dialogs exist.
-void TMainWindow::slotToolsSetup() {}
-void TMainWindow::slotColors() {}
-void TMainWindow::slotFonts() {}
+void TMainWindow::slotToolsSetup()
+{
+    QMdiSubWindow* window = mdiArea->currentSubWindow();
+    TAbstractSubWindow* editor = window ? dynamic_cast<TAbstractSubWindow*>(window->widget()) : nullptr;
+    if (!editor) {
+        QMessageBox::information(nullptr, tr("Tools"), tr("Open the editor whose tools you need to configure."),
+                                 QMessageBox::Ok);
+        return;
+    }
+    TDlgToolsSetup dialog(editor->program, editor->SubWindowKind(), nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (TAbstractSubWindow* each : SubWindows())
+        each->UpdateToolsFromReg();
+}
+
+void TMainWindow::slotColors()
+{
+    TDlgColors dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    qDebug() << "Save colors";
+    dialog.SaveToRegistry();
+    for (TAbstractSubWindow* editor : SubWindows())
+        editor->UpdateColorFromReg();
+}
+
+void TMainWindow::slotFonts()
+{
+    // An empty font map and no project name select the default fonts, which the dialog stores itself.
+    TDlgFonts dialog{QMap<QString, QString>(), QString()};
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    qDebug() << "Update fonts";
+    for (TAbstractSubWindow* editor : SubWindows())
+        editor->UpdateFonts();
+}
 
 void TMainWindow::slotDirectories()
 {

@@ -9,5 +9,9 @@ Please restart the program.</source>
         <translation>Масштаб интерфейса изменён. 
 Пожалуйста, перезапустите программу.</translation>
     </message>
+    <message>
+        <source>Open the editor whose tools you need to configure.</source>
+        <translation>Откройте редактор, инструменты которого нужно настроить.</translation>
+    </message>
 </context>
 </TS>

@@ -79,7 +79,7 @@ public:
         calls << objectName() + " hotkeys";
         received = hotkeys;
     }
-    Selvane::SubWindow SubWindowKind() override { return Selvane::SubWindowSchematic; }
+    Selvane::SubWindow SubWindowKind() override { return kind; }
     void SubWindowActivated() override { calls << objectName() + " activated"; }
     void SubWindowDeactivated() override
     {
@@ -92,6 +92,7 @@ public:
     void SetObjectActive(bool on) override { calls << objectName() + (on ? " object on" : " object off"); }
 
     QStringList received;
+    Selvane::SubWindow kind = Selvane::SubWindowSchematic;
 
 signals:
     void sigCloseSubWindow(TAbstractSubWindow*);
@@ -154,6 +155,14 @@ inline void PressInModal(QDialogButtonBox::StandardButton which)
         else
             static_cast<QDialog*>(modal)->done(0);
     });
+}
+
+// Shows the window and waits until it is the active window, as the user's desktop makes it.
+inline bool ShowActive(TMainWindow& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
 
 inline QSettings* Store()

@@ -25,12 +25,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 private:
-    void Show(TMainWindow& window)
-    {
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
+    void Show(TMainWindow& window) { QVERIFY(ShowActive(window)); }
 
 private slots:
     void initTestCase()

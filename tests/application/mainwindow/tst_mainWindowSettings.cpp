@@ -1,8 +1,14 @@
 #include "tests/application/mainwindow/MainWindowFixture.h"
 
+#include "tests/application/dialogs/DialogTestHelpers.h"
+
 #include "application/TApplication.h"
+#include "application/dialogs/TDlgColors.h"
+#include "application/dialogs/TDlgFonts.h"
+#include "application/dialogs/tools/TDlgToolsSetup.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -15,7 +21,7 @@ QString StyleSheet(const QString& path)
     return QTextStream(&file).readAll();
 }
 
-// Answers the next message box with OK and keeps its title and text.
+// The title and text of a message box that the test answered.
 struct MessageSeen
 {
     QString title;
@@ -24,13 +30,28 @@ struct MessageSeen
 
 void AcceptMessage(MessageSeen* seen)
 {
-    QTimer::singleShot(0, [seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+    OnModal<QMessageBox>([seen](QMessageBox* box) {
         seen->title = box->windowTitle();
         seen->text = box->text();
         box->button(QMessageBox::Ok)->click();
     });
+}
+
+// Presses OK or Cancel of a settings dialog, whether it has a button box or buttons of its own.
+void Answer(QDialog* dialog, bool ok)
+{
+    if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
+        box->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        return;
+    }
+    const QString text = ok ? QStringLiteral("OK") : QStringLiteral("Cancel");
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    }
+    QFAIL("no such button");
 }
 
 QVariant Common(const char* key)
@@ -43,6 +64,21 @@ QVariant Common(const char* key)
 class TestMainWindowSettings : public QObject
 {
     Q_OBJECT
+private:
+    // Two editors whose creation order differs from their activation order; the first is current.
+    void OpenTwoEditors(TTestMainWindow& window)
+    {
+        auto* a = new TTestEditor("A", 0, 0, 0);
+        a->kind = Selvane::SubWindowPackage;
+        a->program = Selvane::ProgramLibrary;
+        QMdiSubWindow* tabA = window.Add(a);
+        window.Add(new TTestEditor("B", 0, 0, 0));
+        QVERIFY(ShowActive(window));
+        window.mdiArea->setActiveSubWindow(tabA);
+        QTRY_COMPARE(window.mdiArea->currentSubWindow(), tabA);
+        calls.clear();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -51,7 +87,8 @@ private slots:
     void init()
     {
         calls.clear();
-        for (const char* key : {"Commons/Lang", "Commons/Theme", "Commons/InterfaceScale", regLibFabrin, regProjFabrin})
+        for (const char* key : {"Commons/Lang", "Commons/Theme", "Commons/InterfaceScale", "Commons/Colors",
+                                "Commons/Fonts", regLibFabrin, regProjFabrin})
             Store()->remove(key);
         TApplication::Instance()->SetLanguage(false);
         TApplication::Instance()->SetDarkTheme(false);
@@ -152,6 +189,81 @@ private slots:
         QVERIFY(!other->isChecked());
         QCOMPARE(Common(key).toString(), value);
         QVERIFY(!TApplication::Instance()->russian && !TApplication::Instance()->darkTheme);
+    }
+
+    void toolsSetupNeedsAnEditor_data()
+    {
+        QTest::addColumn<bool>("plainTab");
+        QTest::addRow("no tab") << false;
+        QTest::addRow("tab that is no editor") << true;
+    }
+    void toolsSetupNeedsAnEditor()
+    {
+        QFETCH(bool, plainTab);
+        TTestMainWindow window;
+        if (plainTab) {
+            window.Add(new TTestEditor("A", 0, 0, 0));
+            window.OpenSubWindow(new QWidget);
+            QVERIFY(ShowActive(window));
+            QTRY_VERIFY(window.mdiArea->currentSubWindow());
+        }
+        calls.clear();
+        MessageSeen seen;
+        AcceptMessage(&seen);
+        window.slotToolsSetup();
+        QCOMPARE(seen.title, QString("Tools"));
+        QCOMPARE(seen.text, QString("Open the editor whose tools you need to configure."));
+        QVERIFY(calls.isEmpty());
+    }
+
+    void settingsDialogReloadsEveryEditorWhenAccepted_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("ok");
+        for (const char* dialog : {"tools", "colors", "fonts"}) {
+            QTest::addRow("%s accepted", dialog) << dialog << true;
+            QTest::addRow("%s cancelled", dialog) << dialog << false;
+        }
+    }
+    void settingsDialogReloadsEveryEditorWhenAccepted()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, ok);
+        TTestMainWindow window;
+        OpenTwoEditors(window);
+
+        QString stored;
+        if (dialog == "tools") {
+            OnModal<TDlgToolsSetup>([ok](TDlgToolsSetup* setup) {
+                // The current tab's editor says which tools are set up.
+                QCOMPARE(setup->program, Selvane::ProgramLibrary);
+                QCOMPARE(setup->subWindow, Selvane::SubWindowPackage);
+                QVERIFY(!setup->parent());
+                Answer(setup, ok);
+            });
+            window.actToolsSetup->trigger();
+            stored = StoredTexts(TDlgToolsSetup::SettingsGroups(Selvane::ProgramLibrary, Selvane::SubWindowPackage)
+                                     .join('/')).value("PrimWidth");
+        } else if (dialog == "colors") {
+            OnModal<TDlgColors>([ok, &window](TDlgColors* colors) {
+                QCOMPARE(colors->parent(), &window);
+                colors->SetColor(Selvane::SchNet, "#123456");
+                Answer(colors, ok);
+            });
+            window.actColors->trigger();
+            stored = StoredTexts("Commons/Colors").value(QString::number(Selvane::SchNet));
+        } else {
+            OnModal<TDlgFonts>([ok](TDlgFonts* fonts) {
+                QVERIFY(fonts->fonts.isEmpty());
+                fonts->edits[0]->setText("Vector, GOST Type B, 20");
+                Answer(fonts, ok);
+            });
+            window.actFonts->trigger();
+            stored = StoredTexts("Commons/Fonts").value(TDlgFonts::FontKeys().value(0));
+        }
+        QCOMPARE(!stored.isEmpty(), ok);
+        const QString call = dialog == "tools" ? " tools" : dialog == "colors" ? " colors" : " fonts";
+        QCOMPARE(calls, ok ? (QStringList{"A" + call, "B" + call}) : QStringList());
     }
 
     void noStoredStateOpensMaximized_data()
