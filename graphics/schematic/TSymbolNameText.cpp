@@ -1,14 +1,14 @@
 #include "graphics/schematic/TSymbolNameText.h"
 
-#include "graphics/primitives/TGraphicsTextItem.h"
+#include "graphics/primitives/TGraphicsLinkedTextItem.h"
 #include "workspace/TWorkspace.h"
 
 #include <QPainter>
 
-TGraphicsTextItem* TSymbolNameText::Create(TGraphicsItem*, Selvane::Layer layer)
+TGraphicsTextItem* TSymbolNameText::Create(TGraphicsItem* owner, Selvane::Layer layer)
 {
-    auto* text = new TGraphicsTextItem(nullptr);
-    text->font = TFont(QString());
+    auto* text = new TGraphicsLinkedTextItem(TFont(QString()));
+    text->linkedItem = owner;
     text->align = Qt::AlignHCenter | Qt::AlignVCenter;
     text->UpdatePath(false);
     text->SetLayer(layer);
@@ -16,9 +16,11 @@ TGraphicsTextItem* TSymbolNameText::Create(TGraphicsItem*, Selvane::Layer layer)
     return text;
 }
 
-TGraphicsTextItem* TSymbolNameText::Copy(TGraphicsTextItem* source, TGraphicsItem*)
+TGraphicsTextItem* TSymbolNameText::Copy(TGraphicsTextItem* source, TGraphicsItem* owner)
 {
     auto* text = static_cast<TGraphicsTextItem*>(source->CreateCopy());
+    if (auto* linked = dynamic_cast<TGraphicsLinkedTextItem*>(text))
+        linked->linkedItem = owner;
     text->align = Qt::AlignHCenter | Qt::AlignVCenter;
     text->UpdatePath(false);
     text->SetSingleFlag(TGraphicsItem::FlagInner, true);

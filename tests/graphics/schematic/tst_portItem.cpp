@@ -7,6 +7,7 @@
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsNetItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
+#include "graphics/primitives/TGraphicsLinkedTextItem.h"
 #include "graphics/schematic/TGraphicsPortItem.h"
 #include "graphics/schematic/TLinkList.h"
 #include "workspace/TWorkspace.h"
@@ -68,6 +69,8 @@ private slots:
         QVERIFY(!(port.pin->QGraphicsItem::flags() & QGraphicsItem::ItemIsSelectable));
         QVERIFY(!port.pin->nameVisible && !port.pin->numberVisible);
         QVERIFY(!port.nameText->parentItem());
+        QCOMPARE(port.nameText->type(), int(Selvane::ItemLinkedText));
+        QCOMPARE(static_cast<TGraphicsLinkedTextItem*>(port.nameText)->linkedItem, &port);
         QCOMPARE(port.nameText->layer, int(Selvane::SchPortName));
         QCOMPARE(port.nameText->align, int(Qt::AlignHCenter | Qt::AlignVCenter));
         QCOMPARE(port.nameText->rotation(), 0.0);
