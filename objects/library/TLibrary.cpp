@@ -68,6 +68,55 @@ QString FreeName(QList<T*> const& list, QString const& name)
     }
 }
 
+// Insertion of a package or component: the name made free when asked, the element placed in
+// name order in its list and its node at the same place under the group node.
+template <class T>
+QString Insert(TLibrary* owner, QList<T*>& list, QTreeWidgetItem& group, T* element, bool rename)
+{
+    if (!element)
+        return QString();
+    QString name = NameOf(element);
+    if (rename && FindByName(list, name)) {
+        name = FreeName(list, name);
+        element->treeItem.setText(0, name);
+    }
+    const int index = InsertionIndex(list, name);
+    list.insert(index, element);
+    element->library = owner;
+    const bool shown = group.treeWidget() != nullptr;
+    if (shown)
+        group.setHidden(false);
+    group.insertChild(std::min(index, group.childCount()), &element->treeItem);
+    if (shown)
+        group.setExpanded(true);
+    return name;
+}
+
+// Takes the first element of that name out; the caller owns it.
+template <class T>
+T* Take(QList<T*>& list, QTreeWidgetItem& group, QString const& name)
+{
+    T* element = FindByName(list, name);
+    if (!element)
+        return nullptr;
+    group.removeChild(&element->treeItem);
+    list.removeOne(element);
+    element->library = nullptr;
+    return element;
+}
+
+// Deletes an element of the list; the group node is hidden in a tree once the list is empty.
+template <class T>
+bool Delete(QList<T*>& list, QTreeWidgetItem& group, T* element)
+{
+    if (!element || !list.removeOne(element))
+        return false;
+    delete element;
+    if (list.isEmpty() && group.treeWidget())
+        group.setHidden(true);
+    return true;
+}
+
 // First index of every name, for the readers that look elements up in the content index.
 QHash<QString, int> FirstIndex(QStringList const& names)
 {
@@ -211,86 +260,36 @@ QList<TComponent*> TLibrary::Components(QString const& package) const
 
 QString TLibrary::AddPackage(TPackage* package, bool rename)
 {
-    if (!package)
-        return QString();
-    QString name = NameOf(package);
-    if (rename && FindPackage(name)) {
-        name = FreeName(packages, name);
-        package->treeItem.setText(0, name);
-    }
-    const int index = InsertionIndex(packages, name);
-    packages.insert(index, package);
-    package->library = this;
-    const bool shown = packagesNode.treeWidget() != nullptr;
-    if (shown)
-        packagesNode.setHidden(false);
-    packagesNode.insertChild(std::min(index, packagesNode.childCount()), &package->treeItem);
-    if (shown)
-        packagesNode.setExpanded(true);
-    return name;
+    return Insert(this, packages, packagesNode, package, rename);
 }
 
 QString TLibrary::AddComponent(TComponent* component, bool rename)
 {
-    if (!component)
-        return QString();
-    QString name = NameOf(component);
-    if (rename && FindComponent(name)) {
-        name = FreeName(components, name);
-        component->treeItem.setText(0, name);
-    }
-    const int index = InsertionIndex(components, name);
-    components.insert(index, component);
-    component->library = this;
-    const bool shown = componentsNode.treeWidget() != nullptr;
-    if (shown)
-        componentsNode.setHidden(false);
-    componentsNode.insertChild(std::min(index, componentsNode.childCount()), &component->treeItem);
-    if (shown)
-        componentsNode.setExpanded(true);
-    return name;
+    return Insert(this, components, componentsNode, component, rename);
 }
 
 TPackage* TLibrary::RemovePackage(QString const& name)
 {
-    TPackage* package = FindPackage(name);
-    if (!package)
-        return nullptr;
-    packagesNode.removeChild(&package->treeItem);
-    packages.removeOne(package);
-    package->library = nullptr;
-    return package;
+    return Take(packages, packagesNode, name);
 }
 
 TComponent* TLibrary::RemoveComponent(QString const& name)
 {
-    TComponent* component = FindComponent(name);
-    if (!component)
-        return nullptr;
-    componentsNode.removeChild(&component->treeItem);
-    components.removeOne(component);
-    component->library = nullptr;
-    return component;
+    return Take(components, componentsNode, name);
 }
 
 bool TLibrary::DeletePackage(TPackage* package)
 {
-    if (!package || !packages.removeOne(package))
+    if (!Delete(packages, packagesNode, package))
         return false;
-    delete package;
-    if (packages.isEmpty() && packagesNode.treeWidget())
-        packagesNode.setHidden(true);
     UpdateCountLabels();
     return true;
 }
 
 bool TLibrary::DeleteComponent(TComponent* component)
 {
-    if (!component || !components.removeOne(component))
+    if (!Delete(components, componentsNode, component))
         return false;
-    delete component;
-    if (components.isEmpty() && componentsNode.treeWidget())
-        componentsNode.setHidden(true);
     UpdateCountLabels();
     return true;
 }
@@ -508,11 +507,11 @@ bool TLibrary::LoadFromFile(bool* abort)
         stream.setVersion(TLibraryBinaryFile::StreamVersion);
         TLibraryContent content;
         result = ReadBinary(stream, content, false, abort, built);
-        if (result == ReadResult::NotText)
-            errorString = tr("The file is not a library of a known format.");
-    } else if (result == ReadResult::Damaged) {
-        errorString = tr("The library file is damaged or cut short.");
     }
+    if (result == ReadResult::NotText)
+        errorString = tr("The file is not a library of a known format.");
+    else if (result == ReadResult::Damaged)
+        errorString = tr("The library file is damaged or cut short.");
     if (result == ReadResult::Ok) {
         Report("Read library OK - ", path);
         return true;
@@ -865,16 +864,9 @@ TLibrary::ReadResult TLibrary::ReadBinaryIndexed(QDataStream& stream, TLibraryCo
         package->treeItem.setText(0, content.packageNames.at(i));
         package->description = content.packageDescriptions.at(i);
         package->status = content.packageStatuses.at(i);
-        package->library = this;
-        stream >> package;
-        if (stream.status() != QDataStream::Ok) {
-            delete package;
-            return ReadResult::Damaged;
-        }
-        AddPackage(package, false);
-        built.packages << package;
-        if (Aborted(abort))
-            return ReadResult::Aborted;
+        const ReadResult result = ReadRecord(stream, package, built.packages, abort);
+        if (result != ReadResult::Ok)
+            return result;
         if (i % 5 == 0)
             Progress(i, total);
     }
@@ -886,21 +878,40 @@ TLibrary::ReadResult TLibrary::ReadBinaryIndexed(QDataStream& stream, TLibraryCo
         component->refDes = content.componentRefDes.at(i);
         component->value = content.componentValues.at(i);
         component->SetAliases(content.componentAliases.at(i));
-        component->library = this;
-        stream >> component;
-        if (stream.status() != QDataStream::Ok) {
-            delete component;
-            return ReadResult::Damaged;
-        }
-        AddComponent(component, false);
-        built.components << component;
-        if (Aborted(abort))
-            return ReadResult::Aborted;
+        const ReadResult result = ReadRecord(stream, component, built.components, abort);
+        if (result != ReadResult::Ok)
+            return result;
         if (i % 5 == 0)
             Progress(i + n, total);
     }
     UpdateCountLabels();
     return ReadResult::Ok;
+}
+
+// Reads the record of an element, which first learns its library (the record's layout depends
+// on the library's format), and adds it; a failed stream deletes it.
+template <class T>
+TLibrary::ReadResult TLibrary::ReadRecord(QDataStream& stream, T* element, QList<T*>& built, bool* abort)
+{
+    element->library = this;
+    stream >> element;
+    if (stream.status() != QDataStream::Ok) {
+        delete element;
+        return ReadResult::Damaged;
+    }
+    AddElement(element);
+    built << element;
+    return Aborted(abort) ? ReadResult::Aborted : ReadResult::Ok;
+}
+
+void TLibrary::AddElement(TPackage* package)
+{
+    AddPackage(package, false);
+}
+
+void TLibrary::AddElement(TComponent* component)
+{
+    AddComponent(component, false);
 }
 
 // Formats 2 and below keep no index: the records carry the summaries, and the index is made
@@ -916,17 +927,12 @@ TLibrary::ReadResult TLibrary::ReadBinaryOld(QDataStream& stream, TLibraryConten
         return ReadResult::Damaged;
     for (int m = 0; m < n; ++m) {
         auto* package = new TPackage(QString());
-        package->library = this;
-        stream >> package;
-        if (stream.status() != QDataStream::Ok) {
-            delete package;
-            return ReadResult::Damaged;
-        }
-        AddPackage(package, false);
-        built.packages << package;
+        const ReadResult result = ReadRecord(stream, package, built.packages, abort);
+        if (result == ReadResult::Damaged)
+            return result;
         content.AddPackage(NameOf(package), package->description, package->status);
-        if (Aborted(abort))
-            return ReadResult::Aborted;
+        if (result == ReadResult::Aborted)
+            return result;
         if (m % 5 == 0)
             Progress(m, n);
     }
@@ -935,19 +941,14 @@ TLibrary::ReadResult TLibrary::ReadBinaryOld(QDataStream& stream, TLibraryConten
         return ReadResult::Damaged;
     for (int i = 0; i < count; ++i) {
         auto* component = new TComponent(QString());
-        component->library = this;
-        stream >> component;
-        if (stream.status() != QDataStream::Ok) {
-            delete component;
-            return ReadResult::Damaged;
-        }
-        AddComponent(component, false);
-        built.components << component;
+        const ReadResult result = ReadRecord(stream, component, built.components, abort);
+        if (result == ReadResult::Damaged)
+            return result;
         content.AddComponent(NameOf(component), component->description, component->status, component->refDes,
                              component->value, component->Aliases(), component->PackageNames(),
                              component->PartNames());
-        if (Aborted(abort))
-            return ReadResult::Aborted;
+        if (result == ReadResult::Aborted)
+            return result;
         if (i % 5 == 0)
             Progress(i, count);
     }

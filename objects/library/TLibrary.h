@@ -124,6 +124,10 @@ private:
                           Built& built);
     ReadResult ReadBinaryIndexed(QDataStream& stream, TLibraryContent const& content, bool* abort, Built& built);
     ReadResult ReadBinaryOld(QDataStream& stream, TLibraryContent& content, bool* abort, Built& built);
+    template <class T>
+    ReadResult ReadRecord(QDataStream& stream, T* element, QList<T*>& built, bool* abort);
+    void AddElement(TPackage* package);
+    void AddElement(TComponent* component);
     void Discard(Built const& built);
     bool FindLibraryInDir(QDir const& dir, QString const& fileName, QStringList& visited);
     void CopyElements(TLibrary const& other, QList<TPackage*>& packageCopies,

@@ -1,0 +1,116 @@
+// Saving replaces a document only when the whole of it was written; the library saves through it.
+#include "objects/TDocumentSaver.h"
+
+#include "application/TApplication.h"
+#include "bench/library/LibraryGenerator.h"
+#include "objects/library/TLibrary.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadAll(QString const& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Limits the size of files this process may write, as a full disk would, for its lifetime.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+
+private:
+    rlimit saved{};
+};
+
+} // namespace
+
+class TestDocumentSaver : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesTextAndData()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.txt");
+        QVERIFY(TDocumentSaver::SaveText(path, [](QTextStream& s) { s << QStringLiteral("ä line\n"); }));
+        QCOMPARE(ReadAll(path), QByteArray("\xc3\xa4 line\n"));
+        QVERIFY(TDocumentSaver::SaveData(path, 17, [](QDataStream& s) { s << qint16(7); }));
+        QCOMPARE(ReadAll(path), QByteArray("\x00\x07", 2));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"doc.txt"}));
+    }
+
+    void missingFolderSaysWhy()
+    {
+        QString error;
+        QVERIFY(!TDocumentSaver::SaveText("/nonexistent-folder/x/doc.txt", [](QTextStream&) {}, &error));
+        QVERIFY(error.contains("doc.txt"));
+        QVERIFY(!TDocumentSaver::SaveText(QString(), [](QTextStream&) {}, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void readOnlyFolderKeepsTheOldFile()
+    {
+        if (geteuid() == 0)
+            QSKIP("folder permissions do not bind the superuser");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lib.klb");
+        TLibrary library(path);
+        library.CreatePackage("old");
+        QVERIFY(library.SaveToFile());
+        const QByteArray before = ReadAll(path);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        library.CreatePackage("new");
+        QVERIFY(!library.SaveToFile());
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!library.ErrorString().isEmpty());
+        QCOMPARE(ReadAll(path), before);
+    }
+
+    // A save that fails part way (the file size limit stands in for a full disk) leaves the earlier
+    // file byte for byte as it was and no temporary file beside it.
+    void failurePartWayKeepsTheOldFile()
+    {
+        QVERIFY(TApplication::Instance()->LoadFonts());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lib.klb");
+        TLibrary library(path);
+        library.CreatePackage("old");
+        QVERIFY(library.SaveToFile());
+        const QByteArray before = ReadAll(path);
+        LibraryGenerator::Fill(library, 40);
+        {
+            FileSizeLimit limit(64 * 1024);
+            QTest::ignoreMessage(QtDebugMsg, qPrintable("Write library error - " + path));
+            QVERIFY(!library.SaveToFile());
+        }
+        QVERIFY2(!library.ErrorString().isEmpty(), qPrintable(library.ErrorString()));
+        QCOMPARE(ReadAll(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"lib.klb"}));
+        QVERIFY(library.SaveToFile());
+        QVERIFY(ReadAll(path).size() > 64 * 1024);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestDocumentSaver test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_documentSaver.moc"
