@@ -97,14 +97,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    // Pin and pad texts are built with the vector fonts, as in the programs.
-    if (!app.LoadFonts())
-        std::printf("no vector fonts found: texts are not built\n");
     // The per-file debug lines of the readers and writers would drown the figures.
     qInstallMessageHandler([](QtMsgType type, QMessageLogContext const&, QString const& text) {
         if (type != QtDebugMsg)
             std::fprintf(stderr, "%s\n", qPrintable(text));
     });
+    // Pin and pad texts are built with the vector fonts, as in the programs.
+    if (!app.LoadFonts())
+        std::printf("no vector fonts found: texts are not built\n");
     QTemporaryDir dir;
     const int runs = 3;
 
