@@ -1,0 +1,134 @@
+#include "graphics/board/TGraphicsRatLineItem.h"
+
+#include "graphics/board/TGraphicsViaItem.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPathStroker>
+
+TGraphicsRatLineItem::TGraphicsRatLineItem(TGraphicsItem* first, TGraphicsItem* second, QGraphicsItem* parent)
+    : TGraphicsItem(parent)
+{
+    flags = 0;
+    setVisible(true);
+    SetLayer(Selvane::Ratlines);
+    item1 = first;
+    item2 = second;
+    pen.setWidth(0);
+    gradient = false;
+    UpdatePoints();
+}
+
+TGraphicsRatLineItem::~TGraphicsRatLineItem()
+{
+    Unlink(item1);
+    Unlink(item2);
+}
+
+void TGraphicsRatLineItem::UpdatePoints()
+{
+    prepareGeometryChange();
+    if (item1)
+        point1 = mapFromScene(PointItem(item1));
+    if (item2)
+        point2 = mapFromScene(PointItem(item2));
+}
+
+void TGraphicsRatLineItem::MovePoint(TGraphicsItem* item, QPointF const& delta)
+{
+    prepareGeometryChange();
+    if (item == item1)
+        point1 += delta;
+    if (item == item2)
+        point2 += delta;
+}
+
+bool TGraphicsRatLineItem::HasItems(TGraphicsItem* a, TGraphicsItem* b) const
+{
+    return (a == item1 || a == item2) && (b == item1 || b == item2);
+}
+
+void TGraphicsRatLineItem::SetPriority(QString const& p)
+{
+    if (p.size() != 1) {
+        priority = 0;
+        return;
+    }
+    priority = int(qint8(p.at(0).toLatin1())) - 48;
+}
+
+void TGraphicsRatLineItem::SetGradient(QColor const& c1, QColor const& c2)
+{
+    QLinearGradient g(point1, point2);
+    g.setColorAt(0, c1);
+    g.setColorAt(1, c2);
+    pen.setBrush(g);
+    gradient = true;
+    update();
+}
+
+void TGraphicsRatLineItem::UpdateColor()
+{
+    if (!gradient)
+        TGraphicsItem::UpdateColor();
+}
+
+QString TGraphicsRatLineItem::Net() const
+{
+    QString n;
+    if (item1)
+        n = item1->Net();
+    if (n.isEmpty() && item2)
+        n = item2->Net();
+    return n;
+}
+
+bool TGraphicsRatLineItem::HasLayer(Selvane::Layer l) const
+{
+    if (item1 && item1->HasLayer(l))
+        return true;
+    return item2 && item2->HasLayer(l);
+}
+
+QRectF TGraphicsRatLineItem::boundingRect() const
+{
+    return QRectF(point1, point2).normalized();
+}
+
+QPainterPath TGraphicsRatLineItem::shapeExact(double d) const
+{
+    QPainterPath line(point1);
+    line.lineTo(point2);
+    if (d <= 0)
+        return line;
+    QPainterPathStroker stroker;
+    stroker.setWidth(d);
+    return stroker.createStroke(line);
+}
+
+void TGraphicsRatLineItem::Draw(QPainter* painter, TypeColorMode mode)
+{
+    if (!gradient)
+        pen.setColor(ColorByMode(mode, QColor()));
+    painter->setPen(pen);
+    painter->drawLine(point1, point2);
+}
+
+void TGraphicsRatLineItem::paint(QPainter* painter, QStyleOptionGraphicsItem const*, QWidget*)
+{
+    Draw(painter, ColorOwn);
+}
+
+// ---- pending the trace item ----
+QPointF TGraphicsRatLineItem::PointItem(TGraphicsItem* item) const
+{
+    return item ? item->scenePos() : QPointF();
+}
+
+void TGraphicsRatLineItem::Unlink(TGraphicsItem* item)
+{
+    if (!item)
+        return;
+    if (item->type() == Selvane::ItemVia || item->type() == Selvane::ItemPad)
+        static_cast<TGraphicsViaItem*>(item)->rats.removeOne(this);
+}
