@@ -60,6 +60,15 @@ int TSettings::LoadTransparency(Selvane::Workspace workspace)
     return qBound(0, value, 100);
 }
 
+int TSettings::LoadViewTransparency(Selvane::Workspace workspace)
+{
+    const bool schematic = workspace == Selvane::WorkspaceSchematic;
+    const int fallback = schematic ? 100 : 50;
+    bool ok = false;
+    const int value = Store()->value(ColorsGroup() + (schematic ? "/aSch" : "/aPcb")).toInt(&ok);
+    return ok && value >= MinViewTransparency && value <= 100 ? value : fallback;
+}
+
 void TSettings::SaveTransparency(Selvane::Workspace workspace, int percent)
 {
     if (const char* key = TransparencyKey(workspace))

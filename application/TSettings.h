@@ -24,6 +24,12 @@ public:
 
     static int LoadTransparency(Selvane::Workspace workspace);
     static void SaveTransparency(Selvane::Workspace workspace, int percent);
+    // Lowest transparency a workspace view accepts; the colours dialog offers no lower value.
+    static constexpr int MinViewTransparency = 20;
+    // The transparency a view of that kind uses: the stored value within MinViewTransparency..100,
+    // else the kind's default (100 schematic, 50 otherwise); views other than the schematic read
+    // the board's value. The view and the colours dialog share it so that both show the same.
+    static int LoadViewTransparency(Selvane::Workspace workspace);
 
     static int LoadProjectsAutoSave();
     static void SaveProjectsAutoSave(int minutes);

@@ -453,14 +453,12 @@ QColor TWorkspace::GetColor(QSettings* settings, const QString& name, Selvane::L
 
 void TWorkspace::UpdateColors()
 {
+    const bool schematic = kind == Selvane::WorkspaceSchematic;
+    transparency = TSettings::LoadViewTransparency(Selvane::Workspace(kind));
+
     QSettings* store = TSettings::Store();
     store->beginGroup(regCommons);
     store->beginGroup(QStringLiteral("Colors"));
-
-    const bool schematic = kind == Selvane::WorkspaceSchematic;
-    transparency = store->value(schematic ? "aSch" : "aPcb", 0).toInt();
-    if (transparency < 20 || transparency > 100)
-        transparency = schematic ? 100 : 50;
 
     for (int i = 0; i < ColorCount; ++i) {
         const ViewColor& c = viewColors[i];

@@ -54,6 +54,11 @@ QUrl TMakerSite::VersionUrl()
     return Join(Address(keyUpdateHost, SELVANE_UPDATE_HOST), QStringLiteral("/version.txt"));
 }
 
+QUrl TMakerSite::WebSite()
+{
+    return SitePage("/");
+}
+
 QUrl TMakerSite::HelpPage()
 {
     return SitePage("/learn/");

@@ -18,7 +18,8 @@ public:
 
     // The address of the version file on the update server; empty when no usable server is set.
     static QUrl VersionUrl();
-    // Pages of the web site; empty when no usable site is set.
+    // The web site itself and its pages; empty when no usable site is set.
+    static QUrl WebSite();
     static QUrl HelpPage();
     static QUrl SupportPage();
     static QUrl DownloadPage();

@@ -2,6 +2,8 @@
 
 #include "graphics/base/TGraphicsItemRecord.h"
 #include "graphics/board/TBoardGeometry.h"
+#include "graphics/board/TGraphicsWireItem.h"
+#include "graphics/primitives/TGraphicsTextItem.h"
 #include "workspace/TWorkspace.h"
 #include "workspace/layers/TLayer.h"
 #include "workspace/layers/TLayerCheckBox.h"
@@ -46,12 +48,6 @@ QPolygonF Reversed(QPolygonF const& points, bool reverse)
     for (int i = points.size() - 1; i >= 0; --i)
         result << points.at(i);
     return result;
-}
-
-// Text path of a label (pending the text item).
-QPainterPath LabelPath(QString const&, QString const&, float, float)
-{
-    return QPainterPath();
 }
 
 } // namespace
@@ -236,7 +232,7 @@ void TGraphicsPadItem::UpdateTextPaths()
         const double size = S * 0.5;
         if (PixelSize(size) > 0)
             numberFont.font.setPixelSize(PixelSize(size));
-        numberPath = LabelPath(number, numberFont.font.family(), float(size), 0).translated(0, -S * 0.25);
+        numberPath = TGraphicsTextItem::CreateTextPath(number, numberFont.font.family(), float(size), 0).translated(0, -S * 0.25);
     }
     if (!name.isEmpty()) {
         double size = S * 0.5;
@@ -251,7 +247,7 @@ void TGraphicsPadItem::UpdateTextPaths()
         }
         if (PixelSize(size) > 0)
             nameFont.font.setPixelSize(PixelSize(size));
-        namePath = LabelPath(name, nameFont.font.family(), float(size), 0).translated(0, S * 0.25);
+        namePath = TGraphicsTextItem::CreateTextPath(name, nameFont.font.family(), float(size), 0).translated(0, S * 0.25);
     }
     UpdateTextPos();
     UpdateTextVisible();
@@ -782,6 +778,5 @@ QString TGraphicsPadItem::Net() const
 {
     if (parentItem())
         return net;
-    // pending the trace item: the net of the first linked trace
-    return QString();
+    return linkedWires.isEmpty() ? QString() : linkedWires.first()->Net();
 }

@@ -21,7 +21,7 @@ public:
     // 2 mm land, 1 mm drill, 0.05 mm clearances, in scene units.
     static constexpr float DefaultPadSize = 23.622047f;
     static constexpr float DefaultPadDrill = 11.811024f;
-    static constexpr float DefaultClearance = 0.590551f;
+    static constexpr float DefaultClearance = DefaultMaskClearance;
 
     explicit TGraphicsPadItem(QGraphicsItem* parent = nullptr);
     TGraphicsPadItem(TGraphicsPadItem const& other);

@@ -1,6 +1,7 @@
 #include "graphics/board/TGraphicsRatLineItem.h"
 
 #include "graphics/board/TGraphicsViaItem.h"
+#include "graphics/board/TGraphicsWireItem.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -119,16 +120,27 @@ void TGraphicsRatLineItem::paint(QPainter* painter, QStyleOptionGraphicsItem con
     Draw(painter, ColorOwn);
 }
 
-// ---- pending the trace item ----
 QPointF TGraphicsRatLineItem::PointItem(TGraphicsItem* item) const
 {
-    return item ? item->scenePos() : QPointF();
+    if (!item)
+        return QPointF();
+    auto* wire = item->type() == Selvane::ItemWire ? dynamic_cast<TGraphicsWireItem*>(item) : nullptr;
+    if (!wire)
+        return item->scenePos();
+    return wire->ratLines.contains(const_cast<TGraphicsRatLineItem*>(this)) ? wire->Point1() : wire->Point2();
 }
 
 void TGraphicsRatLineItem::Unlink(TGraphicsItem* item)
 {
     if (!item)
         return;
-    if (item->type() == Selvane::ItemVia || item->type() == Selvane::ItemPad)
-        static_cast<TGraphicsViaItem*>(item)->rats.removeOne(this);
+    // Items unlink their rat lines while they are destroyed: ask the type first, then cast.
+    const int t = item->type();
+    if (t == Selvane::ItemWire) {
+        if (auto* wire = dynamic_cast<TGraphicsWireItem*>(item))
+            wire->RemoveRatLine(this);
+    } else if (t == Selvane::ItemVia || t == Selvane::ItemPad) {
+        if (auto* via = dynamic_cast<TGraphicsViaItem*>(item))
+            via->rats.removeOne(this);
+    }
 }

@@ -3,6 +3,7 @@
 #include "graphics/base/TGraphicsItemRecord.h"
 #include "graphics/board/TBoardGeometry.h"
 #include "graphics/board/TGraphicsRatLineItem.h"
+#include "graphics/board/TGraphicsWireItem.h"
 #include "workspace/TWorkspace.h"
 #include "workspace/layers/TLayer.h"
 #include "workspace/layers/TLayerCheckBox.h"
@@ -409,9 +410,15 @@ QDataStream& operator>>(QDataStream& s, TGraphicsViaItem* item)
     return s;
 }
 
-// ---- pending the section item: linked-trace handling ----
 TGraphicsViaItem::~TGraphicsViaItem()
 {
+    while (!linkedWires.isEmpty()) {
+        TGraphicsWireItem* wire = linkedWires.takeLast();
+        if (wire->link1 == this)
+            wire->link1 = nullptr;
+        if (wire->link2 == this)
+            wire->link2 = nullptr;
+    }
     while (!rats.isEmpty()) {
         TGraphicsRatLineItem* rat = rats.takeLast();
         if (rat->item1 == this) {
@@ -424,28 +431,126 @@ TGraphicsViaItem::~TGraphicsViaItem()
     }
 }
 
-QString TGraphicsViaItem::Net() const
+// ---- linked traces ----
+
+bool TGraphicsViaItem::AddSectionLink(TGraphicsSectionItem* section)
 {
-    return net;
+    auto* wire = dynamic_cast<TGraphicsWireItem*>(section);
+    if (!wire)
+        return false;
+    AddLinkedWire(wire);
+    return true;
 }
 
-void TGraphicsViaItem::ChangeNet(QString const&, QColor const& colour)
+void TGraphicsViaItem::RemoveSectionLink(TGraphicsSectionItem* section)
 {
-    SetAltColor(colour);
-    for (TGraphicsRatLineItem* rat : rats)
-        rat->SetAltColor(colour);
+    // Compared as sections: a trace being destroyed is a section by now.
+    for (int i = 0; i < linkedWires.size(); ++i) {
+        if (static_cast<TGraphicsSectionItem*>(linkedWires.at(i)) == section) {
+            linkedWires.removeAt(i);
+            return;
+        }
+    }
+}
+
+void TGraphicsViaItem::ReplaceSectionLink(TGraphicsSectionItem* oldSection, TGraphicsSectionItem* newSection)
+{
+    RemoveSectionLink(oldSection);
+    AddLinkedWire(dynamic_cast<TGraphicsWireItem*>(newSection));
+}
+
+void TGraphicsViaItem::AddLinkedWire(TGraphicsWireItem* wire)
+{
+    if (wire && !linkedWires.contains(wire))
+        linkedWires.append(wire);
+}
+
+void TGraphicsViaItem::RemoveLinkedWire(TGraphicsWireItem* wire)
+{
+    linkedWires.removeOne(wire);
+}
+
+void TGraphicsViaItem::ReplaceLinkedWire(TGraphicsWireItem* old, TGraphicsWireItem* wire)
+{
+    linkedWires.removeOne(old);
+    AddLinkedWire(wire);
+}
+
+bool TGraphicsViaItem::AtFirstEnd(TGraphicsWireItem* wire) const
+{
+    return wire->link1 == this;
+}
+
+QPointF TGraphicsViaItem::FarEnd(TGraphicsWireItem* wire) const
+{
+    return AtFirstEnd(wire) ? wire->Point2() : wire->Point1();
+}
+
+TGraphicsWireItem* TGraphicsViaItem::FarLink(TGraphicsWireItem* wire) const
+{
+    TGraphicsItem* far = AtFirstEnd(wire) ? wire->link2 : wire->link1;
+    return far && far->type() == Selvane::ItemWire ? dynamic_cast<TGraphicsWireItem*>(far) : nullptr;
+}
+
+void TGraphicsViaItem::UpdateLinkedWiresGeometry()
+{
+    const QPointF p = scenePos();
+    const QList<TGraphicsWireItem*> wires = linkedWires;
+    for (TGraphicsWireItem* wire : wires) {
+        const bool diagonal = wire->Angle() % 90 == 45;
+        const bool first = AtFirstEnd(wire);
+        if (first)
+            wire->SetPoint1(p);
+        else
+            wire->SetPoint2(p);
+        TGraphicsWireItem* next = FarLink(wire);
+        if (!next)
+            continue;
+        const QPointF q = first ? next->Point2() : next->Point1();
+        const QPointF m = MidPoint_0_135(p, q, diagonal);
+        if (first) {
+            wire->SetPoint2(m);
+            next->SetPoint1(m);
+        } else {
+            wire->SetPoint1(m);
+            next->SetPoint2(m);
+        }
+    }
 }
 
 QPolygonF TGraphicsViaItem::Geometry()
 {
-    return QPolygonF() << scenePos();
+    QPolygonF points;
+    points << scenePos();
+    for (TGraphicsWireItem* wire : linkedWires)
+        if (FarLink(wire))
+            points << FarEnd(wire);
+    return points;
 }
 
 void TGraphicsViaItem::SetGeometry(QPolygonF const& points)
 {
     if (points.isEmpty())
         return;
-    setPos(points.first());
+    setPos(parentItem() ? parentItem()->mapFromScene(points.first()) : points.first());
+    UpdateLinkedWiresGeometry();
+    int next = 1;
+    const QList<TGraphicsWireItem*> wires = linkedWires;
+    for (TGraphicsWireItem* wire : wires) {
+        TGraphicsWireItem* other = FarLink(wire);
+        if (!other)
+            continue;
+        if (next >= points.size())
+            break;
+        const QPointF joint = points.at(next++);
+        if (AtFirstEnd(wire)) {
+            wire->SetPoint2(joint);
+            other->SetPoint1(joint);
+        } else {
+            wire->SetPoint1(joint);
+            other->SetPoint2(joint);
+        }
+    }
 }
 
 void TGraphicsViaItem::SnapToGrid()
@@ -454,18 +559,16 @@ void TGraphicsViaItem::SnapToGrid()
         SetGeometry(QPolygonF() << workspace->SnapToGrid(scenePos(), 0));
 }
 
-void TGraphicsViaItem::AddLinkedWire(TGraphicsItem*)
+QString TGraphicsViaItem::Net() const
 {
+    return linkedWires.isEmpty() ? net : linkedWires.first()->Net();
 }
 
-void TGraphicsViaItem::RemoveLinkedWire(TGraphicsItem*)
+void TGraphicsViaItem::ChangeNet(QString const& name, QColor const& colour)
 {
-}
-
-void TGraphicsViaItem::ReplaceLinkedWire(TGraphicsItem*, TGraphicsItem*)
-{
-}
-
-void TGraphicsViaItem::UpdateLinkedWiresGeometry()
-{
+    SetAltColor(colour);
+    if (!linkedWires.isEmpty())
+        linkedWires.first()->ChangeNet(name, colour);
+    for (TGraphicsRatLineItem* rat : rats)
+        rat->SetAltColor(colour);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graphics/base/TGraphicsItem.h"
+#include "graphics/schematic/TSectionLinkTarget.h"
 
 #include <QList>
 #include <QRectF>
@@ -11,7 +12,7 @@
 class TGraphicsWireItem;
 class TGraphicsRatLineItem;
 
-class GRAPHICS_EXPORT TGraphicsViaItem : public TGraphicsItem
+class GRAPHICS_EXPORT TGraphicsViaItem : public TGraphicsItem, public TSectionLinkTarget
 {
 public:
     // Thermal relief towards pours; the numbers are stored in item records.
@@ -64,11 +65,13 @@ public:
     QString ViaGroup() const;
     void SetViaGroup(QString const& group);
 
-    // Link bookkeeping, called by the section links. Items are compared by address, so a trace
-    // being destroyed can still take itself off; only traces and meanders are added.
-    void AddLinkedWire(TGraphicsItem* wire);
-    void RemoveLinkedWire(TGraphicsItem* wire);
-    void ReplaceLinkedWire(TGraphicsItem* old, TGraphicsItem* wire);
+    // The traces linked to the via; sections of other kinds are not recorded.
+    bool AddSectionLink(TGraphicsSectionItem* section) override;
+    void RemoveSectionLink(TGraphicsSectionItem* section) override;
+    void ReplaceSectionLink(TGraphicsSectionItem* oldSection, TGraphicsSectionItem* newSection) override;
+    void AddLinkedWire(TGraphicsWireItem* wire);
+    void RemoveLinkedWire(TGraphicsWireItem* wire);
+    void ReplaceLinkedWire(TGraphicsWireItem* old, TGraphicsWireItem* wire);
     // Moves the touching ends of the linked traces here and re-bends a following trace.
     void UpdateLinkedWiresGeometry();
     // Deletes every rat line of the via.
@@ -103,7 +106,7 @@ protected:
     void PaintSelection(QPainter* painter, QPainterPath const& outline);
     // The far end of a linked trace (the end not at this item), and the item linked there.
     QPointF FarEnd(TGraphicsWireItem* wire) const;
-    TGraphicsItem* FarLink(TGraphicsWireItem* wire) const;
+    TGraphicsWireItem* FarLink(TGraphicsWireItem* wire) const;
     bool AtFirstEnd(TGraphicsWireItem* wire) const;
     // Scene colour with the workspace's transparency, greyed for a grey item.
     QColor LayerColour(QColor c) const;

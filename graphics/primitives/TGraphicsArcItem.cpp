@@ -12,6 +12,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <utility>
 
 [[maybe_unused]] static const bool registered = TGraphicsItemRecord::Register<TGraphicsArcItem>(Selvane::ItemArc);
 
@@ -19,6 +20,9 @@ namespace {
 
 // Angles below this (degrees) are written as 0.
 const double angleEpsilon = 0.01;
+
+// Three points whose turn has a smaller sine count as one line.
+const double collinearSine = 1e-9;
 
 // A start angle in degrees brought into 0 to 360 (360 itself stays).
 double FoldedStart(double s)
@@ -225,12 +229,20 @@ bool TGraphicsArcItem::UpdateArc(QPointF const& a, QPointF const& b, QPointF con
 {
     const QPointF ab = b - a;
     const QPointF bc = c - b;
+    const QPointF ac = c - a;
+    // Points on one line (or two of them equal) have no circle; nearly so, one whose radius is
+    // beyond any drawing: both are refused rather than giving a line through infinity.
+    const double lengths = std::hypot(ab.x(), ab.y()) * std::hypot(ac.x(), ac.y());
+    const double cross = ab.x() * ac.y() - ab.y() * ac.x();
+    if (!(lengths > 0) || !std::isfinite(lengths) || std::fabs(cross) <= collinearSine * lengths) {
+        qDebug() << "No intersect";
+        return false;
+    }
     const QPointF abMiddle = a + ab / 2;
     const QPointF bcMiddle = b + bc / 2;
     const QLineF abBisector(abMiddle, abMiddle + QPointF(ab.y(), -ab.x()));
     const QLineF bcBisector(bcMiddle, bcMiddle + QPointF(bc.y(), -bc.x()));
     QPointF m;
-    // Parallel bisectors (points on one line, or two of them equal) have no centre: no arc.
     if (abBisector.intersects(bcBisector, &m) == QLineF::NoIntersection || !std::isfinite(m.x())
         || !std::isfinite(m.y())) {
         qDebug() << "No intersect";
@@ -308,8 +320,19 @@ QString TGraphicsArcItem::ToXml()
     const double start = (mirrored ? -startAngle : startAngle) / 16;
     const double span = (mirrored ? -spanAngle : spanAngle) / 16;
 
-    QString xml = QStringLiteral("<arc") + PointToXml(mapToScene(rect.topLeft()), QStringLiteral("1"))
-                + PointToXml(mapToScene(rect.bottomRight()), QStringLiteral("2"))
+    // Corners of the unmirrored rectangle about the scene centre: for quarter turns the box the
+    // ellipse stands in, else the turned rectangle, as the reader rebuilds them.
+    const QPointF centre = mapToScene(rect.center());
+    double w = std::fabs(rect.width());
+    double h = std::fabs(rect.height());
+    QTransform box;
+    if (!IsQuarterTurn(turn))
+        box.rotate(turn);
+    else if (int(std::round(turn / 90.0)) % 2 == 1)
+        std::swap(w, h);
+    const QPointF half(w / 2, h / 2);
+    QString xml = QStringLiteral("<arc") + PointToXml(centre - box.map(half), QStringLiteral("1"))
+                + PointToXml(centre + box.map(half), QStringLiteral("2"))
                 + RealToXml(QStringLiteral("start"), FoldedStart(start - turn), false)
                 + RealToXml(QStringLiteral("span"), std::fabs(span) < angleEpsilon ? 0.0 : span, false);
     // Corner points and angles describe the arc for quarter turns; any other turn goes with it.

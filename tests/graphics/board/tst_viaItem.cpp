@@ -5,6 +5,8 @@
 #include "workspace/layers/TLayer.h"
 #include "workspace/layers/TLayerManager.h"
 
+#include "tests/graphics/board/BoardTestUtil.h"
+
 #include <QDataStream>
 #include <QImage>
 #include <QPainter>
@@ -13,42 +15,7 @@
 
 #include <memory>
 
-namespace {
-
-constexpr double mm = 11.811023622047244;
-
-QString Xml(TGraphicsItem& item)
-{
-    return item.ToXml();
-}
-
-void ReadXml(TGraphicsItem& item, QString line)
-{
-    int index = 1;
-    QVERIFY(item.FromXml(line, QStringList() << line, index));
-    QCOMPARE(index, 1);
-}
-
-QByteArray Record(TGraphicsItem* item)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s.setVersion(17);
-    s << item;
-    return bytes;
-}
-
-std::unique_ptr<TGraphicsItem> ReadRecord(QByteArray const& bytes, QDataStream::Status* status)
-{
-    QDataStream s(bytes);
-    s.setVersion(17);
-    TGraphicsItem* item = nullptr;
-    s >> &item;
-    *status = s.status();
-    return std::unique_ptr<TGraphicsItem>(item);
-}
-
-} // namespace
+using namespace BoardTest;
 
 class TestViaItem : public QObject
 {
@@ -67,7 +34,7 @@ private slots:
         QCOMPARE(via.rect.width(), double(TGraphicsViaItem::DefaultSize));
         QCOMPARE(via.rect.center(), QPointF(0, 0));
         via.setPos(10 * mm, -5 * mm);
-        QCOMPARE(Xml(via), QStringLiteral("<via x=\"10\" y=\"5\" diam=\"1.2\" drill=\"0.6\"/>"));
+        QCOMPARE(via.ToXml(), QStringLiteral("<via x=\"10\" y=\"5\" diam=\"1.2\" drill=\"0.6\"/>"));
     }
 
     void xmlRoundTrip_data()
@@ -86,10 +53,10 @@ private slots:
         QFETCH(QString, line);
         TGraphicsViaItem via;
         ReadXml(via, line);
-        QCOMPARE(Xml(via), line);
+        QCOMPARE(via.ToXml(), line);
         TGraphicsViaItem again;
-        ReadXml(again, Xml(via));
-        QCOMPARE(Xml(again), line);
+        ReadXml(again, via.ToXml());
+        QCOMPARE(again.ToXml(), line);
     }
 
     void xmlLayersAndThermal()
@@ -110,7 +77,7 @@ private slots:
         via.fromLayer = Selvane::Inner2;
         ReadXml(via, "<via x=\"0\" y=\"0\" diam=\"1\" drill=\"0.5\" layers=\"t\"/>");
         QCOMPARE(via.fromLayer, int(Selvane::Inner2));
-        QCOMPARE(Xml(via), QStringLiteral("<via x=\"0\" y=\"0\" diam=\"1\" drill=\"0.5\" layers=\"2b\" thermal=\"a\"/>"));
+        QCOMPARE(via.ToXml(), QStringLiteral("<via x=\"0\" y=\"0\" diam=\"1\" drill=\"0.5\" layers=\"2b\" thermal=\"a\"/>"));
     }
 
     void xmlAutoDiameter()
@@ -350,7 +317,7 @@ private slots:
         via.rats << &rat;
         std::unique_ptr<TGraphicsItem> copy(via.CreateCopy());
         auto* c = static_cast<TGraphicsViaItem*>(copy.get());
-        QCOMPARE(Xml(*c), Xml(via));
+        QCOMPARE(c->ToXml(), via.ToXml());
         QCOMPARE(c->maskClearance, 4.0f);
         QVERIFY(!c->viaFlag);
         QVERIFY(c->rats.isEmpty());

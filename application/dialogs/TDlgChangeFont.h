@@ -1,0 +1,40 @@
+// The font chooser: kind, family, size, bold and italic of one font, preset from and given back in
+// the text form of TFont ("TrueType, GOST Type B, 10, italic").
+#pragma once
+
+#include "application/ApplicationExport.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class APPLICATION_EXPORT TDlgChangeFont : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TDlgChangeFont(const QString& text, QWidget* parent = nullptr);
+
+    QString CurrentFontStr() const;
+
+    // Families of each kind: the names of the loaded vector fonts, and those of the desktop's
+    // font database.
+    static QStringList VectorFamilies();
+    static QStringList TrueTypeFamilies();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+public slots:
+    void slotType(int index);
+    void slotUpdatePreview();
+
+public:
+    QComboBox* typeBox = nullptr;
+    QComboBox* familyBox = nullptr;
+    QComboBox* sizeBox = nullptr;
+    QPushButton* boldButton = nullptr;
+    QPushButton* italicButton = nullptr;
+    QLabel* preview = nullptr;
+};
