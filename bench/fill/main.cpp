@@ -7,8 +7,8 @@
 #include "graphics/board/TGraphicsPadItem.h"
 #include "graphics/board/TGraphicsPourItem.h"
 #include "graphics/board/TGraphicsViaItem.h"
+#include "graphics/board/TGraphicsWireItem.h"
 #include "graphics/board/TPourIsland.h"
-#include "graphics/primitives/TGraphicsLineItem.h"
 #include "workspace/TWorkspace.h"
 
 #include <QApplication>
@@ -81,9 +81,9 @@ QList<TGraphicsItem*> MakeObstacles(int count, TWorkspace* workspace)
             break;
         }
         default: {
-            auto* trace = new TGraphicsLineItem;
-            trace->SetLayer(Selvane::Top);
+            auto* trace = new TGraphicsWireItem;
             trace->SetPenWidth(float(0.25 * mm));
+            trace->SetNet(net);
             QLineF run(p, p + QPointF(2 * mm + random.bounded(4 * mm), 0));
             run.setAngle(45 * random.bounded(8));
             trace->SetPoint1(run.p1());

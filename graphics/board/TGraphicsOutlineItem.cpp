@@ -4,6 +4,7 @@
 #include "graphics/board/TCmdOutlineAddNode.h"
 #include "graphics/board/TCmdOutlineArcNode.h"
 #include "graphics/board/TCmdOutlineDelNode.h"
+#include "graphics/measure/TGraphicsRectSizeItem.h"
 #include "graphics/primitives/TGraphicsAnchorItem.h"
 #include "workspace/TWorkspace.h"
 
@@ -14,11 +15,6 @@
 #include <QPainterPathStroker>
 
 #include <cmath>
-
-#if __has_include("graphics/measure/TGraphicsRectSizeItem.h")
-#include "graphics/measure/TGraphicsRectSizeItem.h"
-#define HAVE_SIZE_RECT 1
-#endif
 
 [[maybe_unused]] static const bool registered =
     TGraphicsItemRecord::Register<TGraphicsOutlineItem>(Selvane::ItemOutline);
@@ -48,10 +44,8 @@ TGraphicsOutlineItem::TGraphicsOutlineItem(TGraphicsOutlineItem const& other)
 TGraphicsOutlineItem::~TGraphicsOutlineItem()
 {
     // The size rectangles are top-level items of their own; left behind they would outlive us.
-#ifdef HAVE_SIZE_RECT
-    delete sizeRect1;
-    delete sizeRect2;
-#endif
+    DeleteSizeRect(sizeRect1);
+    DeleteSizeRect(sizeRect2);
 }
 
 TGraphicsItem* TGraphicsOutlineItem::CreateCopy()
@@ -305,7 +299,6 @@ void TGraphicsOutlineItem::MoveAnchor(int id, QPointF const& offset)
     const QPointF moved = nodes[id].point;
     const QPointF previous = nodes[id == 0 ? n - 1 : id - 1].point;
     const QPointF next = nodes[id == n - 1 ? 0 : id + 1].point;
-#ifdef HAVE_SIZE_RECT
     if (sizeRect1) {
         if (nodes[id].arc) {
             const QPointF low(qMin(qMin(previous.x(), moved.x()), next.x()),
@@ -314,8 +307,7 @@ void TGraphicsOutlineItem::MoveAnchor(int id, QPointF const& offset)
                                qMax(qMax(previous.y(), moved.y()), next.y()));
             sizeRect1->setPos(mapToScene(low));
             sizeRect1->SetBottomRight(mapToScene(high));
-            delete sizeRect2;
-            sizeRect2 = nullptr;
+            DeleteSizeRect(sizeRect2);
             return;
         }
         sizeRect1->setPos(mapToScene(previous));
@@ -325,7 +317,6 @@ void TGraphicsOutlineItem::MoveAnchor(int id, QPointF const& offset)
         sizeRect2->setPos(mapToScene(moved));
         sizeRect2->SetBottomRight(mapToScene(next));
     }
-#endif
 }
 
 bool TGraphicsOutlineItem::HasLayer(Selvane::Layer) const
@@ -455,7 +446,6 @@ QList<TGraphicsItem*> TGraphicsOutlineItem::ItemsInside() const
 
 void TGraphicsOutlineItem::SetDrawSize(bool on, bool frame)
 {
-#ifdef HAVE_SIZE_RECT
     if (on && !sizeRect1) {
         auto make = [&]() {
             auto* rect = new TGraphicsRectSizeItem(Selvane::Outline, nullptr);
@@ -469,11 +459,17 @@ void TGraphicsOutlineItem::SetDrawSize(bool on, bool frame)
             sizeRect2 = make();
         return;
     }
-    delete sizeRect1;
-    delete sizeRect2;
-    sizeRect1 = nullptr;
-    sizeRect2 = nullptr;
-#endif
+    DeleteSizeRect(sizeRect1);
+    DeleteSizeRect(sizeRect2);
+}
+
+void TGraphicsOutlineItem::DeleteSizeRect(TGraphicsRectSizeItem*& rect)
+{
+    if (!rect)
+        return;
+    rect->FromScene();
+    delete rect;
+    rect = nullptr;
 }
 
 // Commands ---------------------------------------------------------------------------------------

@@ -83,6 +83,7 @@ private:
     double PickHalfWidth() const;
     void AddArc(QPointF const& p, QPointF const& b, QPointF const& n);
     void DrawGeometry(QPainter* painter);
+    static void DeleteSizeRect(TGraphicsRectSizeItem*& rect);
 };
 
 GRAPHICS_EXPORT QDataStream& operator<<(QDataStream& s, TGraphicsOutlineItem* item);

@@ -344,7 +344,9 @@ void TPourFillRun::AddObstacle(TGraphicsItem* item, double clearance)
     auto* o = new TGraphicsPourItem::ObstacleItem;
     o->item = item;
     o->hull = hull;
-    o->shape = item->shapeExact(grow).toFillPolygon(QTransform());
+    // Contours are laid along this outline: merged into plain rings first, so that the bridges
+    // Qt draws between overlapping pieces of a stroke do not lay copper through the obstacle.
+    o->shape = item->shapeExact(grow).simplified().toFillPolygon(QTransform());
     o->innerShape = item->shapeExact(grow - 0.2).toFillPolygon(QTransform());
     o->left = float(box.x());
     o->top = float(box.y());
@@ -367,7 +369,9 @@ void TPourFillRun::Test(QPointF const& p)
                 return false;
             if (!(o->left < px && px < o->right && o->top < py && py < o->bottom))
                 return false;
-            return (excluded ? o->innerShape : o->shape).containsPoint(p, Qt::OddEvenFill);
+            // Winding: outlines made of overlapping strokes (joins, edges over an area) are
+            // inside wherever any piece of them is.
+            return (excluded ? o->innerShape : o->shape).containsPoint(p, Qt::WindingFill);
         });
     }
     if (blocked) {

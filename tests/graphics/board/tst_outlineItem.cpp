@@ -2,7 +2,9 @@
 #include "graphics/board/TCmdOutlineArcNode.h"
 #include "graphics/board/TCmdOutlineDelNode.h"
 #include "graphics/board/TGraphicsOutlineItem.h"
+#include "graphics/measure/TGraphicsRectSizeItem.h"
 #include "application/TSettings.h"
+#include "tests/graphics/ItemRecords.h"
 #include "workspace/TWorkspace.h"
 
 #include <QDataStream>
@@ -34,25 +36,6 @@ QString Nodes(TGraphicsOutlineItem const& outline)
     for (OutlinePointStruct const& node : outline.nodes)
         parts << QStringLiteral("%1,%2%3").arg(node.point.x()).arg(node.point.y()).arg(node.arc ? "a" : "");
     return parts.join(QLatin1Char(' '));
-}
-
-QByteArray Record(TGraphicsItem* item)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s.setVersion(17);
-    s << item;
-    return bytes;
-}
-
-std::unique_ptr<TGraphicsItem> ReadRecord(QByteArray const& bytes, QDataStream::Status* status)
-{
-    QDataStream s(bytes);
-    s.setVersion(17);
-    TGraphicsItem* item = nullptr;
-    s >> &item;
-    *status = s.status();
-    return std::unique_ptr<TGraphicsItem>(item);
 }
 
 } // namespace
@@ -271,16 +254,16 @@ private slots:
         outline.setPos(3, 4);
         AddNodes(outline, {QPointF(0, 0), QPointF(30, 0), QPointF(30, 30), QPointF(0, 30)});
         outline.SetArcNode(2, true);
-        const QByteArray bytes = Record(&outline);
+        const QByteArray bytes = ItemRecords::Write(&outline);
         QDataStream::Status status;
-        std::unique_ptr<TGraphicsItem> read = ReadRecord(bytes, &status);
+        std::unique_ptr<TGraphicsItem> read = ItemRecords::Read(bytes, &status);
         QCOMPARE(status, QDataStream::Ok);
         QVERIFY(read);
         QCOMPARE(read->type(), int(Selvane::ItemOutline));
         auto* copy = static_cast<TGraphicsOutlineItem*>(read.get());
         QCOMPARE(Nodes(*copy), Nodes(outline));
         QCOMPARE(copy->pos(), QPointF(3, 4));
-        QCOMPARE(Record(copy), bytes);
+        QCOMPARE(ItemRecords::Write(copy), bytes);
         QCOMPARE(copy->path, outline.path);
     }
 
@@ -288,10 +271,10 @@ private slots:
     {
         TGraphicsOutlineItem outline;
         AddNodes(outline, {QPointF(0, 0), QPointF(30, 0), QPointF(30, 30)});
-        const QByteArray bytes = Record(&outline);
+        const QByteArray bytes = ItemRecords::Write(&outline);
         for (int cut = 0; cut < bytes.size(); ++cut) {
             QDataStream::Status status;
-            std::unique_ptr<TGraphicsItem> read = ReadRecord(bytes.left(cut), &status);
+            std::unique_ptr<TGraphicsItem> read = ItemRecords::Read(bytes.left(cut), &status);
             QVERIFY(!read || status != QDataStream::Ok);
             QVERIFY(status != QDataStream::Ok);
         }
@@ -403,6 +386,49 @@ private slots:
             item->FromScene();
             delete item;
         }
+    }
+
+    void sizeRectanglesFollowTheMovedNode()
+    {
+        TWorkspace workspace(Selvane::WorkspaceBoard);
+        auto* outline = new TGraphicsOutlineItem;
+        AddNodes(*outline, {QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)});
+        outline->ToScene(&workspace);
+        outline->SetDrawSize(true, false);
+        QVERIFY(outline->sizeRect1 && outline->sizeRect2);
+        QCOMPARE(outline->sizeRect1->layer, int(Selvane::Outline));
+        QVERIFY(!outline->sizeRect1->frame);
+        auto far = [](TGraphicsRectSizeItem* r) { return r->mapToScene(r->rect.bottomRight()); };
+        outline->MoveAnchor(2, QPointF(10, 20));
+        QCOMPARE(outline->sizeRect1->pos(), QPointF(100, 0));
+        QCOMPARE(far(outline->sizeRect1), QPointF(110, 120));
+        QCOMPARE(outline->sizeRect2->pos(), QPointF(110, 120));
+        QCOMPARE(far(outline->sizeRect2), QPointF(0, 100));
+        // Around an arc node the first rectangle spans the three nodes and the second goes.
+        outline->SetArcNode(2, true);
+        outline->MoveAnchor(2, QPointF(0, 10));
+        QCOMPARE(outline->sizeRect1->pos(), QPointF(0, 0));
+        QCOMPARE(far(outline->sizeRect1), QPointF(110, 130));
+        QVERIFY(!outline->sizeRect2);
+        outline->SetDrawSize(true, false); // a second call removes them
+        QVERIFY(!outline->sizeRect1);
+        outline->FromScene();
+        delete outline;
+    }
+
+    void temporaryOutlineShowsOneSizeRectangle()
+    {
+        TWorkspace workspace(Selvane::WorkspaceBoard);
+        auto* outline = new TGraphicsOutlineItem;
+        outline->SetTemp(true);
+        AddNodes(*outline, {QPointF(0, 0), QPointF(100, 0)});
+        outline->ToScene(&workspace);
+        outline->SetDrawSize(true, true);
+        QVERIFY(outline->sizeRect1);
+        QVERIFY(!outline->sizeRect2);
+        QVERIFY(outline->sizeRect1->frame);
+        outline->FromScene();
+        delete outline; // takes the rectangle along
     }
 
     void anchorsFollowTheNodes()

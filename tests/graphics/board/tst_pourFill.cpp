@@ -1,7 +1,9 @@
 #include "graphics/board/TGraphicsKeepoutItem.h"
+#include "graphics/board/TGraphicsMeanderItem.h"
 #include "graphics/board/TGraphicsOutlineItem.h"
 #include "graphics/board/TGraphicsPourItem.h"
 #include "graphics/board/TGraphicsViaItem.h"
+#include "graphics/board/TGraphicsWireItem.h"
 #include "graphics/board/TPourFillRun.h"
 #include "graphics/board/TPourIsland.h"
 #include "graphics/board/TPourLine.h"
@@ -70,6 +72,18 @@ public:
         line->SetPoint1(a);
         line->SetPoint2(b);
         return Add(line);
+    }
+
+    // A trace of a quarter millimetre on Top.
+    template <class T = TGraphicsWireItem>
+    T* Trace(QPointF const& a, QPointF const& b, QString const& net)
+    {
+        auto* trace = new T;
+        trace->SetPenWidth(float(0.25 * mm));
+        trace->SetPoint1(a);
+        trace->SetPoint2(b);
+        trace->SetNet(net);
+        return Add(trace);
     }
 
     TGraphicsOutlineItem* Outline(QRectF const& r)
@@ -211,6 +225,47 @@ private slots:
         QVERIFY(NearestLine(*pour, centre) < clear + 1);
     }
 
+    void tracesOfOtherNetsAreObstacles_data()
+    {
+        QTest::addColumn<QString>("pourNet");
+        QTest::addColumn<QString>("traceNet");
+        QTest::addColumn<bool>("flooded");
+        QTest::addRow("same net") << "GND" << "GND" << true;
+        QTest::addRow("other net") << "GND" << "X" << false;
+        QTest::addRow("pour without a net") << "" << "" << false;
+    }
+
+    void tracesOfOtherNetsAreObstacles()
+    {
+        QFETCH(QString, pourNet);
+        QFETCH(QString, traceNet);
+        QFETCH(bool, flooded);
+        Board board;
+        TGraphicsPourItem* pour = board.Pour(square, pourNet);
+        TGraphicsWireItem* trace = board.Trace(QPointF(2 * mm, centre.y()), QPointF(18 * mm, centre.y()), traceNet);
+        pour->Fill();
+        const double clear = trace->width / 2 + pour->toEtch + pour->lineWidth / 2;
+        if (flooded)
+            QVERIFY(NearestLine(*pour, centre) < 2);
+        else
+            QVERIFY(NearestLine(*pour, centre) > clear - 0.5);
+    }
+
+    void copperKeepsClearOfMeanderBumps()
+    {
+        Board board;
+        TGraphicsPourItem* pour = board.Pour(square, QStringLiteral("GND"));
+        auto* meander = board.Trace<TGraphicsMeanderItem>(QPointF(3 * mm, 8 * mm), QPointF(17 * mm, 8 * mm),
+                                                          QStringLiteral("X"));
+        meander->meanderWidth = 0.3 * mm;
+        meander->meanderHeight = 2 * mm;
+        meander->UpdateMeander();
+        pour->Fill();
+        const double clear = meander->width / 2 + pour->toEtch + pour->lineWidth / 2;
+        for (QPointF const& p : meander->points)
+            QVERIFY(NearestLine(*pour, meander->mapToScene(p)) > clear - 0.5);
+    }
+
     void thermalModes_data()
     {
         QTest::addColumn<int>("mode");
@@ -317,6 +372,9 @@ private slots:
         board.Add(keepout);
         pour->Fill();
         QCOMPARE(NearestLine(*pour, centre) < 2, !enabled);
+        // Copper stays out of the band just inside the keepout's edge too.
+        if (enabled)
+            QVERIFY(NearestLine(*pour, QPointF(5.1 * mm, 10 * mm)) > pour->lineWidth / 2);
         QVERIFY(NearestLine(*pour, QPointF(2 * mm, 2 * mm)) < 2);
     }
 

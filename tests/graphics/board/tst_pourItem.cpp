@@ -2,6 +2,7 @@
 #include "graphics/board/TPourIsland.h"
 #include "graphics/board/TPourLine.h"
 #include "application/TSettings.h"
+#include "tests/graphics/ItemRecords.h"
 #include "workspace/TWorkspace.h"
 
 #include <QDataStream>
@@ -13,25 +14,6 @@
 namespace {
 
 constexpr double mm = 11.811023622047244;
-
-QByteArray Record(TGraphicsItem* item)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    s.setVersion(17);
-    s << item;
-    return bytes;
-}
-
-std::unique_ptr<TGraphicsItem> ReadRecord(QByteArray const& bytes, QDataStream::Status* status)
-{
-    QDataStream s(bytes);
-    s.setVersion(17);
-    TGraphicsItem* item = nullptr;
-    s >> &item;
-    *status = s.status();
-    return std::unique_ptr<TGraphicsItem>(item);
-}
 
 // Reads an element written as lines; checks that the reader takes every line.
 void ReadXml(TGraphicsPourItem& pour, QString const& xml)
@@ -186,9 +168,9 @@ private slots:
         pour.thermal = false;
         pour.thermalLine = 5.5;
         pour.thermalIsolation = 6.5;
-        const QByteArray bytes = Record(&pour);
+        const QByteArray bytes = ItemRecords::Write(&pour);
         QDataStream::Status status;
-        std::unique_ptr<TGraphicsItem> read = ReadRecord(bytes, &status);
+        std::unique_ptr<TGraphicsItem> read = ItemRecords::Read(bytes, &status);
         QCOMPARE(status, QDataStream::Ok);
         QVERIFY(read);
         QCOMPARE(read->type(), int(Selvane::ItemPour));
@@ -207,17 +189,17 @@ private slots:
         QCOMPARE(copy->thermalLine, 5.5);
         QCOMPARE(copy->thermalIsolation, 6.5);
         QCOMPARE(copy->points, pour.points);
-        QCOMPARE(Record(copy), bytes);
+        QCOMPARE(ItemRecords::Write(copy), bytes);
     }
 
     void damagedRecordGivesNoItem()
     {
         TGraphicsPourItem pour;
         AddSquare(pour, 40);
-        const QByteArray bytes = Record(&pour);
+        const QByteArray bytes = ItemRecords::Write(&pour);
         for (int cut = 0; cut < bytes.size(); ++cut) {
             QDataStream::Status status;
-            std::unique_ptr<TGraphicsItem> read = ReadRecord(bytes.left(cut), &status);
+            std::unique_ptr<TGraphicsItem> read = ItemRecords::Read(bytes.left(cut), &status);
             QVERIFY(status != QDataStream::Ok);
         }
     }
