@@ -33,7 +33,7 @@ namespace Selvane {
 
 // One numbering for drawing layers and the colour items of the two workspace kinds;
 // board view colours are the schematic ones plus 41.
-enum Layer {
+enum Layer : int {
     LayerNone = 0,
 
     // schematic view colours
@@ -142,20 +142,20 @@ enum Layer {
 // Offset between a schematic view colour and its board twin.
 const int BoardViewColorOffset = 41;
 
-enum Workspace {
+enum Workspace : int {
     WorkspaceSchematic = 0,
     WorkspaceBoard = 1,
     WorkspaceStructure = 2
 };
 
-enum Program {
+enum Program : int {
     ProgramFont = 1,
     ProgramTitle = 2,
     ProgramLibrary = 3,
     ProgramProject = 4
 };
 
-enum SubWindow {
+enum SubWindow : int {
     SubWindowPackage = 1,
     SubWindowComponent = 2,
     SubWindowSchematic = 3,

@@ -307,6 +307,13 @@ void TGraphicsArcItem::SnapToGrid()
         setPos(workspace->SnapToGrid(scenePos(), 0));
 }
 
+QString TGraphicsArcItem::Gerber(Selvane::Layer) const
+{
+    if (width <= 0)
+        return QString();
+    return GerberPath(ToPolyline());
+}
+
 QString TGraphicsArcItem::ToXml()
 {
     // The scene transform as a turn, after a mirror across the item's x axis when it mirrors.

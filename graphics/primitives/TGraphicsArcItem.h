@@ -23,6 +23,8 @@ public:
     QPolygonF Geometry() override;
     void SetGeometry(QPolygonF const& g) override;
     void SnapToGrid() override;
+    // Along the arc itself, not round the whole ellipse.
+    QString Gerber(Selvane::Layer l) const override;
     QString ToXml() override;
     bool FromXml(QString& line, QStringList const& lines, int& index) override;
 

@@ -295,6 +295,21 @@ private slots:
         }
     }
 
+    void gerberRunsAlongTheArc()
+    {
+        TGraphicsArcItem arc;
+        arc.SetSize(200, 200);
+        arc.SetSpanAngle(1440);
+        const QPolygonF points = arc.ToPolyline();
+        const QStringList lines = arc.Gerber(Selvane::TopSilk).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), points.size());
+        QCOMPARE(lines.first(), arc.PointToGerber(points.first()) + "D02*");
+        QCOMPARE(lines.last(), arc.PointToGerber(points.last()) + "D01*");
+        QCOMPARE(arc.Aperture(Selvane::TopSilk), QString("C,0.250"));
+        arc.SetPenWidth(0);
+        QVERIFY(arc.Gerber(Selvane::TopSilk).isEmpty());
+    }
+
     void centreCrossWhileSelected()
     {
         TWorkspace ws(Selvane::WorkspaceSchematic);
