@@ -6,6 +6,7 @@
 #include "workspace/TWorkspace.h"
 
 #include <QDataStream>
+#include <QImage>
 #include <QSettings>
 #include <QtTest>
 
@@ -229,6 +230,39 @@ private slots:
         QCOMPARE(other->priority, quint8(3));
         QCOMPARE(other->points, pour->points);
         QCOMPARE(other->layer, int(Selvane::Top));
+        pour->FromScene();
+        delete pour;
+    }
+
+    void drawsTheCopperLines_data()
+    {
+        QTest::addColumn<bool>("contour");
+        QTest::addRow("strokes") << false;
+        QTest::addRow("contours") << true;
+    }
+
+    void drawsTheCopperLines()
+    {
+        QFETCH(bool, contour);
+        TWorkspace workspace(Selvane::WorkspaceBoard);
+        auto* pour = new TGraphicsPourItem;
+        pour->SetLayer(Selvane::Top);
+        AddSquare(*pour, 60);
+        pour->ToScene(&workspace);
+        pour->contour = contour;
+        pour->Fill();
+        QImage image(80, 80, QImage::Format_ARGB32);
+        image.fill(Qt::black); // the copper is or-ed onto what is below
+        QPainter painter(&image);
+        painter.translate(10, 10);
+        pour->paint(&painter, nullptr, nullptr);
+        painter.end();
+        int lit = 0;
+        for (int y = 20; y < 60; ++y)
+            for (int x = 20; x < 60; ++x)
+                lit += image.pixelColor(x, y).rgb() != QColor(Qt::black).rgb();
+        // Solid strokes cover the inside; contours only outline each stroke.
+        QVERIFY(contour ? lit > 100 && lit < 1600 : lit == 1600);
         pour->FromScene();
         delete pour;
     }
