@@ -106,14 +106,16 @@ void TSettings::SaveLibraryAutosave(int minutes)
     QSettings(regOrgName, regProgName).setValue(LibraryKey("Autosave"), minutes);
 }
 
+// "Geometry" of the same group holds the main window's saved geometry bytes; the rectangle has a
+// key of its own so that neither writer destroys the other's value.
 QRect TSettings::LoadLibraryGeometry()
 {
-    return QSettings(regOrgName, regProgName).value(LibraryKey("Geometry"), QRect()).toRect();
+    return QSettings(regOrgName, regProgName).value(LibraryKey("WindowRect"), QRect()).toRect();
 }
 
 void TSettings::SaveLibraryGeometry(const QRect& rect)
 {
-    QSettings(regOrgName, regProgName).setValue(LibraryKey("Geometry"), rect);
+    QSettings(regOrgName, regProgName).setValue(LibraryKey("WindowRect"), rect);
 }
 
 bool TSettings::LoadLibraryMaximized()

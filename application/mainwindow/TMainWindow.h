@@ -31,6 +31,14 @@ public:
     void UpdateHotkeys();
     void OpenSubWindow(QWidget* widget);
 
+    // Installs the dark or light style sheet, then re-themes the window and every editor.
+    void SetTheme(bool dark);
+
+    // The window's geometry, maximized state and toolbar toggles under a program's settings group
+    // (regLibFabrin or regProjFabrin). Loading is what first shows the window.
+    void SaveMainWindowState(const QString& group);
+    void LoadMainWindowState(const QString& group);
+
     // The editors among the tabs, in the order the tabs were created.
     QList<TAbstractSubWindow*> SubWindows() const;
 
@@ -130,4 +138,7 @@ private:
     void DeactivateSubWindow();
     void RemoveSubWindowWidgets(TAbstractSubWindow* editor);
     void PlaceSubWindowWidgets(TAbstractSubWindow* editor);
+    // The triggered entry of a two-entry choice stays checked and the other is unchecked, so the
+    // menu shows the choice in force even when the checked entry is chosen again.
+    static void CheckChoice(QAction* chosen, QAction* other);
 };

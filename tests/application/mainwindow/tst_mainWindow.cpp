@@ -1,140 +1,12 @@
-#include "application/Selvane.h"
+#include "tests/application/mainwindow/MainWindowFixture.h"
+
 #include "application/TApplication.h"
-#include "application/TSettings.h"
-#include "application/mainwindow/TAbstractSubWindow.h"
-#include "application/mainwindow/TMainWindow.h"
-#include "application/mainwindow/TMdiArea.h"
 #include "application/update/TDlgNewVersion.h"
 
-#include <QAction>
 #include <QBoxLayout>
-#include <QDialogButtonBox>
-#include <QDockWidget>
-#include <QLabel>
-#include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
-#include <QToolBar>
-#include <QtTest>
 
 namespace {
-
-// Every call the main window makes on an editor, in order, shared by all editors of a test.
-QStringList calls;
-
-// An editor as the editor library builds one: a widget with its own menus, toolbars, docks and
-// status-bar widgets.
-class TTestEditor : public QWidget, public TAbstractSubWindow
-{
-    Q_OBJECT
-public:
-    TTestEditor(const QString& name, int docks, int toolbars, int statusWidgets,
-                Qt::DockWidgetAreas areas = Qt::AllDockWidgetAreas)
-        : QWidget(nullptr)
-        , TAbstractSubWindow(Selvane::ProgramProject)
-    {
-        setObjectName(name);
-        setWindowTitle(name);
-        menus << new QMenu(name + " Edit", this) << new QMenu(name + " Tools", this);
-        for (int i = 0; i < docks; ++i) {
-            auto* dock = new QDockWidget(QString("%1 dock %2").arg(name).arg(i), this);
-            dock->setObjectName(dock->windowTitle());
-            dock->setAllowedAreas(areas);
-            dock->setWidget(new QLabel(dock->windowTitle(), dock));
-            this->docks << dock;
-        }
-        for (int i = 0; i < toolbars; ++i) {
-            auto* toolbar = new QToolBar(QString("%1 toolbar %2").arg(name).arg(i), this);
-            toolbar->setObjectName(toolbar->windowTitle());
-            toolbar->addAction("x");
-            this->toolbars << toolbar;
-        }
-        for (int i = 0; i < statusWidgets; ++i)
-            this->statusWidgets << new QLabel(QString("%1 status %2").arg(name).arg(i), this);
-    }
-
-    // The editor owns its widgets wherever the main window placed them.
-    ~TTestEditor() override
-    {
-        qDeleteAll(this->docks);
-        qDeleteAll(this->toolbars);
-        qDeleteAll(this->statusWidgets);
-        qDeleteAll(menus);
-    }
-
-    void UpdateTranslate() override { calls << objectName() + " translate"; }
-    void UpdateTheme() override { calls << objectName() + " theme"; }
-    void UpdateGridsFromReg() override { calls << objectName() + " grids"; }
-    void UpdateHotkeys(const QStringList& hotkeys) override
-    {
-        calls << objectName() + " hotkeys";
-        received = hotkeys;
-    }
-    Selvane::SubWindow SubWindowKind() override { return Selvane::SubWindowSchematic; }
-    void SubWindowActivated() override { calls << objectName() + " activated"; }
-    void SubWindowDeactivated() override
-    {
-        TAbstractSubWindow::SubWindowDeactivated();
-        calls << objectName() + " deactivated";
-    }
-    void Print() override {}
-    void Export() override {}
-    void Save() override {}
-    void SetObjectActive(bool on) override { calls << objectName() + (on ? " object on" : " object off"); }
-
-    QStringList received;
-
-signals:
-    void sigCloseSubWindow(TAbstractSubWindow*);
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        emit sigCloseSubWindow(this);
-        QWidget::closeEvent(event);
-    }
-};
-
-// A program's main window as the two programs derive theirs.
-class TTestMainWindow : public TMainWindow
-{
-    Q_OBJECT
-public:
-    TTestMainWindow()
-    {
-        navigatorDock = new QDockWidget("Navigator", this);
-        navigatorDock->setObjectName("navigator");
-        addDockWidget(Qt::LeftDockWidgetArea, navigatorDock);
-        actNavigator = navigatorDock->toggleViewAction();
-        menuFile->addAction(actNew);
-        menuSettings->addMenu(menuLanguage);
-        UpdateHotkeys();
-        UpdateTranslate();
-        resize(900, 700);
-    }
-
-    QMdiSubWindow* Add(TTestEditor* editor)
-    {
-        connect(editor, SIGNAL(sigCloseSubWindow(TAbstractSubWindow*)), this,
-                SLOT(slotCloseSubWindow(TAbstractSubWindow*)));
-        OpenSubWindow(editor);
-        return mdiArea->subWindowList(QMdiArea::CreationOrder).last();
-    }
-
-    QStringList MenuBarTitles() const
-    {
-        QStringList titles;
-        for (QAction* action : menuBar()->actions())
-            titles << action->text();
-        return titles;
-    }
-
-    bool InWindow(QWidget* widget) const { return widget->parentWidget() && widget->isVisibleTo(const_cast<TTestMainWindow*>(this)); }
-};
 
 // The stretch factor a status widget was given, read from the status bar's own layout.
 int StatusStretch(QStatusBar* bar, QWidget* widget)
@@ -147,36 +19,13 @@ int StatusStretch(QStatusBar* bar, QWidget* widget)
     return -1;
 }
 
-// Presses a button of the modal dialog that the next event-loop turn finds open.
-void PressInModal(QDialogButtonBox::StandardButton which)
-{
-    QTimer::singleShot(0, [which] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        if (auto* box = modal->findChild<QDialogButtonBox*>())
-            box->button(which)->click();
-        else
-            static_cast<QDialog*>(modal)->done(0);
-    });
-}
-
-QSettings* Store()
-{
-    return TSettings::Store();
-}
-
 } // namespace
 
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 private:
-    void Show(TMainWindow& window)
-    {
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-    }
+    void Show(TMainWindow& window) { QVERIFY(ShowActive(window)); }
 
 private slots:
     void initTestCase()
@@ -598,3 +447,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_mainWindow.moc"
+#include "moc_MainWindowFixture.cpp"
