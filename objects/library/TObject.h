@@ -1,0 +1,25 @@
+// Base of every document shown in a navigator tree (libraries, components, parts, packages and
+// the project documents): a Qt object with the attribute helpers, one navigator node and a description.
+#pragma once
+
+#include "graphics/base/TXmlFunc.h"
+#include "objects/ObjectsExport.h"
+
+#include <QObject>
+#include <QString>
+#include <QTreeWidgetItem>
+
+class OBJECTS_EXPORT TObject : public QObject, public TXmlFunc
+{
+    Q_OBJECT
+
+public:
+    // The node shows the name in column 0; kind word, tool tip and icon are the subclasses'.
+    explicit TObject(QString const& name);
+    ~TObject() override;
+
+    // Declared first so that it is destroyed last, after the description and after the member
+    // nodes of subclasses have detached themselves from it.
+    QTreeWidgetItem treeItem;
+    QString description;
+};
