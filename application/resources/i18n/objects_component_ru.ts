@@ -75,5 +75,9 @@
         <source>No errors found. You can use the component in your projects.</source>
         <translation>Ошибок не найдено. Компонент можно использовать в проектах.</translation>
     </message>
+    <message>
+        <source>Part</source>
+        <translation>Часть</translation>
+    </message>
 </context>
 </TS>

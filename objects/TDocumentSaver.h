@@ -1,0 +1,29 @@
+// Saves a document whole or not at all: everything goes to a temporary file beside the target,
+// which replaces the old file only once the whole document has been written.
+#pragma once
+
+#include "objects/ObjectsExport.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+
+class QDataStream;
+class QTextStream;
+
+class OBJECTS_EXPORT TDocumentSaver
+{
+    Q_DECLARE_TR_FUNCTIONS(TDocumentSaver)
+
+public:
+    TDocumentSaver() = delete;
+
+    // Writes what `write` puts into a UTF-8 text stream. False, with the reason in `error`, when the
+    // file could not be created, written or put in place; the file on disk is then unchanged.
+    static bool SaveText(QString const& path, std::function<void(QTextStream&)> const& write,
+                         QString* error = nullptr);
+    // The same for a Qt data stream of the given version.
+    static bool SaveData(QString const& path, int version, std::function<void(QDataStream&)> const& write,
+                         QString* error = nullptr);
+};
