@@ -14,6 +14,7 @@
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
+#include "objects/library/TPackageAssignation.h"
 #include "objects/library/TPart.h"
 #include "workspace/TWorkspace.h"
 
@@ -911,10 +912,29 @@ void TParserEagleLibrary::AddComponentToLibrary(TComponent* component)
     library->components.append(component);
 }
 
-void TParserEagleLibrary::RepeatDevice(TComponent*, EagleDevice const*, EagleDevice const*)
+void TParserEagleLibrary::RepeatDevice(TComponent* component, EagleDevice const* previous, EagleDevice const* device)
 {
+    if (device->package == previous->package) {
+        component->AddAlias(device->deviceSetName + device->deviceName, QString(), device->description, QString());
+        return;
+    }
+    if (component->HasPackage(device->package) || component->assignations.isEmpty())
+        return;
+    auto* copy = new TPackageAssignation(*component->assignations.first());
+    copy->package = device->package;
+    component->AddPackageAssignation(copy);
+    // The component now stands for several packages: it keeps the device set's name alone.
+    if (!previous->deviceName.isEmpty())
+        component->treeItem.setText(0, previous->deviceSetName);
 }
 
-void TParserEagleLibrary::AssignPackage(TComponent*, QString const&, QStringList const&)
+void TParserEagleLibrary::AssignPackage(TComponent* component, QString const& package, QStringList const& pads)
 {
+    component->AddPackage(package);
+    TPackageAssignation* assignation = component->PackageAssignation(package);
+    if (!assignation)
+        return;
+    // Pin numbers are the pad names.
+    assignation->pins = pads;
+    assignation->pads = pads;
 }

@@ -11,6 +11,7 @@
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
+#include "objects/library/TPackageAssignation.h"
 #include "objects/library/TPart.h"
 #include "workspace/TWorkspace.h"
 
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cmath>
@@ -228,8 +230,18 @@ void TestParserEagleLibrary::fixtureSymbolAndComponents()
     QVERIFY2(library, qPrintable(error));
     // DEV-P2 repeats DEV-P1 with another package and DEV-P3 with the same one; MISSING has no symbol.
     QCOMPARE(library->components.size(), 2);
-    TComponent* device = library->FindComponent(QStringLiteral("DEV-P1"));
+    // DEV-P2 added its package and gave the component the device set's name alone.
+    QVERIFY(!library->FindComponent(QStringLiteral("DEV-P1")));
+    TComponent* device = library->FindComponent(QStringLiteral("DEV-"));
     QVERIFY(device);
+    QCOMPARE(device->PackageNames(), QStringList({QStringLiteral("PKG1"), QStringLiteral("PKG2")}));
+    QStringList const numbers = {QStringLiteral("1"), QStringLiteral("2")};
+    for (TPackageAssignation* assignation : device->assignations) {
+        QCOMPARE(assignation->pins, numbers);
+        QCOMPARE(assignation->pads, numbers);
+    }
+    QCOMPARE(device->AliasNames(), QStringList({QStringLiteral("DEV-P3")}));
+    QCOMPARE(device->Alias(QStringLiteral("DEV-P3")).value(2), QStringLiteral("A device set"));
     QCOMPARE(device->refDes, QStringLiteral("U"));
     QCOMPARE(device->description, QStringLiteral("A device set"));
     QCOMPARE(device->library, library.get());
@@ -262,6 +274,8 @@ void TestParserEagleLibrary::fixtureSymbolAndComponents()
     TComponent* supply = library->FindComponent(QStringLiteral("VCC"));
     QVERIFY(supply);
     QCOMPARE(supply->refDes, QStringLiteral("SUPPLY"));
+    // A supply has no package, so no assignation.
+    QVERIFY(supply->assignations.isEmpty());
     QList<TGraphicsPinItem*> supplyPins = supply->parts.at(0)->GraphicsPinItems();
     QCOMPARE(supplyPins.size(), 1);
     QCOMPARE(supplyPins.at(0)->pinType, int(TGraphicsPinItem::PinPassive));
@@ -381,6 +395,97 @@ void TestParserEagleLibrary::documentWithoutLibraryGivesNothing()
     QVERIFY(!Import(DataPath(QStringLiteral("no-such-file.lbr")), &error));
 }
 
+namespace {
+
+// What a source file holds, counted independently of the reader with a stream reader.
+struct SourceCounts {
+    int packages = 0;
+    int components = 0;
+    int aliases = 0;
+    int assignations = 0;
+};
+
+SourceCounts CountSource(QString const& fileName)
+{
+    struct Device {
+        QString name;
+        QString package;
+        QStringList gates;
+        QStringList connects;
+    };
+    SourceCounts counts;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return counts;
+    QXmlStreamReader xml(&file);
+    QSet<QString> packages;
+    QSet<QString> symbols;
+    QList<Device> devices;
+    QString set;
+    QStringList gates;
+    bool inPackages = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        QStringRef const name = xml.name();
+        QXmlStreamAttributes const a = xml.attributes();
+        if (xml.isStartElement()) {
+            if (name == QLatin1String("packages"))
+                inPackages = true;
+            else if (name == QLatin1String("package") && inPackages && !a.value("name").isEmpty())
+                packages.insert(a.value("name").toString());
+            else if (name == QLatin1String("symbol") && !a.value("name").isEmpty())
+                symbols.insert(a.value("name").toString());
+            else if (name == QLatin1String("deviceset")) {
+                set = a.value("name").toString();
+                gates.clear();
+            } else if (name == QLatin1String("gate") && !a.value("name").isEmpty() && !a.value("symbol").isEmpty())
+                gates << a.value("name").toString() << a.value("symbol").toString();
+            else if (name == QLatin1String("device"))
+                devices.append({set + a.value("name").toString(), a.value("package").toString(), gates, {}});
+            else if (name == QLatin1String("connect") && !devices.isEmpty())
+                devices.last().connects << a.value("gate").toString() << a.value("pin").toString()
+                                        << a.value("pad").toString();
+        } else if (xml.isEndElement() && name == QLatin1String("packages")) {
+            inPackages = false;
+        }
+    }
+    counts.packages = packages.size();
+    // Devices repeating the previous component's gates and connects become an alias (same
+    // package) or one more assignation (other package); others with all symbols a component.
+    Device const* previous = nullptr;
+    QSet<QString> names;
+    QSet<QString> assigned;
+    for (Device const& d : qAsConst(devices)) {
+        if (d.gates.isEmpty())
+            continue;
+        if (previous && previous->gates == d.gates && previous->connects == d.connects) {
+            if (d.package == previous->package)
+                ++counts.aliases;
+            else if (!assigned.isEmpty() && packages.contains(d.package) && !assigned.contains(d.package)) {
+                assigned.insert(d.package);
+                ++counts.assignations;
+            }
+            continue;
+        }
+        bool all = true;
+        for (int g = 1; g < d.gates.size(); g += 2)
+            all = all && symbols.contains(d.gates.at(g));
+        if (!all || names.contains(d.name))
+            continue;
+        names.insert(d.name);
+        ++counts.components;
+        assigned.clear();
+        if (packages.contains(d.package)) {
+            assigned.insert(d.package);
+            ++counts.assignations;
+        }
+        previous = &d;
+    }
+    return counts;
+}
+
+} // namespace
+
 void TestParserEagleLibrary::realLibrariesMatchTheirSource()
 {
     QStringList const files = QDir(DataPath(QString())).entryList({QStringLiteral("*.lbr")}, QDir::Files);
@@ -389,30 +494,18 @@ void TestParserEagleLibrary::realLibrariesMatchTheirSource()
         QString error;
         auto library = Import(DataPath(name), &error);
         QVERIFY2(library, qPrintable(name + QLatin1Char(' ') + error));
-        QFile file(DataPath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QString const xml = QString::fromUtf8(file.readAll());
-        // Packages: every distinct name of the file.
-        QSet<QString> packageNames;
-        QRegularExpression const packageRe(QStringLiteral("<package name=\"([^\"]*)\""));
-        for (auto it = packageRe.globalMatch(xml); it.hasNext();)
-            packageNames.insert(it.next().captured(1));
-        QCOMPARE(library->packages.size(), packageNames.size());
-        // Components: one per device, less those repeating the previous device's gates and connects;
-        // every component is named after its device set and device.
-        QSet<QString> deviceNames;
-        QRegularExpression const setRe(QStringLiteral("<deviceset name=\"([^\"]*)\"[\\s\\S]*?</deviceset>"));
-        QRegularExpression const deviceRe(QStringLiteral("<device name=\"([^\"]*)\""));
-        int devices = 0;
-        for (auto it = setRe.globalMatch(xml); it.hasNext();) {
-            QRegularExpressionMatch const set = it.next();
-            for (auto dt = deviceRe.globalMatch(set.captured(0)); dt.hasNext(); ++devices)
-                deviceNames.insert(set.captured(1) + dt.next().captured(1));
+        SourceCounts const expected = CountSource(DataPath(name));
+        QVERIFY(expected.components > 0);
+        QCOMPARE(library->packages.size(), expected.packages);
+        QCOMPARE(library->components.size(), expected.components);
+        int aliases = 0;
+        int assignations = 0;
+        for (TComponent* component : library->components) {
+            aliases += component->AliasNames().size();
+            assignations += component->assignations.size();
         }
-        QVERIFY(library->components.size() > 0);
-        QVERIFY(library->components.size() <= devices);
-        for (TComponent* component : library->components)
-            QVERIFY2(deviceNames.contains(component->treeItem.text(0)), qPrintable(component->treeItem.text(0)));
+        QCOMPARE(aliases, expected.aliases);
+        QCOMPARE(assignations, expected.assignations);
     }
 }
 
