@@ -1,6 +1,7 @@
 #include "objects/library/TLibraryBinaryFile.h"
 
 #include "objects/library/TLibraryContent.h"
+#include "objects/library/TStringListStream.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -45,27 +46,6 @@ bool TLibraryBinaryFile::ReadHeader(QDataStream& stream)
     return true;
 }
 
-bool TLibraryBinaryFile::ReadStringList(QDataStream& stream, QStringList& list)
-{
-    list.clear();
-    quint32 count = 0;
-    stream >> count;
-    if (stream.status() != QDataStream::Ok)
-        return false;
-    if (!Fits(stream, qint64(count) * stringBytes))
-        return Corrupt(stream);
-    for (quint32 i = 0; i < count; ++i) {
-        QString text;
-        stream >> text;
-        if (stream.status() != QDataStream::Ok) {
-            list.clear();
-            return false;
-        }
-        list << text;
-    }
-    return true;
-}
-
 bool TLibraryBinaryFile::ReadCount(QDataStream& stream, qint64 minBytes, int& count)
 {
     qint16 value = 0;
@@ -103,8 +83,8 @@ bool TLibraryBinaryFile::ReadIndex(QDataStream& stream, TLibraryContent& content
         qint8 status = 0;
         QStringList aliases, packageNames, parts;
         stream >> name >> description >> status >> refDes >> value;
-        if (stream.status() != QDataStream::Ok || !ReadStringList(stream, aliases)
-            || !ReadStringList(stream, packageNames) || !ReadStringList(stream, parts))
+        if (stream.status() != QDataStream::Ok || !TStringListStream::Read(stream, aliases)
+            || !TStringListStream::Read(stream, packageNames) || !TStringListStream::Read(stream, parts))
             return false;
         content.AddComponent(name, description, (unsigned char)status, refDes, value, aliases, packageNames, parts);
     }

@@ -1,5 +1,5 @@
 // The framing of the older binary library (a Qt data stream of version 17): its header, its
-// content index, and string lists read without trusting the counts a damaged file claims.
+// content index, read without trusting the counts a damaged file claims.
 #pragma once
 
 #include "objects/ObjectsExport.h"
@@ -23,8 +23,6 @@ public:
 
     // Reads the header text; on any other text the stream is marked ReadCorruptData.
     static bool ReadHeader(QDataStream& stream);
-    // Reads a string list whose count the rest of the stream can hold; else marks it corrupt.
-    static bool ReadStringList(QDataStream& stream, QStringList& list);
     // Reads an unsigned 16-bit count of elements of at least `minBytes` bytes each; marks the
     // stream corrupt when the rest of the stream cannot hold that many.
     static bool ReadCount(QDataStream& stream, qint64 minBytes, int& count);
