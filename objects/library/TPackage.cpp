@@ -5,6 +5,7 @@
 #include "graphics/base/TGraphicsItemRecord.h"
 #include "graphics/board/TGraphicsHoleItem.h"
 #include "graphics/board/TGraphicsKeepoutItem.h"
+#include "graphics/board/TGraphicsPackageItem.h"
 #include "graphics/board/TGraphicsPadItem.h"
 #include "graphics/primitives/TGraphicsArcItem.h"
 #include "graphics/primitives/TGraphicsEllipseItem.h"
@@ -14,6 +15,7 @@
 #include "graphics/primitives/TGraphicsPolylineItem.h"
 #include "graphics/primitives/TGraphicsRectItem.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
+#include "graphics/schematic/TGraphicsPartItem.h"
 #include "objects/library/TItemDefines.h"
 #include "objects/library/TLibrary.h"
 
@@ -320,6 +322,23 @@ void TPackage::UpdateIcons()
         path = DarkTheme() ? QStringLiteral(":/objects/packageClosedItemDark.png")
                            : QStringLiteral(":/objects/packageClosedItem.png");
     treeItem.setIcon(0, QIcon(path));
+}
+
+TGraphicsPackageItem* TPackage::CreatePackageItem(TGraphicsPartItem* part) const
+{
+    auto* item = new TGraphicsPackageItem(nullptr);
+    item->SetGraphicsItems(items, true);
+    item->packageName = treeItem.text(0);
+    if (!part) {
+        item->componentId = 0;
+        item->SetRefDesVisible(false);
+        item->SetValueVisible(false);
+        return item;
+    }
+    item->componentId = part->componentId;
+    item->SetRefDes(part->refDes);
+    item->SetValue(part->value);
+    return item;
 }
 
 void TPackage::ToXml(QTextStream& stream)

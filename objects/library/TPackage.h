@@ -13,7 +13,9 @@
 class QDataStream;
 class QTextStream;
 class TGraphicsItem;
+class TGraphicsPackageItem;
 class TGraphicsPadItem;
+class TGraphicsPartItem;
 class TLibrary;
 
 class OBJECTS_EXPORT TPackage : public TObject
@@ -55,6 +57,11 @@ public:
     void SetOpen(bool on);
     void SetActive(bool on);
     void UpdateIcons();
+
+    // A new footprint item for a board with copies of the items; the caller owns it. Without a
+    // part its RefDes and value are hidden; with one it takes the part's component number,
+    // RefDes and value.
+    TGraphicsPackageItem* CreatePackageItem(TGraphicsPartItem* part) const;
 
     // The package element of the library text file.
     void ToXml(QTextStream& stream);

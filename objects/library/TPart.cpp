@@ -10,6 +10,7 @@
 #include "graphics/primitives/TGraphicsPolylineItem.h"
 #include "graphics/primitives/TGraphicsRectItem.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
+#include "graphics/schematic/TGraphicsPartItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TItemDefines.h"
@@ -226,6 +227,22 @@ void TPart::ToXml(QTextStream& stream)
     if (!itemDefines.isEmpty())
         stream << itemDefines.join(QLatin1Char('\n')) << '\n';
     stream << "</part>\n";
+}
+
+TGraphicsPartItem* TPart::CreatePartItem() const
+{
+    auto* item = new TGraphicsPartItem(nullptr);
+    item->SetGraphicsItems(items, true);
+    item->swapLevel = quint8(SwapLevel());
+    if (component) {
+        item->SetRefDes(component->refDes);
+        item->SetValue(component->value);
+        if (component->parts.size() >= 2)
+            item->partNumber = quint8(component->parts.indexOf(const_cast<TPart*>(this)) + 1);
+    }
+    // Again, now that the label can show the part number.
+    item->SetRefDes(item->refDes);
+    return item;
 }
 
 QDataStream& operator<<(QDataStream& s, TPart* part)

@@ -11,6 +11,7 @@ class QDataStream;
 class QTextStream;
 class TComponent;
 class TGraphicsItem;
+class TGraphicsPartItem;
 class TGraphicsPinItem;
 class TLibrary;
 
@@ -45,6 +46,10 @@ public:
     void CreateItemsFromDefines();
     bool FromXml(QString& line, QTextStream* stream);
     void ToXml(QTextStream& stream);
+
+    // A new part item for a sheet, with copies of the items, the component's RefDes prefix and
+    // value and the part number ("DD.2") when the component has several parts; the caller owns it.
+    TGraphicsPartItem* CreatePartItem() const;
 
     bool active = false;
     // The owning component, not owned.

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace BoardTest;
@@ -89,6 +90,19 @@ std::unique_ptr<TGraphicsWireItem> Trace(QPointF const& a, QPointF const& b, Sel
     return trace;
 }
 
+// A placed package standing on a board workspace, with its two pads.
+struct OnBoard {
+    TWorkspace ws{Selvane::WorkspaceBoard};
+    std::unique_ptr<TGraphicsPackageItem> package = Placed();
+    TGraphicsPadItem* pad1 = package->PadItem(QStringLiteral("1"));
+    TGraphicsPadItem* pad2 = package->PadItem(QStringLiteral("2"));
+    explicit OnBoard(QPointF const& at = QPointF())
+    {
+        package->setPos(at);
+        package->ToScene(&ws);
+    }
+};
+
 TGraphicsItem* End(int e)
 {
     return reinterpret_cast<TGraphicsItem*>(quintptr(e));
@@ -116,6 +130,20 @@ QString SideState(TGraphicsPackageItem& package)
         if (text)
             state << QStringLiteral("%1/%2").arg(text->layer).arg(text->IsFlag(TGraphicsItem::FlagMirrorH));
     return state.join(QLatin1Char(' '));
+}
+
+// Flips to the bottom (where checkBottom looks at the result), updates the layer once more, which
+// must change nothing, and flips back to the top state.
+void FlipThereAndBack(TGraphicsPackageItem& package, std::function<void()> const& checkBottom)
+{
+    const QString top = SideState(package);
+    package.SetLayer(Selvane::BotPackage);
+    checkBottom();
+    const QString bottom = SideState(package);
+    package.UpdateLayer();
+    QCOMPARE(SideState(package), bottom);
+    package.SetLayer(Selvane::TopPackage);
+    QCOMPARE(SideState(package), top);
 }
 
 } // namespace
@@ -461,12 +489,8 @@ private slots:
 
     void sideFlip()
     {
-        TWorkspace ws(Selvane::WorkspaceBoard);
-        auto package = Placed();
-        package->setPos(20 * mm, 10 * mm);
-        package->ToScene(&ws);
-        TGraphicsPadItem* pad1 = package->PadItem(QStringLiteral("1"));
-        TGraphicsPadItem* pad2 = package->PadItem(QStringLiteral("2"));
+        OnBoard board(QPointF(20 * mm, 10 * mm));
+        auto& [ws, package, pad1, pad2] = board;
         auto onSmd = Trace(pad1->scenePos(), pad1->scenePos() + QPointF(-10 * mm, 0));
         auto onHole = Trace(pad2->scenePos() + QPointF(10 * mm, 0), pad2->scenePos(), Selvane::Bottom);
         onSmd->ToScene(&ws);
@@ -510,15 +534,11 @@ private slots:
         TWorkspace ws(Selvane::WorkspaceBoard);
         auto package = Placed(false, false);
         package->ToScene(&ws);
-        const QString top = SideState(*package);
-        package->SetLayer(Selvane::BotPackage);
-        QCOMPARE(SilkLine(*package)->layer, int(Selvane::BotSilk));
-        QCOMPARE(package->PadItem(QStringLiteral("1"))->fromLayer, int(Selvane::Bottom));
-        const QString bottom = SideState(*package);
-        package->UpdateLayer();
-        QCOMPARE(SideState(*package), bottom);
-        package->SetLayer(Selvane::TopPackage);
-        QCOMPARE(SideState(*package), top);
+        FlipThereAndBack(*package, [&package]() {
+            QCOMPARE(SilkLine(*package)->layer, int(Selvane::BotSilk));
+            QCOMPARE(package->PadItem(QStringLiteral("1"))->fromLayer, int(Selvane::Bottom));
+        });
+        QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(package->CreateTooltip(), QStringLiteral("U1 LM358"));
         QVERIFY(package->ToXml().contains(QLatin1String(" xr=\"0\" yr=\"0\"")));
         QCOMPARE(package->RefDesAngle(), 0.0);
@@ -544,17 +564,13 @@ private slots:
         ws.layerManager->SetInversLayers(Selvane::Top, Selvane::Bottom);
         auto package = Placed();
         package->ToScene(&ws);
-        const QString top = SideState(*package);
-        package->SetLayer(Selvane::BotPackage);
         // The texts and the silk line stay where they are; the pads go to the bottom once.
-        QCOMPARE(package->refDesText->layer, int(Selvane::TopSilk));
-        QCOMPARE(SilkLine(*package)->layer, int(Selvane::TopSilk));
-        QCOMPARE(package->PadItem(QStringLiteral("1"))->fromLayer, int(Selvane::Bottom));
-        const QString bottom = SideState(*package);
-        package->UpdateLayer();
-        QCOMPARE(SideState(*package), bottom);
-        package->SetLayer(Selvane::TopPackage);
-        QCOMPARE(SideState(*package), top);
+        FlipThereAndBack(*package, [&package]() {
+            QCOMPARE(package->refDesText->layer, int(Selvane::TopSilk));
+            QCOMPARE(SilkLine(*package)->layer, int(Selvane::TopSilk));
+            QCOMPARE(package->PadItem(QStringLiteral("1"))->fromLayer, int(Selvane::Bottom));
+        });
+        QVERIFY(!QTest::currentTestFailed());
 
         package->SetTFlag(TGraphicsItem::FlagMarked, true);
         QImage image(200, 200, QImage::Format_ARGB32);
@@ -590,10 +606,8 @@ private slots:
         QFETCH(QPointF, offset);
         QFETCH(int, layer);
         QFETCH(bool, linked);
-        TWorkspace ws(Selvane::WorkspaceBoard);
-        auto package = Placed();
-        package->ToScene(&ws);
-        TGraphicsPadItem* pad1 = package->PadItem(QStringLiteral("1"));
+        OnBoard board;
+        auto& [ws, package, pad1, pad2] = board;
         auto trace = Trace(pad1->scenePos() + offset, pad1->scenePos() + QPointF(-5 * mm, 0), Selvane::Layer(layer));
         trace->ToScene(&ws);
         const QVector<TGraphicsItem*> made = package->Connect({}, false);
@@ -604,11 +618,8 @@ private slots:
 
     void connectRules()
     {
-        TWorkspace ws(Selvane::WorkspaceBoard);
-        auto package = Placed();
-        package->ToScene(&ws);
-        TGraphicsPadItem* pad1 = package->PadItem(QStringLiteral("1"));
-        TGraphicsPadItem* pad2 = package->PadItem(QStringLiteral("2"));
+        OnBoard board;
+        auto& [ws, package, pad1, pad2] = board;
         pad1->SetNet(QStringLiteral("GND"));
         // Both ends on pad 1: only the first end is linked.
         auto stub = Trace(pad1->scenePos(), pad1->scenePos() + QPointF(0.01, 0));
@@ -633,12 +644,8 @@ private slots:
 
     void connectDisconnectConnect()
     {
-        TWorkspace ws(Selvane::WorkspaceBoard);
-        auto package = Placed();
-        package->setPos(3 * mm, 4 * mm);
-        package->ToScene(&ws);
-        TGraphicsPadItem* pad1 = package->PadItem(QStringLiteral("1"));
-        TGraphicsPadItem* pad2 = package->PadItem(QStringLiteral("2"));
+        OnBoard board(QPointF(3 * mm, 4 * mm));
+        auto& [ws, package, pad1, pad2] = board;
         auto a = Trace(pad1->scenePos() + QPointF(-5 * mm, 0), pad1->scenePos());
         auto b = Trace(pad2->scenePos(), pad2->scenePos() + QPointF(5 * mm, 0));
         auto c = Trace(pad2->scenePos() + QPointF(0, 5 * mm), pad2->scenePos(), Selvane::Bottom);
@@ -672,10 +679,8 @@ private slots:
 
     void detachedPadInLinks()
     {
-        TWorkspace ws(Selvane::WorkspaceBoard);
-        auto package = Placed();
-        package->ToScene(&ws);
-        TGraphicsPadItem* pad1 = package->PadItem(QStringLiteral("1"));
+        OnBoard board;
+        auto& [ws, package, pad1, pad2] = board;
         auto trace = Trace(pad1->scenePos(), pad1->scenePos() + QPointF(5 * mm, 0));
         trace->ToScene(&ws);
         const QVector<TGraphicsItem*> made = package->Connect({}, false);
@@ -703,11 +708,9 @@ private slots:
 
     void movesDragTraces()
     {
-        TWorkspace ws(Selvane::WorkspaceBoard);
-        auto package = Placed();
-        package->ToScene(&ws);
+        OnBoard board;
+        auto& [ws, package, pad1, pad2] = board;
         package->isNew = false;
-        TGraphicsPadItem* pad2 = package->PadItem(QStringLiteral("2"));
         const QPointF p = pad2->scenePos();
         auto first = Trace(p, p + QPointF(5 * mm, 0));
         auto second = Trace(p + QPointF(5 * mm, 0), p + QPointF(10 * mm, 5 * mm));

@@ -2,10 +2,12 @@
 
 #include "application/TApplication.h"
 #include "application/TSettings.h"
+#include "graphics/board/TGraphicsPackageItem.h"
 #include "graphics/board/TGraphicsPadItem.h"
 #include "graphics/primitives/TGraphicsArcItem.h"
 #include "graphics/primitives/TGraphicsLineItem.h"
 #include "graphics/primitives/TGraphicsLinkedTextItem.h"
+#include "graphics/schematic/TGraphicsPartItem.h"
 #include "objects/library/TLibrary.h"
 #include "tests/objects/library/LibraryTestUtil.h"
 
@@ -281,6 +283,43 @@ private slots:
         QCOMPARE(assigned.modelScale, QVector3D(7, 8, 9));
         assigned = assigned;
         QCOMPARE(assigned.items.size(), 2);
+    }
+
+    void createPackageItemWithoutPart()
+    {
+        TLibrary library("/tmp/lib.klb");
+        TPackage package("SO8");
+        package.library = &library;
+        package.SetGraphicsItems({Pad("1"), Pad("2"), Line(Selvane::TopSilk), Linked("<RefDes>", QPointF(0, 10)),
+                                  Linked("<Value>", QPointF(0, -10))});
+        std::unique_ptr<TGraphicsPackageItem> item(package.CreatePackageItem(nullptr));
+        QVERIFY(item);
+        QCOMPARE(item->componentId, quint16(0));
+        QCOMPARE(item->packageName, QString("SO8"));
+        QVERIFY(!item->refDesVisible);
+        QVERIFY(!item->valueVisible);
+        QCOMPARE(item->PadItems(true).size(), 2);
+        item.reset();
+        QCOMPARE(package.items.size(), 5);
+        QCOMPARE(package.PadNumbers(), (QStringList{"1", "2"}));
+    }
+
+    void createPackageItemForPart()
+    {
+        TLibrary library("/tmp/lib.klb");
+        TPackage package("SO8");
+        package.library = &library;
+        package.SetGraphicsItems({Pad("1"), Linked("<RefDes>", QPointF(0, 10)), Linked("<Value>", QPointF(0, -10))});
+        TGraphicsPartItem part;
+        part.componentId = 17;
+        part.refDes = "DD3";
+        part.value = "74HC00";
+        std::unique_ptr<TGraphicsPackageItem> item(package.CreatePackageItem(&part));
+        QCOMPARE(item->componentId, quint16(17));
+        QCOMPARE(item->refDes, QString("DD3"));
+        QCOMPARE(item->value, QString("74HC00"));
+        QVERIFY(item->refDesText);
+        QCOMPARE(item->refDesText->text, QString("DD3"));
     }
 
     // Read, write, read and write again: both writes are the fixture, byte for byte.

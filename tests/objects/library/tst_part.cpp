@@ -5,6 +5,7 @@
 #include "graphics/primitives/TGraphicsArcItem.h"
 #include "graphics/primitives/TGraphicsLineItem.h"
 #include "graphics/primitives/TGraphicsLinkedTextItem.h"
+#include "graphics/schematic/TGraphicsPartItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
@@ -273,6 +274,50 @@ private slots:
         QVERIFY(!assigned.PinAtNumber("9"));
         assigned = assigned;
         QCOMPARE(assigned.items.size(), 2);
+    }
+
+    void createPartItem_data()
+    {
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("number");
+        QTest::addRow("second of three") << 3 << 1 << "DD.2" << 2;
+        QTest::addRow("first of two") << 2 << 0 << "DD.1" << 1;
+        QTest::addRow("only part") << 1 << 0 << "DD" << 0;
+    }
+
+    void createPartItem()
+    {
+        QFETCH(int, parts);
+        QFETCH(int, index);
+        QFETCH(QString, label);
+        QFETCH(int, number);
+        TComponent component("74HC00");
+        component.refDes = "DD";
+        component.value = "74HC00";
+        for (int i = 0; i < parts; ++i)
+            component.AddPart(new TPart(&component, QString("Part %1").arg(i + 1)));
+        TPart* part = component.PartAt(index);
+        part->SetSwapLevel(4);
+        part->SetGraphicsItems({Pin("1"), Linked("<RefDes>", QPointF(0, 0), Selvane::SchRefDes),
+                                Linked("<Value>", QPointF(0, 20), Selvane::SchValue)});
+
+        std::unique_ptr<TGraphicsPartItem> item(part->CreatePartItem());
+        QVERIFY(item);
+        QCOMPARE(int(item->partNumber), number);
+        QCOMPARE(int(item->swapLevel), 4);
+        QCOMPARE(item->refDes, QString("DD"));
+        QCOMPARE(item->value, QString("74HC00"));
+        QVERIFY(item->refDesText);
+        QCOMPARE(item->refDesText->text, label);
+        QVERIFY(item->valueText);
+        QCOMPARE(item->valueText->text, QString("74HC00"));
+        QCOMPARE(item->PinItems().size(), 1);
+        // The part keeps its own items.
+        item.reset();
+        QCOMPARE(part->items.size(), 3);
+        QCOMPARE(static_cast<TGraphicsLinkedTextItem*>(part->items.at(1))->text, QString("<RefDes>"));
     }
 
     void recordRoundTrip()
