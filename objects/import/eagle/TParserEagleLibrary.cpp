@@ -667,16 +667,9 @@ void TParserEagleLibrary::XmlPackageOut()
     package->SetGraphicsItems(items);
     items.clear();
     package->UpdateStatus();
-    AddPackageToLibrary(package);
+    library->AddPackage(package, false);
     currentName.clear();
     QCoreApplication::processEvents();
-}
-
-void TParserEagleLibrary::AddPackageToLibrary(TPackage* package)
-{
-    // Library order is kept by name when the library sorts; here the package joins at the end.
-    package->library = library;
-    library->packages.append(package);
 }
 
 TGraphicsItem* TParserEagleLibrary::XmlPin(QXmlAttributes const& attributes)
@@ -875,7 +868,7 @@ void TParserEagleLibrary::CreateComponents()
         component = new TComponent(fullName);
         component->description = device->description;
         component->refDes = device->prefix;
-        AddComponentToLibrary(component);
+        library->AddComponent(component, false);
         QStringList pads;
         for (int i = 0; i < copies.size(); ++i) {
             TPart* copy = copies.at(i);
@@ -904,12 +897,6 @@ void TParserEagleLibrary::CreateComponents()
         QCoreApplication::processEvents();
         previous = device;
     }
-}
-
-void TParserEagleLibrary::AddComponentToLibrary(TComponent* component)
-{
-    component->library = library;
-    library->components.append(component);
 }
 
 void TParserEagleLibrary::RepeatDevice(TComponent* component, EagleDevice const* previous, EagleDevice const* device)

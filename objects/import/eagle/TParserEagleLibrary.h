@@ -20,7 +20,6 @@ class TComponent;
 class TGraphicsItem;
 class TGraphicsLinkedTextItem;
 class TLibrary;
-class TPackage;
 class TPart;
 
 class OBJECTS_EXPORT TParserEagleLibrary : public QXmlDefaultHandler
@@ -100,8 +99,6 @@ private:
     void RepeatDevice(TComponent* component, EagleDevice const* previous, EagleDevice const* device);
     // The component's assignation for the package, its pins numbered by pad names.
     void AssignPackage(TComponent* component, QString const& package, QStringList const& pads);
-    void AddPackageToLibrary(TPackage* package);
-    void AddComponentToLibrary(TComponent* component);
     // Reading several required coordinates at once: false when any is missing or not a number.
     bool XmlValReals(QXmlAttributes const& attributes, QStringList const& names, QList<double*> const& out) const;
     void ExtendBox(double x, double y);

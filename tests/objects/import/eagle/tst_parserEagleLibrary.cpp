@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -506,6 +507,24 @@ void TestParserEagleLibrary::realLibrariesMatchTheirSource()
         }
         QCOMPARE(aliases, expected.aliases);
         QCOMPARE(assignations, expected.assignations);
+
+        // The written library reads back to the same counts, and saving it again gives the same file.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a")) && QDir(dir.path()).mkpath(QStringLiteral("b")));
+        QString const first = dir.filePath(QStringLiteral("a/lib.klb"));
+        QString const second = dir.filePath(QStringLiteral("b/lib.klb"));
+        library->treeItem.setToolTip(0, first);
+        QVERIFY2(library->SaveToFile(), qPrintable(name));
+        TLibrary reread(first);
+        QVERIFY2(reread.LoadFromFile(), qPrintable(name));
+        QCOMPARE(reread.packages.size(), library->packages.size());
+        QCOMPARE(reread.components.size(), library->components.size());
+        reread.treeItem.setToolTip(0, second);
+        QVERIFY(reread.SaveToFile());
+        QFile a(first);
+        QFile b(second);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QVERIFY2(a.readAll() == b.readAll(), qPrintable(name));
     }
 }
 
