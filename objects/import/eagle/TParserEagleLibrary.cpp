@@ -177,9 +177,10 @@ bool TParserEagleLibrary::warning(QXmlParseException const& exception)
 
 bool TParserEagleLibrary::fatalError(QXmlParseException const& exception)
 {
-    errorText = QStringLiteral("Position: Line ") + QString::number(exception.lineNumber())
-                + QStringLiteral(", Column ") + QString::number(exception.columnNumber())
-                + QStringLiteral(". \n\n") + exception.message();
+    errorText = QCoreApplication::translate("TParserEagleLibrary", "Position: Line %1, Column %2. \n\n%3")
+                    .arg(exception.lineNumber())
+                    .arg(exception.columnNumber())
+                    .arg(exception.message());
     ParserReset(false);
     success = false;
     return false;
