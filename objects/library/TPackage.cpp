@@ -16,7 +16,9 @@
 #include "graphics/primitives/TGraphicsRectItem.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsPartItem.h"
+#include "objects/library/TComponent.h"
 #include "objects/library/TItemDefines.h"
+#include "objects/library/TPackageAssignation.h"
 #include "objects/library/TLibrary.h"
 
 #include <QCoreApplication>
@@ -338,6 +340,17 @@ TGraphicsPackageItem* TPackage::CreatePackageItem(TGraphicsPartItem* part) const
     item->componentId = part->componentId;
     item->SetRefDes(part->refDes);
     item->SetValue(part->value);
+
+    // The pads show the pin names of the component's assignation for this package.
+    TComponent* component = library ? library->FindComponent(part->componentName) : nullptr;
+    TPackageAssignation* assignation =
+        component ? component->PackageAssignation(treeItem.text(0)) : nullptr;
+    if (assignation) {
+        for (TGraphicsPadItem* pad : item->PadItems(true)) {
+            pad->name = assignation->ConnectedPinName(pad->number, nullptr);
+            pad->UpdateTextPaths();
+        }
+    }
     return item;
 }
 

@@ -1,6 +1,11 @@
 #include "ComponentFixture.h"
 
 #include "application/TApplication.h"
+#include <memory>
+#include "objects/library/TPackageAssignation.h"
+#include "graphics/schematic/TGraphicsPartItem.h"
+#include "graphics/board/TGraphicsPadItem.h"
+#include "graphics/board/TGraphicsPackageItem.h"
 
 #include <QTreeWidget>
 #include <QtTest>
@@ -11,6 +16,27 @@ class TestComponent : public QObject
 {
     Q_OBJECT
 private slots:
+    // A footprint placed for a part shows the pin names its component assigns to the pads.
+    void placedFootprintPadsShowAssignedPinNames()
+    {
+        TLibrary library("/tmp/lib.klb");
+        TPackage* package = ComponentFixture::AddPackage(library, "SO8", {"1", "2", "3"});
+        TComponent* component = ComponentFixture::AddComponent(library, "7400");
+        ComponentFixture::AddPart(*component, {"1", "2"});
+        auto* assignation = new TPackageAssignation(component, "SO8");
+        assignation->ConnectPad("1", "1");
+        assignation->ConnectPad("2", "3");
+        component->AddPackageAssignation(assignation);
+
+        TGraphicsPartItem part;
+        part.componentName = "7400";
+        std::unique_ptr<TGraphicsPackageItem> item(package->CreatePackageItem(&part));
+        QStringList names;
+        for (TGraphicsPadItem* pad : item->PadItems(true))
+            names << pad->number + "=" + pad->name;
+        QCOMPARE(names, (QStringList{"1=P1", "2=", "3=P2"}));
+    }
+
     void initTestCase()
     {
         QVERIFY(TApplication::Instance()->LoadFonts());
