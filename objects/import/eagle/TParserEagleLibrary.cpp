@@ -1,0 +1,928 @@
+#include "objects/import/eagle/TParserEagleLibrary.h"
+
+#include "application/fonts/TFont.h"
+#include "graphics/board/TGraphicsHoleItem.h"
+#include "graphics/board/TGraphicsPadItem.h"
+#include "graphics/primitives/TGraphicsArcItem.h"
+#include "graphics/primitives/TGraphicsEllipseItem.h"
+#include "graphics/primitives/TGraphicsLineItem.h"
+#include "graphics/primitives/TGraphicsLinkedTextItem.h"
+#include "graphics/primitives/TGraphicsPolygonItem.h"
+#include "graphics/primitives/TGraphicsRectItem.h"
+#include "graphics/primitives/TGraphicsTextItem.h"
+#include "graphics/schematic/TGraphicsPinItem.h"
+#include "objects/library/TComponent.h"
+#include "objects/library/TLibrary.h"
+#include "objects/library/TPackage.h"
+#include "objects/library/TPackageAssignation.h"
+#include "objects/library/TPart.h"
+#include "workspace/TWorkspace.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineF>
+#include <QRegularExpression>
+#include <QtMath>
+
+#include <cmath>
+
+QT_WARNING_DISABLE_DEPRECATED
+
+namespace {
+
+// Eagle draws symbols on a 0.1 inch grid; scaled by 2.5/2.54 they land on the 2.5 mm grid.
+constexpr double symbolScale = 2.5 / 2.54;
+constexpr double minDistance = 0.01;
+// Where the lowest corner of every imported package and symbol is put: 30 mm from the origin.
+constexpr double originMargin = 30 * TWorkspace::SceneUnitsPerMm;
+
+double Mm(double mm)
+{
+    return mm * TWorkspace::SceneUnitsPerMm;
+}
+
+bool Close(double a1, double b1, double a2, double b2)
+{
+    return std::fabs(a1 - a2) < minDistance && std::fabs(b1 - b2) < minDistance;
+}
+
+void SetLineLength(QLineF& line, double length)
+{
+    if (line.length() > 0)
+        line.setLength(length);
+}
+
+} // namespace
+
+TParserEagleLibrary::TParserEagleLibrary() = default;
+
+TParserEagleLibrary::~TParserEagleLibrary()
+{
+    ParserReset(false);
+}
+
+void TParserEagleLibrary::CreateLibrary(QString const& path)
+{
+    delete library;
+    library = new TLibrary(path);
+    success = false;
+}
+
+TLibrary* TParserEagleLibrary::TakeLibrary()
+{
+    if (!success)
+        return nullptr;
+    TLibrary* result = library;
+    library = nullptr;
+    return result;
+}
+
+bool TParserEagleLibrary::ParseFile(QString const& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        errorText = file.errorString();
+        ParserReset(false);
+        success = false;
+        return false;
+    }
+    return Parse(&file);
+}
+
+bool TParserEagleLibrary::Parse(QIODevice* device)
+{
+    QXmlInputSource source(device);
+    QXmlSimpleReader reader;
+    reader.setContentHandler(this);
+    reader.setErrorHandler(this);
+    reader.parse(&source);
+    return success;
+}
+
+bool TParserEagleLibrary::startElement(QString const&, QString const&, QString const& qName,
+                                       QXmlAttributes const& attributes)
+{
+    TGraphicsItem* item = nullptr;
+    if (qName == QLatin1String("wire"))
+        item = XmlLine(attributes);
+    else if (qName == QLatin1String("pin"))
+        item = XmlPin(attributes);
+    else if (qName == QLatin1String("smd"))
+        item = XmlPad(attributes, true);
+    else if (qName == QLatin1String("pad"))
+        item = XmlPad(attributes, false);
+    else if (qName == QLatin1String("connect"))
+        XmlConnect(attributes);
+    else if (qName == QLatin1String("text"))
+        XmlTextIn(attributes);
+    else if (qName == QLatin1String("rectangle"))
+        item = XmlRect(attributes);
+    else if (qName == QLatin1String("polygon"))
+        XmlPolygon(attributes);
+    else if (qName == QLatin1String("vertex"))
+        XmlVertex(attributes);
+    else if (qName == QLatin1String("circle"))
+        item = XmlEllipse(attributes);
+    else if (qName == QLatin1String("hole"))
+        item = XmlHole(attributes);
+    else if (qName == QLatin1String("gate"))
+        XmlGate(attributes);
+    else if (qName == QLatin1String("device"))
+        XmlDeviceIn(attributes);
+    else if (qName == QLatin1String("package"))
+        XmlPackageSymbolIn(attributes, false);
+    else if (qName == QLatin1String("symbol"))
+        XmlPackageSymbolIn(attributes, true);
+    else if (qName == QLatin1String("deviceset"))
+        XmlDeviceSetIn(attributes);
+    if (item)
+        items.append(item);
+    return true;
+}
+
+bool TParserEagleLibrary::endElement(QString const&, QString const&, QString const& qName)
+{
+    if (qName == QLatin1String("text")) {
+        XmlTextOut();
+    } else if (qName == QLatin1String("package")) {
+        XmlPackageOut();
+    } else if (qName == QLatin1String("device")) {
+        XmlDeviceOut();
+    } else if (qName == QLatin1String("symbol")) {
+        XmlSymbolOut();
+    } else if (qName == QLatin1String("description")) {
+        description = XmlDescription(characterText);
+    } else if (qName == QLatin1String("deviceset")) {
+        QCoreApplication::processEvents();
+    } else if (qName == QLatin1String("polygon")) {
+        XmlPolygonOut();
+    } else if (qName == QLatin1String("library")) {
+        CreateComponents();
+        success = true;
+        ParserReset(true);
+    }
+    return true;
+}
+
+bool TParserEagleLibrary::characters(QString const& text)
+{
+    characterText = text;
+    return true;
+}
+
+bool TParserEagleLibrary::warning(QXmlParseException const& exception)
+{
+    return fatalError(exception);
+}
+
+bool TParserEagleLibrary::fatalError(QXmlParseException const& exception)
+{
+    errorText = QCoreApplication::translate("TParserEagleLibrary", "Position: Line %1, Column %2. \n\n%3")
+                    .arg(exception.lineNumber())
+                    .arg(exception.columnNumber())
+                    .arg(exception.message());
+    ParserReset(false);
+    success = false;
+    return false;
+}
+
+QString TParserEagleLibrary::errorString() const
+{
+    return errorText;
+}
+
+void TParserEagleLibrary::ParserReset(bool keepLibrary)
+{
+    if (library && !keepLibrary) {
+        delete library;
+        library = nullptr;
+    }
+    qDeleteAll(parts);
+    parts.clear();
+    DeleteItems();
+    qDeleteAll(devices);
+    devices.clear();
+    refDesText = nullptr;
+    valueText = nullptr;
+}
+
+void TParserEagleLibrary::DeleteItems()
+{
+    qDeleteAll(items);
+    items.clear();
+}
+
+QString TParserEagleLibrary::XmlAttr(QXmlAttributes const& attributes, QString const& name)
+{
+    for (int i = 0; i < attributes.count(); ++i)
+        if (attributes.localName(i) == name)
+            return attributes.value(i);
+    return QString();
+}
+
+bool TParserEagleLibrary::XmlValReal(double& out, QXmlAttributes const& attributes, QString const& name) const
+{
+    bool ok = false;
+    out = XmlAttr(attributes, name).toDouble(&ok);
+    if (!ok) {
+        out = 0;
+        return false;
+    }
+    double v = Mm(out);
+    if (symbolFlag)
+        v *= symbolScale;
+    if (name.startsWith(QLatin1Char('y')))
+        v = -v;
+    // A value too large for a double after scaling counts as no number at all.
+    if (!std::isfinite(v)) {
+        out = 0;
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool TParserEagleLibrary::XmlValReals(QXmlAttributes const& attributes, QStringList const& names,
+                                      QList<double*> const& out) const
+{
+    for (int i = 0; i < names.size(); ++i)
+        if (!XmlValReal(*out.at(i), attributes, names.at(i)))
+            return false;
+    return true;
+}
+
+int TParserEagleLibrary::XmlRot(QXmlAttributes const& attributes)
+{
+    QString const rot = XmlAttr(attributes, QStringLiteral("rot"));
+    if (!rot.startsWith(QLatin1Char('R')))
+        return 0;
+    int const r = rot.mid(1).toInt();
+    if (r == 90)
+        return 270;
+    if (r == 270)
+        return 90;
+    return r;
+}
+
+Selvane::Layer TParserEagleLibrary::XmlLayer(QXmlAttributes const& attributes)
+{
+    switch (XmlAttr(attributes, QStringLiteral("layer")).toInt()) {
+    case 1: return Selvane::Top;
+    case 16: return Selvane::Bottom;
+    case 17: return Selvane::Pad;
+    case 21:
+    case 25:
+    case 27: return Selvane::TopSilk;
+    case 22:
+    case 26:
+    case 28: return Selvane::BotSilk;
+    case 29: return Selvane::TopMask;
+    case 30: return Selvane::BotMask;
+    case 31: return Selvane::TopPaste;
+    case 32: return Selvane::BotPaste;
+    case 33: return Selvane::TopFinish;
+    case 34: return Selvane::BotFinish;
+    case 35: return Selvane::TopGlue;
+    case 36: return Selvane::BotGlue;
+    case 39: return Selvane::TopCourtyard;
+    case 40: return Selvane::BotCourtyard;
+    case 41: return Selvane::TopKeepout;
+    case 42: return Selvane::BotKeepout;
+    case 45: return Selvane::NonPlatedHole;
+    case 46: return Selvane::Milling;
+    case 51: return Selvane::TopAssembly;
+    case 52: return Selvane::BotAssembly;
+    case 93: return Selvane::SchPin;
+    case 94: return Selvane::SchPart;
+    case 95: return Selvane::SchRefDes;
+    case 96: return Selvane::SchValue;
+    default: return Selvane::LayerNone;
+    }
+}
+
+double TParserEagleLibrary::XmlLineWidth(Selvane::Layer layer)
+{
+    if (layer == Selvane::TopSilk || layer == Selvane::BotSilk)
+        return Mm(0.2);
+    if (layer <= 42)
+        return Mm(0.35);
+    return 0;
+}
+
+QString TParserEagleLibrary::XmlDescription(QString text)
+{
+    int const lf = text.indexOf(QLatin1Char('\n'));
+    if (lf >= 0)
+        text.truncate(lf);
+    static QRegularExpression const tag(QStringLiteral("<[^>]*>"));
+    text.remove(tag);
+    return text;
+}
+
+void TParserEagleLibrary::ExtendBox(double x, double y)
+{
+    minX = qMin(minX, x);
+    minY = qMin(minY, y);
+    maxX = qMax(maxX, x);
+    maxY = qMax(maxY, y);
+}
+
+void TParserEagleLibrary::MoveBox(QPointF const& offset)
+{
+    minX += offset.x();
+    maxX += offset.x();
+    minY += offset.y();
+    maxY += offset.y();
+}
+
+void TParserEagleLibrary::XmlPackageSymbolIn(QXmlAttributes const& attributes, bool symbol)
+{
+    currentName = XmlAttr(attributes, QStringLiteral("name"));
+    description.clear();
+    DeleteItems();
+    symbolFlag = symbol;
+    minX = minY = maxX = maxY = 0;
+    refDesText = nullptr;
+    valueText = nullptr;
+}
+
+void TParserEagleLibrary::AddPlaceholder(QString const& text, Selvane::Layer layer, QPointF const& pos)
+{
+    auto* item = new TGraphicsLinkedTextItem(TFont());
+    item->SetLayer(layer);
+    item->text = text;
+    item->UpdatePath(false);
+    item->setPos(pos);
+    items.append(item);
+}
+
+TGraphicsItem* TParserEagleLibrary::XmlLine(QXmlAttributes const& attributes)
+{
+    Selvane::Layer const layer = XmlLayer(attributes);
+    if (layer == Selvane::LayerNone)
+        return nullptr;
+    double x1, x2, y1, y2;
+    if (!XmlValReals(attributes, {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("y1"), QStringLiteral("y2")},
+                     {&x1, &x2, &y1, &y2}))
+        return nullptr;
+    double width;
+    if (!XmlValReal(width, attributes, QStringLiteral("width")))
+        width = XmlLineWidth(layer);
+    if (Close(x1, y1, x2, y2))
+        return nullptr;
+    ExtendBox(x1, y1);
+    ExtendBox(x2, y2);
+
+    bool isCurve = false;
+    double c = XmlAttr(attributes, QStringLiteral("curve")).toDouble(&isCurve);
+    if (!isCurve || (c > -1 && c < 1)) {
+        auto* line = new TGraphicsLineItem();
+        line->SetPoint1(QPointF(x1, y1));
+        line->SetPoint2(QPointF(x2, y2));
+        line->SetPenWidth(float(width));
+        line->SetLayer(layer);
+        return line;
+    }
+
+    auto* arc = new TGraphicsArcItem();
+    arc->SetPenWidth(float(width));
+    arc->SetLayer(layer);
+    QPointF const p1(x1, y1);
+    QPointF const p2(x2, y2);
+    QPointF const m = (p1 + p2) / 2;
+    double const dx = x2 - x1;
+    double const dy = y2 - y1;
+    QLineF l(m, m + QPointF(dy, -dx));
+    if (c < 0)
+        l.setAngle(l.angle() + 180);
+    double h;
+    if (c > -181 && c < -179) {
+        h = -90;
+        c = -180;
+    } else if (c > 179 && c < 181) {
+        h = 90;
+        c = 180;
+    } else if (c > 180) {
+        h = (c - 180) / 2;
+        l.setAngle(l.angle() + 180);
+    } else if (c < -180) {
+        h = (c + 180) / 2;
+        l.setAngle(l.angle() + 180);
+    } else {
+        h = c / 2;
+    }
+    double d = l.length() / 2;
+    if (h == 90 || h == -90) {
+        l.setAngle(l.angle() + 180);
+        SetLineLength(l, d);
+        if (h == 90)
+            arc->UpdateArc(p1, l.p2(), p2);
+        else
+            arc->UpdateArc(p2, l.p2(), p1);
+        return arc;
+    }
+    h = std::fabs(h);
+    double const t = std::tan(h * 0.017453292519943295);
+    if (t > 0)
+        d = d / t;
+    SetLineLength(l, d);
+    QPointF const o = l.p2();
+    double const r = QLineF(o, p1).length();
+    arc->setPos(o);
+    arc->rect = QRectF(-r, -r, 2 * r, 2 * r);
+    arc->SetStartAngle(16 * QLineF(o, p1).angle());
+    arc->SetSpanAngle(16 * c);
+    return arc;
+}
+
+TGraphicsItem* TParserEagleLibrary::XmlRect(QXmlAttributes const& attributes)
+{
+    Selvane::Layer const layer = XmlLayer(attributes);
+    if (layer == Selvane::LayerNone)
+        return nullptr;
+    double x1, x2, y1, y2;
+    if (!XmlValReals(attributes, {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("y1"), QStringLiteral("y2")},
+                     {&x1, &x2, &y1, &y2}))
+        return nullptr;
+    if (Close(x1, y1, x2, y2))
+        return nullptr;
+    auto* rect = new TGraphicsRectItem();
+    rect->brush.setStyle(Qt::SolidPattern);
+    rect->setPos(x1 + (x2 - x1) / 2, y1 + (y2 - y1) / 2);
+    rect->SetSize(float(x2 - x1), float(y2 - y1));
+    rect->SetLayer(layer);
+    rect->SetPenWidth(float(XmlLineWidth(layer)));
+    rect->setRotation(XmlRot(attributes));
+    ExtendBox(x1, y1);
+    ExtendBox(x2, y2);
+    return rect;
+}
+
+TGraphicsItem* TParserEagleLibrary::XmlEllipse(QXmlAttributes const& attributes)
+{
+    Selvane::Layer const layer = XmlLayer(attributes);
+    if (layer == Selvane::LayerNone)
+        return nullptr;
+    double x, y, r, width;
+    if (!XmlValReals(attributes, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("radius"), QStringLiteral("width")},
+                     {&x, &y, &r, &width}))
+        return nullptr;
+    if (r < minDistance)
+        return nullptr;
+    auto* ellipse = new TGraphicsEllipseItem();
+    ellipse->SetTopLeft(QPointF(x - r, y - r));
+    ellipse->SetBottomRight(QPointF(x + r, y + r));
+    ellipse->SetLayer(layer);
+    if (r < Mm(0.5)) {
+        width = 0;
+        ellipse->brush.setStyle(Qt::SolidPattern);
+    }
+    ellipse->SetPenWidth(float(width));
+    ExtendBox(x - r, y - r);
+    ExtendBox(x + r, y + r);
+    return ellipse;
+}
+
+void TParserEagleLibrary::XmlPolygon(QXmlAttributes const& attributes)
+{
+    polygonLayer = XmlLayer(attributes);
+    if (polygonLayer == Selvane::LayerNone)
+        return;
+    if (!XmlValReal(polygonWidth, attributes, QStringLiteral("width")))
+        polygonWidth = XmlLineWidth(polygonLayer);
+    vertices.clear();
+}
+
+void TParserEagleLibrary::XmlVertex(QXmlAttributes const& attributes)
+{
+    double x, y;
+    XmlValReal(x, attributes, QStringLiteral("x"));
+    XmlValReal(y, attributes, QStringLiteral("y"));
+    vertices.append(QPointF(x, y));
+    ExtendBox(x, y);
+}
+
+void TParserEagleLibrary::XmlPolygonOut()
+{
+    if (polygonLayer == Selvane::LayerNone)
+        return;
+    auto* polygon = new TGraphicsPolygonItem();
+    polygon->SetLayer(polygonLayer);
+    polygon->SetPenWidth(float(polygonWidth));
+    polygon->brush.setStyle(Qt::SolidPattern);
+    for (QPointF const& p : qAsConst(vertices))
+        polygon->AddPoint(p);
+    items.append(polygon);
+    vertices.clear();
+}
+
+TGraphicsItem* TParserEagleLibrary::XmlHole(QXmlAttributes const& attributes)
+{
+    double x, y, drill;
+    if (!XmlValReals(attributes, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("drill")}, {&x, &y, &drill}))
+        return nullptr;
+    auto* hole = new TGraphicsHoleItem();
+    hole->SetSize(float(drill), float(drill));
+    hole->setPos(x, y);
+    ExtendBox(x, y);
+    return hole;
+}
+
+TGraphicsItem* TParserEagleLibrary::XmlPad(QXmlAttributes const& attributes, bool smd)
+{
+    Selvane::Layer layer = XmlLayer(attributes);
+    if (layer == Selvane::LayerNone)
+        layer = Selvane::Top;
+    double x, y;
+    if (!XmlValReals(attributes, {QStringLiteral("x"), QStringLiteral("y")}, {&x, &y}))
+        return nullptr;
+    int rotation = XmlRot(attributes);
+    QString const number = XmlAttr(attributes, QStringLiteral("name"));
+    double width, height;
+    double drill = 0;
+    int shape;
+    if (smd) {
+        if (!XmlValReals(attributes, {QStringLiteral("dx"), QStringLiteral("dy")}, {&width, &height}))
+            return nullptr;
+        shape = TGraphicsPadItem::PadRect;
+    } else {
+        if (!XmlValReal(drill, attributes, QStringLiteral("drill")))
+            drill = Mm(0.8);
+        double diameter;
+        if (!XmlValReal(diameter, attributes, QStringLiteral("diameter")))
+            diameter = 2.1 * drill;
+        width = height = diameter;
+        QString const word = XmlAttr(attributes, QStringLiteral("shape"));
+        if (word == QLatin1String("square")) {
+            shape = TGraphicsPadItem::PadRect;
+        } else if (word == QLatin1String("long")) {
+            shape = TGraphicsPadItem::PadObround;
+            rotation = (rotation + 90) % 180;
+        } else {
+            shape = TGraphicsPadItem::PadRound;
+        }
+    }
+    auto* pad = new TGraphicsPadItem();
+    pad->SetTypeSMD(smd);
+    pad->SetPadShape(shape);
+    pad->SetSize(width, height);
+    pad->setPos(x, y);
+    pad->setRotation(rotation);
+    pad->maskEnabled = XmlAttr(attributes, QStringLiteral("stop")) != QLatin1String("no");
+    pad->UpdateColor();
+    pad->number = number;
+    pad->UpdateTextPaths();
+    if (smd) {
+        pad->SetPadSide(layer);
+    } else {
+        pad->drill = float(drill);
+        pad->update();
+    }
+    double a = width / 2;
+    double b = height / 2;
+    if (rotation % 180 != 0)
+        std::swap(a, b);
+    ExtendBox(x - a, y - b);
+    ExtendBox(x + a, y + b);
+    return pad;
+}
+
+void TParserEagleLibrary::XmlTextIn(QXmlAttributes const& attributes)
+{
+    textLayer = Selvane::LayerNone;
+    Selvane::Layer const layer = XmlLayer(attributes);
+    if (layer == Selvane::LayerNone)
+        return;
+    double x, y;
+    if (!XmlValReals(attributes, {QStringLiteral("x"), QStringLiteral("y")}, {&x, &y}))
+        return;
+    textPos = QPointF(x, y);
+    textSize = XmlAttr(attributes, QStringLiteral("size"));
+    QStringList const align = XmlAttr(attributes, QStringLiteral("align")).split(QLatin1Char('-'));
+    QString const horizontal = align.size() == 2 ? align.at(1) : align.at(0);
+    if (horizontal == QLatin1String("center"))
+        textAlign = Qt::AlignCenter;
+    else if (horizontal == QLatin1String("right"))
+        textAlign = Qt::AlignRight;
+    else
+        textAlign = Qt::AlignLeft;
+    textRotation = XmlRot(attributes);
+    textLayer = layer;
+}
+
+void TParserEagleLibrary::XmlTextOut()
+{
+    if (textLayer == Selvane::LayerNone)
+        return;
+    TGraphicsTextItem* text;
+    if (characterText == QLatin1String(">NAME") || characterText == QLatin1String(">Name")) {
+        characterText = QStringLiteral("<RefDes>");
+        refDesText = new TGraphicsLinkedTextItem(TFont());
+        text = refDesText;
+    } else if (characterText == QLatin1String(">VALUE") || characterText == QLatin1String(">Value")) {
+        characterText = QStringLiteral("<Value>");
+        valueText = new TGraphicsLinkedTextItem(TFont());
+        text = valueText;
+    } else {
+        text = new TGraphicsTextItem();
+        double const size = textSize.toDouble();
+        if (size > 0 && std::isfinite(size)) {
+            // Saturates instead of overflowing on absurd sizes.
+            double const points = std::min(size * 3.7, 1e6);
+            text->font = TFont(QStringLiteral("Vector, GOST Type B, ") + QString::number(int(points)));
+            text->UpdatePath(false);
+        }
+    }
+    text->align = textAlign;
+    text->UpdatePath(false);
+    text->SetLayer(textLayer);
+    text->text = characterText;
+    text->UpdatePath(false);
+    text->setRotation(textRotation);
+    text->setPos(textPos);
+    items.append(text);
+}
+
+void TParserEagleLibrary::XmlPackageOut()
+{
+    if (currentName.isEmpty() || !library)
+        return;
+    if (library->FindPackage(currentName))
+        return;
+    QPointF const offset(originMargin - minX, originMargin - minY);
+    for (TGraphicsItem* item : qAsConst(items)) {
+        if (item->type() == Selvane::ItemLinkedText) {
+            QString const& t = static_cast<TGraphicsLinkedTextItem*>(item)->text;
+            if (t == QLatin1String("<Value>") || t == QLatin1String("<RefDes>"))
+                item->SetLayer(Selvane::TopSilk);
+        }
+        item->Move(offset);
+    }
+    MoveBox(offset);
+    if (!refDesText)
+        AddPlaceholder(QStringLiteral("<RefDes>"), Selvane::TopSilk, QPointF(minX, minY - Mm(1)));
+    if (!valueText)
+        AddPlaceholder(QStringLiteral("<Value>"), Selvane::TopSilk, QPointF(minX, maxY + Mm(3)));
+    auto* package = new TPackage(currentName);
+    package->description = description;
+    package->SetGraphicsItems(items);
+    items.clear();
+    package->UpdateStatus();
+    library->AddPackage(package, false);
+    currentName.clear();
+    QCoreApplication::processEvents();
+}
+
+TGraphicsItem* TParserEagleLibrary::XmlPin(QXmlAttributes const& attributes)
+{
+    double x, y;
+    if (!XmlValReals(attributes, {QStringLiteral("x"), QStringLiteral("y")}, {&x, &y}))
+        return nullptr;
+    QString const length = XmlAttr(attributes, QStringLiteral("length"));
+    int code = TGraphicsPinItem::PinShort;
+    if (length == QLatin1String("middle"))
+        code = TGraphicsPinItem::PinMiddle;
+    else if (length == QLatin1String("long"))
+        code = TGraphicsPinItem::PinLong;
+    else if (length == QLatin1String("point"))
+        code = TGraphicsPinItem::PinZero;
+    static QStringList const directions = {QString(), QStringLiteral("in"), QStringLiteral("out"), QStringLiteral("io"),
+                                           QStringLiteral("hiz"), QStringLiteral("oc"), QStringLiteral("pwr"),
+                                           QStringLiteral("nc")};
+    QString const direction = XmlAttr(attributes, QStringLiteral("direction"));
+    int const type = direction.isEmpty() ? 0 : qMax(0, directions.indexOf(direction));
+    QString const swapText = XmlAttr(attributes, QStringLiteral("swaplevel"));
+    uint swap = swapText.toUInt();
+    if (swap > 255)
+        swap = 0;
+    int const r = XmlRot(attributes);
+
+    auto* pin = new TGraphicsPinItem();
+    pin->pinLength = code;
+    pin->UpdatePath();
+    pin->pinType = type;
+    pin->swap = qint8(swap);
+    pin->setPos(x, y);
+    pin->SetName(XmlAttr(attributes, QStringLiteral("name")));
+    pin->SetNumber(QString());
+    pin->UpdateNumberPos();
+    pin->setRotation((r + 180) % 360);
+    // Eagle places a pin by its connection end, the pin item stands on its other end.
+    pin->Move(QPointF(x, y) - pin->mapToScene(QPointF(TGraphicsPinItem::LengthOf(code), 0)));
+    QString const visible = XmlAttr(attributes, QStringLiteral("visible"));
+    bool const showName = visible != QLatin1String("pad") && visible != QLatin1String("off");
+    bool const showNumber = visible != QLatin1String("pin") && visible != QLatin1String("off");
+    pin->SetNameVisible(showName);
+    pin->SetNumberVisible(showNumber);
+    if (XmlAttr(attributes, QStringLiteral("function")) == QLatin1String("dot")) {
+        pin->pinStyle = TGraphicsPinItem::PinInverse;
+        pin->UpdatePath();
+        pin->UpdateNumberPos();
+    }
+    return pin;
+}
+
+void TParserEagleLibrary::XmlSymbolOut()
+{
+    if (currentName.isEmpty() || !library)
+        return;
+    for (TPart* part : qAsConst(parts))
+        if (part->Name() == currentName)
+            return;
+    QPointF offset(originMargin - minX, originMargin - minY);
+    bool pinAt90 = false;
+    bool pinAt270 = false;
+    TGraphicsPinItem* lastPin = nullptr;
+    for (TGraphicsItem* item : qAsConst(items)) {
+        if (item->type() == Selvane::ItemPin) {
+            auto* pin = static_cast<TGraphicsPinItem*>(item);
+            double a = std::fmod(pin->rotation(), 360.0);
+            if (a < 0)
+                a += 360;
+            pin->setRotation(a);
+            if (a == 90)
+                pinAt90 = true;
+            else if (a == 270)
+                pinAt270 = true;
+            lastPin = pin;
+        } else if (item->type() == Selvane::ItemLinkedText) {
+            QString const& t = static_cast<TGraphicsLinkedTextItem*>(item)->text;
+            if (t == QLatin1String("<Value>"))
+                item->SetLayer(Selvane::SchValue);
+            else if (t == QLatin1String("<RefDes>"))
+                item->SetLayer(Selvane::SchRefDes);
+        }
+        item->Move(offset);
+    }
+    if (lastPin) {
+        QPointF const s = TWorkspace::OffsetTo2p5mm(lastPin->pos());
+        for (TGraphicsItem* item : qAsConst(items))
+            item->Move(s);
+        offset += s;
+    }
+    MoveBox(offset);
+    if (!refDesText)
+        AddPlaceholder(QStringLiteral("<RefDes>"), Selvane::SchRefDes,
+                       QPointF(pinAt270 ? maxX + Mm(2) : minX, minY - Mm(1)));
+    if (!valueText)
+        AddPlaceholder(QStringLiteral("<Value>"), Selvane::SchValue,
+                       QPointF(pinAt90 ? maxX + Mm(2) : minX, maxY + Mm(5)));
+    auto* part = new TPart(nullptr, currentName);
+    part->SetGraphicsItems(items);
+    items.clear();
+    currentName.clear();
+    parts.append(part);
+    QCoreApplication::processEvents();
+}
+
+void TParserEagleLibrary::XmlDeviceSetIn(QXmlAttributes const& attributes)
+{
+    deviceSetName = XmlAttr(attributes, QStringLiteral("name"));
+    if (deviceSetName.isEmpty())
+        return;
+    deviceSetPrefix = XmlAttr(attributes, QStringLiteral("prefix"));
+    description.clear();
+    gateNames.clear();
+    gateSymbols.clear();
+    gateSwapLevels.clear();
+}
+
+void TParserEagleLibrary::XmlGate(QXmlAttributes const& attributes)
+{
+    if (deviceSetName.isEmpty())
+        return;
+    QString const name = XmlAttr(attributes, QStringLiteral("name"));
+    QString const symbol = XmlAttr(attributes, QStringLiteral("symbol"));
+    quint8 const swap = quint8(XmlAttr(attributes, QStringLiteral("swaplevel")).toUInt());
+    if (name.isEmpty() || symbol.isEmpty())
+        return;
+    gateNames.append(name);
+    gateSymbols.append(symbol);
+    gateSwapLevels.append(swap);
+}
+
+void TParserEagleLibrary::XmlDeviceIn(QXmlAttributes const& attributes)
+{
+    deviceName = XmlAttr(attributes, QStringLiteral("name"));
+    devicePackage = XmlAttr(attributes, QStringLiteral("package"));
+    connects.clear();
+}
+
+void TParserEagleLibrary::XmlConnect(QXmlAttributes const& attributes)
+{
+    QString const gate = XmlAttr(attributes, QStringLiteral("gate"));
+    QString const pin = XmlAttr(attributes, QStringLiteral("pin"));
+    QString const pad = XmlAttr(attributes, QStringLiteral("pad"));
+    if (gate.isEmpty() || pin.isEmpty() || pad.isEmpty())
+        return;
+    connects << gate << pin << pad;
+}
+
+void TParserEagleLibrary::XmlDeviceOut()
+{
+    auto* device = new EagleDevice;
+    device->deviceSetName = deviceSetName;
+    device->deviceName = deviceName;
+    device->description = description;
+    device->prefix = deviceSetPrefix;
+    device->package = devicePackage;
+    device->gateNames = gateNames;
+    device->gateSymbols = gateSymbols;
+    device->gateSwapLevels = gateSwapLevels;
+    device->connects = connects;
+    devices.append(device);
+}
+
+void TParserEagleLibrary::CreateComponents()
+{
+    if (!library)
+        return;
+    EagleDevice const* previous = nullptr;
+    TComponent* component = nullptr;
+    for (EagleDevice const* device : qAsConst(devices)) {
+        if (device->gateNames.isEmpty())
+            continue;
+        if (previous && component && previous->gateSymbols == device->gateSymbols
+            && previous->gateNames == device->gateNames && previous->connects == device->connects) {
+            RepeatDevice(component, previous, device);
+            continue;
+        }
+        // Copies of the gates' symbols, each with the name of its gate.
+        QList<TPart*> copies;
+        QStringList copyGates;
+        for (int g = 0; g < device->gateNames.size(); ++g) {
+            for (TPart* part : qAsConst(parts)) {
+                if (part->Name() != device->gateSymbols.at(g))
+                    continue;
+                auto* copy = new TPart(*part);
+                copy->SetSwapLevel(device->gateSwapLevels.value(g));
+                copies.append(copy);
+                copyGates.append(device->gateNames.at(g));
+                break;
+            }
+        }
+        QString const fullName = device->deviceSetName + device->deviceName;
+        if (library->FindComponent(fullName) || copies.size() < device->gateNames.size()) {
+            qDeleteAll(copies);
+            continue;
+        }
+        component = new TComponent(fullName);
+        component->description = device->description;
+        component->refDes = device->prefix;
+        library->AddComponent(component, false);
+        QStringList pads;
+        for (int i = 0; i < copies.size(); ++i) {
+            TPart* copy = copies.at(i);
+            component->AddPart(copy);
+            copy->description.clear();
+            QList<TGraphicsPinItem*> const pins = copy->GraphicsPinItems();
+            for (int c = 0; c + 2 < device->connects.size(); c += 3) {
+                if (device->connects.at(c) != copyGates.at(i))
+                    continue;
+                QString const& pinName = device->connects.at(c + 1);
+                QString const& pad = device->connects.at(c + 2);
+                for (TGraphicsPinItem* pin : pins) {
+                    if (pin->name != pinName)
+                        continue;
+                    pin->SetNumber(pad);
+                    pin->UpdateNumberPos();
+                    int const at = pinName.indexOf(QLatin1Char('@'));
+                    if (at > 0)
+                        pin->SetName(pinName.left(at));
+                    pads.append(pad);
+                    break;
+                }
+            }
+        }
+        AssignPackage(component, device->package, pads);
+        QCoreApplication::processEvents();
+        previous = device;
+    }
+}
+
+void TParserEagleLibrary::RepeatDevice(TComponent* component, EagleDevice const* previous, EagleDevice const* device)
+{
+    if (device->package == previous->package) {
+        component->AddAlias(device->deviceSetName + device->deviceName, QString(), device->description, QString());
+        return;
+    }
+    if (component->HasPackage(device->package) || component->assignations.isEmpty())
+        return;
+    auto* copy = new TPackageAssignation(*component->assignations.first());
+    copy->package = device->package;
+    component->AddPackageAssignation(copy);
+    // The component now stands for several packages: it keeps the device set's name alone.
+    if (!previous->deviceName.isEmpty())
+        component->treeItem.setText(0, previous->deviceSetName);
+}
+
+void TParserEagleLibrary::AssignPackage(TComponent* component, QString const& package, QStringList const& pads)
+{
+    component->AddPackage(package);
+    TPackageAssignation* assignation = component->PackageAssignation(package);
+    if (!assignation)
+        return;
+    // Pin numbers are the pad names.
+    assignation->pins = pads;
+    assignation->pads = pads;
+}

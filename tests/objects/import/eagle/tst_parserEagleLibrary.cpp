@@ -1,0 +1,532 @@
+#include "objects/import/eagle/TParserEagleLibrary.h"
+
+#include "graphics/board/TGraphicsPadItem.h"
+#include "graphics/primitives/TGraphicsArcItem.h"
+#include "graphics/primitives/TGraphicsEllipseItem.h"
+#include "graphics/primitives/TGraphicsLineItem.h"
+#include "graphics/primitives/TGraphicsLinkedTextItem.h"
+#include "graphics/primitives/TGraphicsPolygonItem.h"
+#include "graphics/primitives/TGraphicsTextItem.h"
+#include "graphics/schematic/TGraphicsPinItem.h"
+#include "objects/library/TComponent.h"
+#include "objects/library/TLibrary.h"
+#include "objects/library/TPackage.h"
+#include "objects/library/TPackageAssignation.h"
+#include "objects/library/TPart.h"
+#include "workspace/TWorkspace.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+QT_WARNING_DISABLE_DEPRECATED
+
+namespace {
+
+constexpr double k = TWorkspace::SceneUnitsPerMm;
+
+QString DataPath(QString const& name)
+{
+    return QStringLiteral(SELVANE_TEST_DATA "/import/eagle/") + name;
+}
+
+std::unique_ptr<TLibrary> Import(QString const& file, QString* error = nullptr)
+{
+    TParserEagleLibrary parser;
+    parser.CreateLibrary(QStringLiteral("/tmp/out.klb"));
+    parser.ParseFile(file);
+    if (error)
+        *error = parser.errorText;
+    return std::unique_ptr<TLibrary>(parser.TakeLibrary());
+}
+
+std::unique_ptr<TLibrary> ImportText(QByteArray const& xml, QString* error = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    TParserEagleLibrary parser;
+    parser.CreateLibrary(QString());
+    parser.Parse(&buffer);
+    if (error)
+        *error = parser.errorText;
+    return std::unique_ptr<TLibrary>(parser.TakeLibrary());
+}
+
+QByteArray Wrap(QByteArray const& packages, QByteArray const& rest = QByteArray())
+{
+    return "<?xml version=\"1.0\"?><eagle><drawing><library><packages>" + packages + "</packages>" + rest
+           + "</library></drawing></eagle>";
+}
+
+template <class T> QList<T*> ItemsOf(QList<TGraphicsItem*> const& items, int type)
+{
+    QList<T*> result;
+    for (TGraphicsItem* item : items)
+        if (item->type() == type)
+            result.append(static_cast<T*>(item));
+    return result;
+}
+
+bool Near(double a, double b)
+{
+    return std::fabs(a - b) < 1e-6;
+}
+
+} // namespace
+
+class TestParserEagleLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void attributeConversions_data();
+    void attributeConversions();
+    void rotation_data();
+    void rotation();
+    void descriptionKeepsFirstLineWithoutTags();
+    void fixturePackage();
+    void fixtureSymbolAndComponents();
+    void padDefaults();
+    void arcFormsAndTinyWires_data();
+    void arcFormsAndTinyWires();
+    void hostileElementsAreSkipped();
+    void brokenFileGivesPositionAndNoLibrary();
+    void documentWithoutLibraryGivesNothing();
+    void realLibrariesMatchTheirSource();
+};
+
+void TestParserEagleLibrary::attributeConversions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::addRow("y2 flips sign") << "y2" << "-1.27" << true << 15.0;
+    QTest::addRow("x keeps sign") << "x" << "-1.27" << true << -15.0;
+    QTest::addRow("not a number") << "x" << "abc" << false << 0.0;
+    QTest::addRow("missing") << "x" << QString() << false << 0.0;
+    QTest::addRow("overflowing") << "x" << "1e308" << false << 0.0;
+    QTest::addRow("infinite") << "x" << "inf" << false << 0.0;
+}
+
+void TestParserEagleLibrary::attributeConversions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    QXmlAttributes attributes;
+    if (!text.isNull())
+        attributes.append(name, QString(), name, text);
+    TParserEagleLibrary parser;
+    double out = -1;
+    QCOMPARE(parser.XmlValReal(out, attributes, name), ok);
+    QVERIFY2(Near(out, value), qPrintable(QString::number(out)));
+}
+
+void TestParserEagleLibrary::rotation_data()
+{
+    QTest::addColumn<QString>("rot");
+    QTest::addColumn<int>("degrees");
+    QTest::addRow("R90") << "R90" << 270;
+    QTest::addRow("R270") << "R270" << 90;
+    QTest::addRow("R180") << "R180" << 180;
+    QTest::addRow("R45") << "R45" << 45;
+    QTest::addRow("MR90") << "MR90" << 0;
+    QTest::addRow("none") << QString() << 0;
+    QTest::addRow("garbage") << "Rxyz" << 0;
+}
+
+void TestParserEagleLibrary::rotation()
+{
+    QFETCH(QString, rot);
+    QFETCH(int, degrees);
+    QXmlAttributes attributes;
+    if (!rot.isNull())
+        attributes.append(QStringLiteral("rot"), QString(), QStringLiteral("rot"), rot);
+    QCOMPARE(TParserEagleLibrary::XmlRot(attributes), degrees);
+}
+
+void TestParserEagleLibrary::descriptionKeepsFirstLineWithoutTags()
+{
+    QCOMPARE(TParserEagleLibrary::XmlDescription(QStringLiteral("<b>Bold</b> word\nsecond")),
+             QStringLiteral("Bold word"));
+    QCOMPARE(TParserEagleLibrary::XmlDescription(QStringLiteral("open < tag")), QStringLiteral("open < tag"));
+}
+
+void TestParserEagleLibrary::fixturePackage()
+{
+    QString error;
+    auto library = Import(DataPath(QStringLiteral("fixture.lbr")), &error);
+    QVERIFY2(library, qPrintable(error));
+    QCOMPARE(library->packages.size(), 2);
+    TPackage* package = library->FindPackage(QStringLiteral("PKG1"));
+    QVERIFY(package);
+    QCOMPARE(package->description, QStringLiteral("First package"));
+    QCOMPARE(package->library, library.get());
+
+    // The footprint was moved so that its box starts 30 mm from the origin.
+    double const minX = -1.6 * k;
+    double const minY = -1.0 * k;
+    QPointF const offset(30 * k - minX, 30 * k - minY);
+
+    QList<TGraphicsPadItem*> pads = ItemsOf<TGraphicsPadItem>(package->items, Selvane::ItemPad);
+    QCOMPARE(pads.size(), 2);
+    QVERIFY(pads.at(0)->IsSMD());
+    QCOMPARE(pads.at(0)->number, QStringLiteral("1"));
+    QCOMPARE(pads.at(0)->padShape, int(TGraphicsPadItem::PadRect));
+    QCOMPARE(int(pads.at(0)->fromLayer), int(Selvane::Top));
+    QVERIFY(!pads.at(1)->IsSMD());
+    QVERIFY(Near(pads.at(1)->drill, float(0.8 * k)));
+
+    QList<TGraphicsArcItem*> arcs = ItemsOf<TGraphicsArcItem>(package->items, Selvane::ItemArc);
+    QCOMPARE(arcs.size(), 1);
+    QPointF const centre = arcs.at(0)->pos() - offset;
+    QVERIFY2(Near(centre.x(), 15) && Near(centre.y(), -15),
+             qPrintable(QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y())));
+    QVERIFY(Near(arcs.at(0)->rect.width() / 2, std::sqrt(450.0)));
+    QVERIFY(Near(arcs.at(0)->startAngle, 3600));
+    QVERIFY(Near(arcs.at(0)->spanAngle, 1440));
+    QCOMPARE(ItemsOf<TGraphicsLineItem>(package->items, Selvane::ItemLine).size(), 1);
+
+    QList<TGraphicsEllipseItem*> circles = ItemsOf<TGraphicsEllipseItem>(package->items, Selvane::ItemEllipse);
+    QCOMPARE(circles.size(), 1);
+    QCOMPARE(circles.at(0)->width, 0.0f);
+    QCOMPARE(circles.at(0)->brush.style(), Qt::SolidPattern);
+
+    QList<TGraphicsPolygonItem*> polygons = ItemsOf<TGraphicsPolygonItem>(package->items, Selvane::ItemPolygon);
+    QCOMPARE(polygons.size(), 1);
+    QCOMPARE(polygons.at(0)->layer, int(Selvane::Top));
+
+    QList<TGraphicsTextItem*> texts = ItemsOf<TGraphicsTextItem>(package->items, Selvane::ItemText);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts.at(0)->text, QStringLiteral("Note"));
+    QCOMPARE(texts.at(0)->font.toString(), QStringLiteral("Vector, GOST Type B, 6"));
+    // One RefDes and one Value, both taken from the file and put on the top silkscreen.
+    QList<TGraphicsLinkedTextItem*> linked = ItemsOf<TGraphicsLinkedTextItem>(package->items, Selvane::ItemLinkedText);
+    QCOMPARE(linked.size(), 2);
+    QCOMPARE(linked.at(0)->text, QStringLiteral("<RefDes>"));
+    QCOMPARE(linked.at(1)->text, QStringLiteral("<Value>"));
+    QCOMPARE(linked.at(1)->align, int(Qt::AlignCenter));
+    for (TGraphicsLinkedTextItem* text : linked)
+        QCOMPARE(text->layer, int(Selvane::TopSilk));
+
+    // The second PKG1 (with its bottom pad) was dropped.
+    QCOMPARE(package->PadNumbers(), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+void TestParserEagleLibrary::fixtureSymbolAndComponents()
+{
+    QString error;
+    auto library = Import(DataPath(QStringLiteral("fixture.lbr")), &error);
+    QVERIFY2(library, qPrintable(error));
+    // DEV-P2 repeats DEV-P1 with another package and DEV-P3 with the same one; MISSING has no symbol.
+    QCOMPARE(library->components.size(), 2);
+    // DEV-P2 added its package and gave the component the device set's name alone.
+    QVERIFY(!library->FindComponent(QStringLiteral("DEV-P1")));
+    TComponent* device = library->FindComponent(QStringLiteral("DEV-"));
+    QVERIFY(device);
+    QCOMPARE(device->PackageNames(), QStringList({QStringLiteral("PKG1"), QStringLiteral("PKG2")}));
+    QStringList const numbers = {QStringLiteral("1"), QStringLiteral("2")};
+    for (TPackageAssignation* assignation : device->assignations) {
+        QCOMPARE(assignation->pins, numbers);
+        QCOMPARE(assignation->pads, numbers);
+    }
+    QCOMPARE(device->AliasNames(), QStringList({QStringLiteral("DEV-P3")}));
+    QCOMPARE(device->Alias(QStringLiteral("DEV-P3")).value(2), QStringLiteral("A device set"));
+    QCOMPARE(device->refDes, QStringLiteral("U"));
+    QCOMPARE(device->description, QStringLiteral("A device set"));
+    QCOMPARE(device->library, library.get());
+    QCOMPARE(device->parts.size(), 1);
+    TPart* part = device->parts.at(0);
+    QCOMPARE(part->Name(), QStringLiteral("GATE"));
+    QCOMPARE(part->SwapLevel(), 3);
+    QList<TGraphicsPinItem*> pins = part->GraphicsPinItems();
+    QCOMPARE(pins.size(), 3);
+    QCOMPARE(pins.at(0)->name, QStringLiteral("A"));
+    QCOMPARE(pins.at(0)->Number(), QStringLiteral("1"));
+    QCOMPARE(pins.at(0)->pinType, int(TGraphicsPinItem::PinInput));
+    QCOMPARE(pins.at(0)->pinLength, int(TGraphicsPinItem::PinShort));
+    QCOMPARE(pins.at(1)->name, QStringLiteral("VCC"));
+    QCOMPARE(pins.at(1)->Number(), QStringLiteral("2"));
+    QCOMPARE(pins.at(1)->pinType, int(TGraphicsPinItem::PinPower));
+    QCOMPARE(pins.at(1)->pinLength, int(TGraphicsPinItem::PinLong));
+    QCOMPARE(pins.at(2)->pinStyle, int(TGraphicsPinItem::PinInverse));
+    QCOMPARE(pins.at(2)->Number(), QString());
+    // The last pin lies on the 2.5 mm grid.
+    QPointF const snap = TWorkspace::OffsetTo2p5mm(pins.at(2)->pos());
+    QVERIFY(Near(snap.x(), 0) && Near(snap.y(), 0));
+
+    QList<TGraphicsLinkedTextItem*> linked = ItemsOf<TGraphicsLinkedTextItem>(part->items, Selvane::ItemLinkedText);
+    QCOMPARE(linked.size(), 2);
+    QCOMPARE(linked.at(0)->layer, int(Selvane::SchRefDes));
+    QCOMPARE(linked.at(1)->text, QStringLiteral("<Value>"));
+    QCOMPARE(linked.at(1)->layer, int(Selvane::SchValue));
+
+    TComponent* supply = library->FindComponent(QStringLiteral("VCC"));
+    QVERIFY(supply);
+    QCOMPARE(supply->refDes, QStringLiteral("SUPPLY"));
+    // A supply has no package, so no assignation.
+    QVERIFY(supply->assignations.isEmpty());
+    QList<TGraphicsPinItem*> supplyPins = supply->parts.at(0)->GraphicsPinItems();
+    QCOMPARE(supplyPins.size(), 1);
+    QCOMPARE(supplyPins.at(0)->pinType, int(TGraphicsPinItem::PinPassive));
+    QVERIFY(!supplyPins.at(0)->nameVisible);
+    QVERIFY(!supplyPins.at(0)->numberVisible);
+}
+
+void TestParserEagleLibrary::padDefaults()
+{
+    auto library = ImportText(Wrap("<package name=\"P\"><pad name=\"1\" x=\"0\" y=\"0\"/>"
+                                   "<pad name=\"2\" x=\"5\" y=\"0\" drill=\"1\" shape=\"long\" rot=\"R0\"/>"
+                                   "<smd name=\"3\" x=\"0\" y=\"5\" dx=\"1\" dy=\"2\" layer=\"16\"/></package>"));
+    QVERIFY(library);
+    QCOMPARE(library->packages.size(), 1);
+    QList<TGraphicsPadItem*> pads = ItemsOf<TGraphicsPadItem>(library->packages.at(0)->items, Selvane::ItemPad);
+    QCOMPARE(pads.size(), 3);
+    QVERIFY(Near(pads.at(0)->drill, float(0.8 * k)));
+    QVERIFY(Near(pads.at(0)->rect.width(), 19.842519685039374));
+    QCOMPARE(pads.at(0)->padShape, int(TGraphicsPadItem::PadRound));
+    QCOMPARE(pads.at(1)->padShape, int(TGraphicsPadItem::PadObround));
+    QCOMPARE(pads.at(1)->rotation(), 90.0);
+    QVERIFY(Near(pads.at(1)->rect.height(), 2 * pads.at(1)->rect.width()));
+    QCOMPARE(int(pads.at(2)->fromLayer), int(Selvane::Bottom));
+    // No name or value text in the file: placeholders 1 mm above and 3 mm below the box.
+    QList<TGraphicsLinkedTextItem*> linked =
+        ItemsOf<TGraphicsLinkedTextItem>(library->packages.at(0)->items, Selvane::ItemLinkedText);
+    QCOMPARE(linked.size(), 2);
+    QVERIFY(Near(linked.at(0)->pos().x(), 30 * k));
+    QVERIFY(Near(linked.at(0)->pos().y(), 29 * k));
+}
+
+void TestParserEagleLibrary::arcFormsAndTinyWires_data()
+{
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("arcs");
+    QTest::addRow("half circle") << QByteArray("x1=\"0\" y1=\"0\" x2=\"2.54\" y2=\"0\" curve=\"180\"") << 0 << 1;
+    QTest::addRow("negative half") << QByteArray("x1=\"0\" y1=\"0\" x2=\"2.54\" y2=\"0\" curve=\"-179.5\"") << 0 << 1;
+    QTest::addRow("large curve") << QByteArray("x1=\"0\" y1=\"0\" x2=\"2.54\" y2=\"0\" curve=\"270\"") << 0 << 1;
+    QTest::addRow("almost straight") << QByteArray("x1=\"0\" y1=\"0\" x2=\"2.54\" y2=\"0\" curve=\"0.5\"") << 1 << 0;
+    QTest::addRow("bad curve") << QByteArray("x1=\"0\" y1=\"0\" x2=\"2.54\" y2=\"0\" curve=\"x\"") << 1 << 0;
+    QTest::addRow("tiny arc") << QByteArray("x1=\"0\" y1=\"0\" x2=\"0.0001\" y2=\"0\" curve=\"90\"") << 0 << 0;
+    QTest::addRow("missing y2") << QByteArray("x1=\"0\" y1=\"0\" x2=\"1\"") << 0 << 0;
+}
+
+void TestParserEagleLibrary::arcFormsAndTinyWires()
+{
+    QFETCH(QByteArray, wire);
+    QFETCH(int, lines);
+    QFETCH(int, arcs);
+    auto library = ImportText(Wrap("<package name=\"P\"><wire width=\"0.1\" layer=\"21\" " + wire + "/></package>"));
+    QVERIFY(library);
+    QList<TGraphicsItem*> const& items = library->packages.at(0)->items;
+    QCOMPARE(ItemsOf<TGraphicsLineItem>(items, Selvane::ItemLine).size(), lines);
+    QList<TGraphicsArcItem*> found = ItemsOf<TGraphicsArcItem>(items, Selvane::ItemArc);
+    QCOMPARE(found.size(), arcs);
+    if (arcs == 1 && wire.contains("180")) {
+        QVERIFY(Near(std::fabs(found.at(0)->spanAngle), 16 * 180));
+        QVERIFY(Near(found.at(0)->rect.width(), 30));
+    }
+}
+
+void TestParserEagleLibrary::hostileElementsAreSkipped()
+{
+    QString error;
+    auto library = ImportText(
+        Wrap("<package name=\"P\">"
+             "<wire x1=\"1e999\" y1=\"0\" x2=\"1\" y2=\"0\" layer=\"21\"/>"
+             "<wire x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\" layer=\"99999999999\"/>"
+             "<circle x=\"0\" y=\"0\" layer=\"21\"/>"
+             "<rectangle x1=\"0\" y1=\"0\" layer=\"21\"/>"
+             "<hole x=\"0\"/>"
+             "<smd name=\"1\" x=\"0\" y=\"0\"/>"
+             "<pad/>"
+             "<polygon layer=\"21\"><vertex/><vertex x=\"nan\" y=\"1e400\"/></polygon>"
+             "<text layer=\"25\">&gt;NAME</text>"
+             "<text x=\"0\" y=\"0\" layer=\"21\" size=\"1e300\">big</text>"
+             "<pin x=\"0\" y=\"0\" swaplevel=\"99999\" length=\"??\"/>"
+             "</package><package/>",
+             "<symbols><symbol name=\"S\"><pin name=\"A\" x=\"1e12\" y=\"-1e12\"/></symbol></symbols>"
+             "<devicesets><deviceset name=\"D\"><gates><gate name=\"G\" symbol=\"S\" swaplevel=\"-4\"/><gate/></gates>"
+             "<devices><device package=\"NOPE\"><connects><connect gate=\"G\" pin=\"A\"/>"
+             "<connect gate=\"G\" pin=\"A\" pad=\"1\"/></connects></device><device name=\"2\"/></devices>"
+             "</deviceset><deviceset/></devicesets>"),
+        &error);
+    QVERIFY2(library, qPrintable(error));
+    QCOMPARE(library->packages.size(), 1);
+    QList<TGraphicsItem*> const& items = library->packages.at(0)->items;
+    // Polygon, big text, pin and the two placeholders survive; every broken element is gone.
+    QCOMPARE(ItemsOf<TGraphicsItem>(items, Selvane::ItemLine).size(), 0);
+    QCOMPARE(ItemsOf<TGraphicsItem>(items, Selvane::ItemPad).size(), 0);
+    QCOMPARE(ItemsOf<TGraphicsItem>(items, Selvane::ItemPolygon).size(), 1);
+    QCOMPARE(ItemsOf<TGraphicsItem>(items, Selvane::ItemLinkedText).size(), 2);
+    // The second device has other (no) connects, so it is a component of its own.
+    QCOMPARE(library->components.size(), 2);
+    QCOMPARE(library->components.at(0)->treeItem.text(0), QStringLiteral("D"));
+    QCOMPARE(library->components.at(1)->treeItem.text(0), QStringLiteral("D2"));
+}
+
+void TestParserEagleLibrary::brokenFileGivesPositionAndNoLibrary()
+{
+    QString error;
+    auto library = ImportText(Wrap("<package name=\"P\"><pad name=\"1\" x=\"0\" y=\"0\"/></package>"
+                                   "<package name=\"Q\"><wire>")
+                                  .replace("</library></drawing></eagle>", "</library>"),
+                              &error);
+    QVERIFY(!library);
+    QVERIFY2(error.startsWith(QStringLiteral("Position: Line 1, Column ")), qPrintable(error));
+    QVERIFY(error.contains(QStringLiteral(". \n\n")));
+}
+
+void TestParserEagleLibrary::documentWithoutLibraryGivesNothing()
+{
+    QString error;
+    QVERIFY(!ImportText("<?xml version=\"1.0\"?><eagle><drawing/></eagle>", &error));
+    QVERIFY(error.isEmpty());
+    QVERIFY(!Import(DataPath(QStringLiteral("no-such-file.lbr")), &error));
+}
+
+namespace {
+
+// What a source file holds, counted independently of the reader with a stream reader.
+struct SourceCounts {
+    int packages = 0;
+    int components = 0;
+    int aliases = 0;
+    int assignations = 0;
+};
+
+SourceCounts CountSource(QString const& fileName)
+{
+    struct Device {
+        QString name;
+        QString package;
+        QStringList gates;
+        QStringList connects;
+    };
+    SourceCounts counts;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return counts;
+    QXmlStreamReader xml(&file);
+    QSet<QString> packages;
+    QSet<QString> symbols;
+    QList<Device> devices;
+    QString set;
+    QStringList gates;
+    bool inPackages = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        QStringRef const name = xml.name();
+        QXmlStreamAttributes const a = xml.attributes();
+        if (xml.isStartElement()) {
+            if (name == QLatin1String("packages"))
+                inPackages = true;
+            else if (name == QLatin1String("package") && inPackages && !a.value("name").isEmpty())
+                packages.insert(a.value("name").toString());
+            else if (name == QLatin1String("symbol") && !a.value("name").isEmpty())
+                symbols.insert(a.value("name").toString());
+            else if (name == QLatin1String("deviceset")) {
+                set = a.value("name").toString();
+                gates.clear();
+            } else if (name == QLatin1String("gate") && !a.value("name").isEmpty() && !a.value("symbol").isEmpty())
+                gates << a.value("name").toString() << a.value("symbol").toString();
+            else if (name == QLatin1String("device"))
+                devices.append({set + a.value("name").toString(), a.value("package").toString(), gates, {}});
+            else if (name == QLatin1String("connect") && !devices.isEmpty())
+                devices.last().connects << a.value("gate").toString() << a.value("pin").toString()
+                                        << a.value("pad").toString();
+        } else if (xml.isEndElement() && name == QLatin1String("packages")) {
+            inPackages = false;
+        }
+    }
+    counts.packages = packages.size();
+    // Devices repeating the previous component's gates and connects become an alias (same
+    // package) or one more assignation (other package); others with all symbols a component.
+    Device const* previous = nullptr;
+    QSet<QString> names;
+    QSet<QString> assigned;
+    for (Device const& d : qAsConst(devices)) {
+        if (d.gates.isEmpty())
+            continue;
+        if (previous && previous->gates == d.gates && previous->connects == d.connects) {
+            if (d.package == previous->package)
+                ++counts.aliases;
+            else if (!assigned.isEmpty() && packages.contains(d.package) && !assigned.contains(d.package)) {
+                assigned.insert(d.package);
+                ++counts.assignations;
+            }
+            continue;
+        }
+        bool all = true;
+        for (int g = 1; g < d.gates.size(); g += 2)
+            all = all && symbols.contains(d.gates.at(g));
+        if (!all || names.contains(d.name))
+            continue;
+        names.insert(d.name);
+        ++counts.components;
+        assigned.clear();
+        if (packages.contains(d.package)) {
+            assigned.insert(d.package);
+            ++counts.assignations;
+        }
+        previous = &d;
+    }
+    return counts;
+}
+
+} // namespace
+
+void TestParserEagleLibrary::realLibrariesMatchTheirSource()
+{
+    QStringList const files = QDir(DataPath(QString())).entryList({QStringLiteral("*.lbr")}, QDir::Files);
+    QVERIFY(files.size() >= 3);
+    for (QString const& name : files) {
+        QString error;
+        auto library = Import(DataPath(name), &error);
+        QVERIFY2(library, qPrintable(name + QLatin1Char(' ') + error));
+        SourceCounts const expected = CountSource(DataPath(name));
+        QVERIFY(expected.components > 0);
+        QCOMPARE(library->packages.size(), expected.packages);
+        QCOMPARE(library->components.size(), expected.components);
+        int aliases = 0;
+        int assignations = 0;
+        for (TComponent* component : library->components) {
+            aliases += component->AliasNames().size();
+            assignations += component->assignations.size();
+        }
+        QCOMPARE(aliases, expected.aliases);
+        QCOMPARE(assignations, expected.assignations);
+
+        // The written library reads back to the same counts, and saving it again gives the same file.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a")) && QDir(dir.path()).mkpath(QStringLiteral("b")));
+        QString const first = dir.filePath(QStringLiteral("a/lib.klb"));
+        QString const second = dir.filePath(QStringLiteral("b/lib.klb"));
+        library->treeItem.setToolTip(0, first);
+        QVERIFY2(library->SaveToFile(), qPrintable(name));
+        TLibrary reread(first);
+        QVERIFY2(reread.LoadFromFile(), qPrintable(name));
+        QCOMPARE(reread.packages.size(), library->packages.size());
+        QCOMPARE(reread.components.size(), library->components.size());
+        reread.treeItem.setToolTip(0, second);
+        QVERIFY(reread.SaveToFile());
+        QFile a(first);
+        QFile b(second);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QVERIFY2(a.readAll() == b.readAll(), qPrintable(name));
+    }
+}
+
+QTEST_MAIN(TestParserEagleLibrary)
+#include "tst_parserEagleLibrary.moc"
