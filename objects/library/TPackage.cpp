@@ -361,7 +361,7 @@ void TPackage::ToXml(QTextStream& stream)
         stream << StrToXml(QStringLiteral("lib"), libraryName);
     stream << ">\n";
     if (!description.isEmpty())
-        stream << "<description>\n" << description << "\n</description>\n";
+        stream << "<description>\n" << TextToXml(description) << "\n</description>\n";
 
     if (!modelName.isEmpty()) {
         stream << "<model" << StrToXml(QStringLiteral("name"), modelName) << ">\n";

@@ -349,6 +349,18 @@ private slots:
         QCOMPARE(WriteElement(again).split('\n'), fixture.split('\n'));
     }
 
+    void descriptionWithClosingMarkupReadsBackWhole()
+    {
+        TLibrary library("/tmp/lib.klb");
+        TPackage package("SO8");
+        package.library = &library;
+        package.description = "pins 1-4 </description> & <b>5-8</b>\nsecond line";
+        TPackage again("SO8");
+        again.library = &library;
+        QVERIFY(ReadElement(again, WriteElement(package)));
+        QCOMPARE(again.description, package.description);
+    }
+
     void emptyPackageIsTwoLines()
     {
         TPackage package("A\"B");
