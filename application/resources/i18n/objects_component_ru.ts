@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Part</source>
-        <translation>Часть</translation>
+        <translation>Секция</translation>
     </message>
 </context>
 </TS>
