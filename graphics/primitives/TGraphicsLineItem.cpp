@@ -88,16 +88,7 @@ void TGraphicsLineItem::Draw(QPainter* painter, TypeColorMode mode)
 void TGraphicsLineItem::paint(QPainter* painter, QStyleOptionGraphicsItem const*, QWidget*)
 {
     Draw(painter, PaintMode());
-    if (!IsFlag(FlagSelected) || !IsFlag(FlagHighlighted) || !workspace)
-        return;
-    const Qt::PenStyle style = pen.style();
-    pen.setStyle(Qt::DashLine);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setColor(workspace->colors[TWorkspace::ColorHighlighted]);
-    painter->setPen(pen);
-    painter->drawLine(QPointF(0, 0), point2);
-    pen.setStyle(style);
-    pen.setCapStyle(Qt::RoundCap);
+    PaintHighlightDash(painter, [&] { painter->drawLine(QPointF(0, 0), point2); });
 }
 
 void TGraphicsLineItem::CreateAnchors()

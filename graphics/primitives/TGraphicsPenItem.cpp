@@ -207,3 +207,17 @@ QDataStream& operator>>(QDataStream& s, TGraphicsPenItem* item)
     item->update();
     return s;
 }
+
+void TGraphicsPenItem::PaintHighlightDash(QPainter* painter, std::function<void()> const& drawOutline)
+{
+    if (!IsFlag(FlagSelected) || !IsFlag(FlagHighlighted) || !workspace)
+        return;
+    const Qt::PenStyle style = pen.style();
+    pen.setStyle(Qt::DashLine);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setColor(workspace->colors[TWorkspace::ColorHighlighted]);
+    painter->setPen(pen);
+    drawOutline();
+    pen.setStyle(style);
+    pen.setCapStyle(Qt::RoundCap);
+}

@@ -8,6 +8,8 @@
 #include <QPen>
 #include <QStringRef>
 
+#include <functional>
+
 class TSizePainter;
 
 class GRAPHICS_EXPORT TGraphicsPenItem : public TGraphicsItem
@@ -44,6 +46,9 @@ public:
     TSizePainter* sizePainter = nullptr;
 
 protected:
+    // Over a selected and highlighted item, draws its outline again dashed in the view's
+    // highlight colour; `drawOutline` draws the outline with the painter's current pen.
+    void PaintHighlightDash(QPainter* painter, std::function<void()> const& drawOutline);
     // Zoom of the workspace; 1 while detached.
     double Zoom() const;
     // Five view pixels in scene units; 0 while detached.

@@ -102,16 +102,7 @@ void TGraphicsPolylineItem::Draw(QPainter* painter, TypeColorMode mode)
 void TGraphicsPolylineItem::paint(QPainter* painter, QStyleOptionGraphicsItem const*, QWidget*)
 {
     Draw(painter, PaintMode());
-    if (!IsFlag(FlagSelected) || !IsFlag(FlagHighlighted) || !workspace)
-        return;
-    const Qt::PenStyle style = pen.style();
-    pen.setStyle(Qt::DashLine);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setColor(workspace->colors[TWorkspace::ColorHighlighted]);
-    painter->setPen(pen);
-    painter->drawPolyline(points);
-    pen.setStyle(style);
-    pen.setCapStyle(Qt::RoundCap);
+    PaintHighlightDash(painter, [&] { painter->drawPolyline(points); });
 }
 
 void TGraphicsPolylineItem::CreateAnchors()
