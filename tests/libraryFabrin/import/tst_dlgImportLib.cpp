@@ -1,0 +1,460 @@
+#include "programs/libraryFabrin/import/TDlgImportLib.h"
+
+#include "graphics/primitives/TGraphicsLinkedTextItem.h"
+#include "graphics/schematic/TGraphicsPinItem.h"
+#include "objects/import/eagle/TParserEagleLibrary.h"
+#include "objects/library/TComponent.h"
+#include "objects/library/TLibrary.h"
+#include "objects/library/TPackage.h"
+#include "objects/library/TPart.h"
+#include "workspace/TWorkspace.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr double k = TWorkspace::SceneUnitsPerMm;
+// Lengths go through the file with three decimals of a millimetre.
+constexpr double fileTolerance = 0.002 * k;
+
+QString DataPath(QString const& relative)
+{
+    return QStringLiteral(SELVANE_TEST_DATA "/") + relative;
+}
+
+bool CopyTo(QString const& from, QString const& to)
+{
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    return QFile::copy(from, to);
+}
+
+QByteArray ReadAll(QString const& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString Status(TDlgImportLib const& dialog, int row)
+{
+    return dialog.files->topLevelItem(row)->text(TDlgImportLib::ColStatus);
+}
+
+QString Target(TDlgImportLib const& dialog, int row)
+{
+    return dialog.files->topLevelItem(row)->text(TDlgImportLib::ColTarget);
+}
+
+bool Checked(TDlgImportLib const& dialog, int row)
+{
+    return dialog.files->topLevelItem(row)->checkState(TDlgImportLib::ColSource) == Qt::Checked;
+}
+
+std::unique_ptr<TLibrary> Reload(QString const& path)
+{
+    auto library = std::make_unique<TLibrary>(path);
+    return library->LoadFromFile() ? std::move(library) : nullptr;
+}
+
+// What the reader itself makes of a source, before any post-processing.
+std::unique_ptr<TLibrary> ReadEagle(QString const& path)
+{
+    TParserEagleLibrary parser;
+    parser.CreateLibrary(QString());
+    parser.ParseFile(path);
+    return std::unique_ptr<TLibrary>(parser.TakeLibrary());
+}
+
+QStringList PinNumbers(TComponent const* component)
+{
+    QStringList numbers;
+    for (TGraphicsPinItem* pin : component->GraphicsPinItems())
+        numbers << pin->Number();
+    return numbers;
+}
+
+int PlaceholderCount(QList<TGraphicsItem*> const& items, QString const& text)
+{
+    int count = 0;
+    for (TGraphicsItem* item : items)
+        count += item->type() == Selvane::ItemLinkedText && static_cast<TGraphicsLinkedTextItem*>(item)->text == text;
+    return count;
+}
+
+// Placeholder texts aside, which stand on the silkscreen of every package.
+bool HasLayer(QList<TGraphicsItem*> const& items, std::initializer_list<int> layers)
+{
+    for (TGraphicsItem* item : items)
+        for (int layer : layers)
+            if (item->layer == layer && item->type() != Selvane::ItemLinkedText)
+                return true;
+    return false;
+}
+
+// The box of every item but the placeholder texts, as the post-processing measures it.
+QRectF DrawingBox(QList<TGraphicsItem*> const& items, bool skipPins)
+{
+    QRectF box;
+    for (TGraphicsItem* item : items) {
+        if (item->type() == Selvane::ItemLinkedText || (skipPins && item->type() == Selvane::ItemPin))
+            continue;
+        const QRectF rect = item->mapToParent(item->boundingRect()).boundingRect();
+        box = box.width() > 0 && box.height() > 0 ? box.united(rect) : rect;
+    }
+    return box;
+}
+
+// Checks a written library against the reader's own result for the source.
+void CheckImported(QString const& written, TLibrary const* source)
+{
+    auto library = Reload(written);
+    QVERIFY2(library, qPrintable(written));
+    QCOMPARE(library->PackageNames(), source->PackageNames());
+    QStringList withParts;
+    for (TComponent* component : source->components)
+        if (!component->parts.isEmpty())
+            withParts << component->Name();
+    QCOMPARE(library->ComponentNames(), withParts);
+
+    for (TComponent* component : library->components) {
+        QCOMPARE(PinNumbers(component), PinNumbers(source->FindComponent(component->Name())));
+        for (TPart* part : component->parts) {
+            QCOMPARE(PlaceholderCount(part->items, "<RefDes>"), 1);
+            QCOMPARE(PlaceholderCount(part->items, "<Value>"), 1);
+            const QList<TGraphicsPinItem*> pins = part->GraphicsPinItems();
+            if (!pins.isEmpty()) {
+                const QPointF offset = TWorkspace::OffsetTo2p5mm(pins.last()->pos());
+                QVERIFY2(std::abs(offset.x()) + std::abs(offset.y()) < fileTolerance, qPrintable(component->Name()));
+            }
+        }
+    }
+    for (TPackage* package : library->packages) {
+        QVERIFY2(HasLayer(package->items, {Selvane::TopCourtyard, Selvane::BotCourtyard}), qPrintable(package->treeItem.text(0)));
+        if (HasLayer(package->items, {Selvane::TopSilk, Selvane::BotSilk}))
+            QVERIFY(HasLayer(package->items, {Selvane::TopAssembly, Selvane::BotAssembly}));
+        QCOMPARE(PlaceholderCount(package->items, "<RefDes>"), 1);
+        QCOMPARE(PlaceholderCount(package->items, "<Value>"), 1);
+        const QRectF box = DrawingBox(package->items, false);
+        if (box.width() > 0 && box.height() > 0) {
+            QVERIFY2(std::abs(box.left() - 30 * k) < fileTolerance, qPrintable(package->treeItem.text(0)));
+            QVERIFY2(std::abs(box.top() - 20 * k) < fileTolerance, qPrintable(package->treeItem.text(0)));
+        }
+    }
+}
+
+} // namespace
+
+class TestDlgImportLib : public QObject
+{
+    Q_OBJECT
+private slots:
+    void eagleLibrariesImportedAndReloaded_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("fixture") << "import/eagle/fixture.lbr";
+        QTest::addRow("SparkFun") << "import/eagle/SparkFun-Passives.lbr";
+        QTest::addRow("RoboJackets") << "import/eagle/RoboJackets-Supplies.lbr";
+    }
+
+    void eagleLibrariesImportedAndReloaded()
+    {
+        QFETCH(QString, file);
+        QTemporaryDir out;
+        TDlgImportLib dialog({});
+        dialog.AddFiles({DataPath(file)});
+        dialog.destination->setText(out.path());
+        dialog.openAfter->setChecked(true);
+        dialog.slotImport();
+
+        QCOMPARE(Status(dialog, 0), QStringLiteral("Complete"));
+        const QString written = out.filePath("eagle/" + QFileInfo(file).completeBaseName() + ".klb");
+        QCOMPARE(Target(dialog, 0), written);
+        QCOMPARE(dialog.ImportedLibraryPaths(), QStringList{written});
+        auto source = ReadEagle(DataPath(file));
+        QVERIFY(source);
+        CheckImported(written, source.get());
+    }
+
+    void placeholderPositionsOfTheFixture()
+    {
+        QTemporaryDir out;
+        TDlgImportLib dialog({});
+        dialog.AddFiles({DataPath("import/eagle/fixture.lbr")});
+        dialog.destination->setText(out.path());
+        dialog.autoPosition->setChecked(true);
+        dialog.slotImport();
+        auto library = Reload(Target(dialog, 0));
+        QVERIFY(library);
+        QVERIFY(!library->packages.isEmpty());
+        for (TPackage* package : library->packages) {
+            const QRectF box = DrawingBox(package->items, false);
+            for (TGraphicsItem* item : package->items) {
+                if (item->type() != Selvane::ItemLinkedText)
+                    continue;
+                const QString text = static_cast<TGraphicsLinkedTextItem*>(item)->text;
+                const QPointF expected = text == "<RefDes>" ? box.topLeft() : QPointF(box.left(), box.bottom() + 4 * k);
+                QVERIFY2(std::abs(item->pos().x() - expected.x()) < fileTolerance, qPrintable(package->treeItem.text(0)));
+                QVERIFY2(std::abs(item->pos().y() - expected.y()) < fileTolerance, qPrintable(package->treeItem.text(0)));
+                QCOMPARE(item->rotation(), 0.0);
+            }
+        }
+    }
+
+    void targetPath_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("withDestination");
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("beside the source") << "src/kicad/Device.lib" << false << "" << "src/kicad/Device.klb";
+        QTest::addRow("sub-folder per source folder") << "src/kicad/Device.lib" << true << "" << "out/kicad/Device.klb";
+        QTest::addRow("eagle sub-folder") << "src/eagle/Parts.lbr" << true << "" << "out/eagle/Parts.klb";
+        QTest::addRow("upper-case ending") << "src/eagle/Parts.LBR" << true << "" << "out/eagle/Parts.klb";
+        QTest::addRow("sub-folder cannot be made") << "src/kicad/Device.lib" << true << "kicad" << "out/Device.klb";
+    }
+
+    void targetPath()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, withDestination);
+        QFETCH(QString, blocker);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QDir(root.path()).mkdir("out");
+        if (!blocker.isEmpty()) {
+            QFile file(root.filePath("out/" + blocker));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString destination = withDestination ? root.filePath("out") : QString();
+        QCOMPARE(TDlgImportLib::TargetPath(root.filePath(source), destination), root.filePath(expected));
+    }
+
+    // Only two path components: the library goes into the destination, where the reopen list says.
+    void shallowSourceWrittenIntoTheDestination()
+    {
+        QCOMPARE(TDlgImportLib::TargetPath("/Device.lib", "/out"), QStringLiteral("/out/Device.klb"));
+        QCOMPARE(TDlgImportLib::TargetPath("/data/Device.lib", "/out"), QStringLiteral("/out/Device.klb"));
+    }
+
+    void destinationSubFolderThroughTheDialog()
+    {
+        QTemporaryDir root;
+        QVERIFY(CopyTo(DataPath("import/eagle/fixture.lbr"), root.filePath("src/eagle/fixture.lbr")));
+        QVERIFY(CopyTo(DataPath("import/eagle/fixture.lbr"), root.filePath("src/other/fixture.lbr")));
+        QDir(root.path()).mkdir("out");
+        {
+            QFile blocker(root.filePath("out/other"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        TDlgImportLib dialog({});
+        dialog.AddFiles({root.filePath("src/eagle/fixture.lbr"), root.filePath("src/other/fixture.lbr")});
+        dialog.destination->setText(root.filePath("out"));
+        dialog.slotImport();
+        QCOMPARE(Target(dialog, 0), root.filePath("out/eagle/fixture.klb"));
+        QCOMPARE(Target(dialog, 1), root.filePath("out/fixture.klb"));
+        QVERIFY(QFileInfo::exists(Target(dialog, 0)) && QFileInfo::exists(Target(dialog, 1)));
+    }
+
+    void incorrectFileName()
+    {
+        TDlgImportLib dialog({});
+        dialog.AddFiles({"a.lb"});
+        dialog.openAfter->setChecked(true);
+        dialog.slotImport();
+        QCOMPARE(Status(dialog, 0), QStringLiteral("Incorrect file name"));
+        QVERIFY(!Checked(dialog, 0));
+        QVERIFY(dialog.ImportedLibraryPaths().isEmpty());
+    }
+
+    void brokenFileShownAsErrorFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("withToolTip");
+        QTest::addRow("malformed XML") << "broken.lbr" << QByteArray("<?xml version=\"1.0\"?><eagle><drawing><library>"
+                                                                    "<packages><package name=\"P\"></wrong>")
+                                       << true;
+        QTest::addRow("no library element") << "empty.lbr" << QByteArray("<?xml version=\"1.0\"?><eagle/>") << false;
+        QTest::addRow("unknown ending") << "notes.txt" << QByteArray("text") << false;
+    }
+
+    void brokenFileShownAsErrorFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, withToolTip);
+        QTemporaryDir root;
+        {
+            QFile file(root.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        TDlgImportLib dialog({});
+        dialog.AddFiles({root.filePath(name)});
+        dialog.openAfter->setChecked(true);
+        dialog.slotImport();
+        QCOMPARE(Status(dialog, 0), QStringLiteral("Error file"));
+        QVERIFY(!Checked(dialog, 0));
+        QTreeWidgetItem* row = dialog.files->topLevelItem(0);
+        QCOMPARE(row->toolTip(TDlgImportLib::ColSource), row->toolTip(TDlgImportLib::ColStatus));
+        QCOMPARE(!row->toolTip(TDlgImportLib::ColStatus).isEmpty(), withToolTip);
+        QVERIFY(dialog.ImportedLibraryPaths().isEmpty());
+        QCOMPARE(QDir(root.path()).entryList(QDir::Files), QStringList{name});
+    }
+
+    void stopDuringTheThirdOfFiveFiles()
+    {
+        QTemporaryDir root;
+        QStringList sources;
+        for (QString name : {"a", "b", "c", "d", "e"}) {
+            sources << root.filePath(name + ".lbr");
+            QVERIFY(CopyTo(DataPath("import/eagle/fixture.lbr"), sources.last()));
+        }
+        TDlgImportLib dialog({});
+        dialog.AddFiles(sources);
+        QTreeWidgetItem* third = dialog.files->topLevelItem(2);
+        bool pressed = false;
+        connect(dialog.files, &QTreeWidget::itemChanged, this, [&](QTreeWidgetItem* item, int column) {
+            if (item == third && column == TDlgImportLib::ColStatus && item->text(column) == "Processing" && !pressed) {
+                pressed = true;
+                QCOMPARE(dialog.importButton->text(), QStringLiteral("Stop"));
+                QVERIFY(!dialog.closeButton->isEnabled());
+                // Delivered by the event loop the import runs for the row.
+                QMetaObject::invokeMethod(dialog.importButton, "click", Qt::QueuedConnection);
+            }
+        });
+        dialog.slotImport();
+        QVERIFY(pressed);
+        QCOMPARE(Status(dialog, 0), QStringLiteral("Complete"));
+        QCOMPARE(Status(dialog, 1), QStringLiteral("Complete"));
+        QCOMPARE(Status(dialog, 2), QStringLiteral("Complete"));
+        QCOMPARE(Status(dialog, 3), QStringLiteral("Ready to import"));
+        QCOMPARE(Status(dialog, 4), QStringLiteral("Ready to import"));
+        QVERIFY(!QFileInfo::exists(root.filePath("d.klb")));
+        QCOMPARE(dialog.importButton->text(), QStringLiteral("Import"));
+        QVERIFY(dialog.closeButton->isEnabled() && dialog.addFilesButton->isEnabled());
+        QVERIFY(!dialog.importing);
+    }
+
+    void existingLibraryNeverOverwritten()
+    {
+        QTemporaryDir root;
+        const QString source = root.filePath("fixture.lbr");
+        QVERIFY(CopyTo(DataPath("import/eagle/fixture.lbr"), source));
+        {
+            QFile existing(root.filePath("fixture.klb"));
+            QVERIFY(existing.open(QIODevice::WriteOnly));
+            existing.write("kept");
+        }
+        TDlgImportLib dialog({});
+        dialog.AddFiles({source, source});
+        dialog.openAfter->setChecked(true);
+        dialog.slotImport();
+
+        QCOMPARE(ReadAll(root.filePath("fixture.klb")), QByteArray("kept"));
+        QCOMPARE(Target(dialog, 0), root.filePath("fixture_1.klb"));
+        QCOMPARE(Target(dialog, 1), root.filePath("fixture_2.klb"));
+        QCOMPARE(Status(dialog, 0), QStringLiteral("Complete, written as \"fixture_1.klb\""));
+        QCOMPARE(Status(dialog, 1), QStringLiteral("Complete, written as \"fixture_2.klb\""));
+        QVERIFY(dialog.files->topLevelItem(1)->toolTip(TDlgImportLib::ColStatus).contains("fixture_2.klb"));
+        QCOMPARE(dialog.ImportedLibraryPaths(), QStringList({Target(dialog, 0), Target(dialog, 1)}));
+        QVERIFY(Reload(Target(dialog, 0)) && Reload(Target(dialog, 1)));
+
+        // A second run re-imports each row over its own file and makes no further copies.
+        const QByteArray first = ReadAll(Target(dialog, 0));
+        dialog.slotImport();
+        QCOMPARE(Target(dialog, 0), root.filePath("fixture_1.klb"));
+        QCOMPARE(Target(dialog, 1), root.filePath("fixture_2.klb"));
+        QCOMPARE(ReadAll(Target(dialog, 0)), first);
+        QVERIFY(!QFileInfo::exists(root.filePath("fixture_3.klb")));
+    }
+
+    void reopenListNamesTheWrittenFiles()
+    {
+        QTemporaryDir root;
+        QVERIFY(CopyTo(DataPath("import/eagle/fixture.lbr"), root.filePath("good.lbr")));
+        QTemporaryDir out;
+        TDlgImportLib dialog({});
+        dialog.AddFiles({root.filePath("good.lbr"), root.filePath("missing.lbr")});
+        dialog.destination->setText(out.path());
+        dialog.slotImport();
+        // Not asked for at the end of that run: nothing to open, even when asked for afterwards.
+        QVERIFY(dialog.ImportedLibraryPaths().isEmpty());
+        dialog.openAfter->setChecked(true);
+        QVERIFY(dialog.ImportedLibraryPaths().isEmpty());
+
+        dialog.slotImport();
+        const QStringList paths = dialog.ImportedLibraryPaths();
+        QCOMPARE(paths, QStringList{out.filePath(QFileInfo(root.path()).fileName() + "/good.klb")});
+        for (QString const& path : paths)
+            QVERIFY(QFileInfo::exists(path));
+        dialog.openAfter->setChecked(false);
+        QVERIFY(dialog.ImportedLibraryPaths().isEmpty());
+    }
+
+    void folderRowsDeeperFirstAndFootprintFiles()
+    {
+        QTemporaryDir root;
+        for (QString name : {"top.lbr", "top.txt", "deep/inner.lia", "deep/fp/a.pretty/x.kicad_mod",
+                                    "deep/fp/b/y.kicad_mod", "deep/fp/b/z.txt"}) {
+            QVERIFY(QDir().mkpath(QFileInfo(root.filePath(name)).absolutePath()));
+            QFile file(root.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        // A link back up the tree is walked once.
+        QVERIFY(QFile::link(root.path(), root.filePath("deep/loop")));
+        TDlgImportLib dialog({});
+        dialog.Start(QDir(root.path()));
+        QCOMPARE(dialog.files->topLevelItemCount(), 2);
+        QCOMPARE(dialog.files->topLevelItem(0)->text(TDlgImportLib::ColSource), root.filePath("deep/inner.lia"));
+        QCOMPARE(dialog.files->topLevelItem(1)->text(TDlgImportLib::ColSource), root.filePath("top.lbr"));
+        QCOMPARE(Status(dialog, 0), QStringLiteral("Ready to import"));
+        QVERIFY(Checked(dialog, 1));
+
+        dialog.SetFootprintFolder(root.filePath("deep/fp"));
+        QCOMPARE(dialog.footprintFiles.size(), 2);
+        QCOMPARE(dialog.footprints->text(), QDir::toNativeSeparators(root.filePath("deep/fp")) + "   [finded 2]");
+    }
+
+    void keysDuringAndOutsideARun()
+    {
+        TDlgImportLib dialog({});
+        dialog.AddFiles({"/x/a.lbr", "/x/b.lbr"});
+        dialog.files->setCurrentItem(dialog.files->topLevelItem(0));
+        dialog.importing = true;
+        QTest::keyClick(&dialog, Qt::Key_Delete);
+        QCOMPARE(dialog.files->topLevelItemCount(), 2);
+        dialog.importing = false;
+        QTest::keyClick(&dialog, Qt::Key_Delete);
+        QCOMPARE(dialog.files->topLevelItemCount(), 1);
+        QCOMPARE(dialog.files->topLevelItem(0)->text(TDlgImportLib::ColSource), QStringLiteral("/x/b.lbr"));
+    }
+
+    void enablingCheckBoxes()
+    {
+        TDlgImportLib dialog({});
+        QVERIFY(!dialog.refDes->isEnabled() && !dialog.width->isEnabled());
+        dialog.setRefDes->setChecked(true);
+        dialog.fixedWidth->setChecked(true);
+        QVERIFY(dialog.refDes->isEnabled() && dialog.width->isEnabled());
+        QVERIFY(dialog.addAssembly->isChecked() && dialog.addCourtyard->isChecked());
+        QCOMPARE(dialog.width->value(), 0.35);
+        int pos = 0;
+        QString digits = "R1";
+        QCOMPARE(dialog.refDes->validator()->validate(digits, pos), QValidator::Invalid);
+        QString letters = "Rx";
+        QCOMPARE(dialog.refDes->validator()->validate(letters, pos), QValidator::Acceptable);
+    }
+};
+
+QTEST_MAIN(TestDlgImportLib)
+#include "tst_dlgImportLib.moc"
