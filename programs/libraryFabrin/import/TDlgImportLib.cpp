@@ -1,7 +1,10 @@
 #include "programs/libraryFabrin/import/TDlgImportLib.h"
 
 #include "application/dialogs/TDlgDirectories.h"
+#include "objects/import/TImportFunc.h"
 #include "objects/import/eagle/TParserEagleLibrary.h"
+#include "objects/import/kicad/TParserKicadLibrary.h"
+#include "objects/import/pcad/TParserPcadLibrary.h"
 #include "objects/library/TLibrary.h"
 #include "programs/libraryFabrin/import/TDlgImpReplace.h"
 #include "programs/libraryFabrin/import/TDlgNoFoundKicadPackages.h"
@@ -14,6 +17,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -22,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextStream>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -247,17 +252,7 @@ void TDlgImportLib::SetFootprintFolder(QString const& folder)
 
 void TDlgImportLib::GetKicadPackageCount(QDir const& folder)
 {
-    QStringList visited;
-    GetKicadPackageCount(folder, visited);
-}
-
-void TDlgImportLib::GetKicadPackageCount(QDir const& folder, QStringList& visited)
-{
-    if (!FirstVisit(folder, visited))
-        return;
-    for (QString const& sub : SubFolders(folder))
-        GetKicadPackageCount(QDir(sub), visited);
-    footprintFiles << FilesOf(folder, {QStringLiteral("*.kicad_mod")});
+    footprintFiles << TImportFunc::KicadFootprintFiles(folder.absolutePath());
 }
 
 void TDlgImportLib::SetRunning(bool on)
@@ -321,7 +316,27 @@ TLibrary* TDlgImportLib::ReadLibrary(QString const& source, QString const& targe
             error = parser.errorText;
         return library;
     }
-    return nullptr;
+    const bool kicad = ending == QLatin1String("lib");
+    if (!kicad && ending != QLatin1String("lia"))
+        return nullptr;
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return nullptr;
+    QTextStream stream(&file);
+    if (kicad) {
+        TParserKicadLibrary parser;
+        parser.scale = scale->isChecked();
+        if (!footprints->text().isEmpty())
+            parser.SetPackagePaths(footprintFiles);
+        TLibrary* library = parser.ParseStream(&stream, source);
+        for (QString const& name : parser.missingFootprints)
+            if (!missingFootprints.contains(name))
+                missingFootprints << name;
+        return library;
+    }
+    TParserPcadLibrary parser;
+    parser.scale = scale->isChecked();
+    return parser.ParseStream(&stream);
 }
 
 void TDlgImportLib::ImportLib(QTreeWidgetItem* row)

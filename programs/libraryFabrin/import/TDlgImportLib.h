@@ -97,7 +97,6 @@ private:
     void RowFailed(QTreeWidgetItem* row, QString const& status, QString const& toolTip);
     TLibrary* ReadLibrary(QString const& source, QString const& target, QString& error);
     void Start(QDir const& folder, QStringList& visited);
-    void GetKicadPackageCount(QDir const& folder, QStringList& visited);
 
     QList<TLibrary*> libraries;
 };

@@ -2,18 +2,25 @@
 
 #include "graphics/primitives/TGraphicsLinkedTextItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
+#include "objects/import/TImportFunc.h"
 #include "objects/import/eagle/TParserEagleLibrary.h"
+#include "objects/import/kicad/TParserKicadLibrary.h"
+#include "objects/import/pcad/TParserPcadLibrary.h"
+#include "programs/libraryFabrin/import/TDlgNoFoundKicadPackages.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
 #include "objects/library/TPart.h"
 #include "workspace/TWorkspace.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -65,13 +72,44 @@ std::unique_ptr<TLibrary> Reload(QString const& path)
     return library->LoadFromFile() ? std::move(library) : nullptr;
 }
 
-// What the reader itself makes of a source, before any post-processing.
-std::unique_ptr<TLibrary> ReadEagle(QString const& path)
+// What the reader itself makes of a source, before any post-processing, with the footprints it
+// did not find.
+std::unique_ptr<TLibrary> ReadSource(QString const& path, QString const& footprintFolder, QStringList* missing)
 {
-    TParserEagleLibrary parser;
-    parser.CreateLibrary(QString());
+    if (path.endsWith(".lbr")) {
+        TParserEagleLibrary parser;
+        parser.CreateLibrary(QString());
+        parser.ParseFile(path);
+        return std::unique_ptr<TLibrary>(parser.TakeLibrary());
+    }
+    if (path.endsWith(".lib")) {
+        TParserKicadLibrary parser;
+        if (!footprintFolder.isEmpty())
+            parser.SetPackagePaths(TImportFunc::KicadFootprintFiles(footprintFolder));
+        parser.ParseFile(path);
+        *missing = parser.missingFootprints;
+        return std::unique_ptr<TLibrary>(parser.TakeLibrary());
+    }
+    TParserPcadLibrary parser;
     parser.ParseFile(path);
     return std::unique_ptr<TLibrary>(parser.TakeLibrary());
+}
+
+// Closes the missing-footprints dialog that ends a run once it shows, keeping its names; polls
+// while the import dialog lives.
+void CloseMissingFootprintsLater(QObject* context, QStringList* names)
+{
+    auto* timer = new QTimer(context);
+    QObject::connect(timer, &QTimer::timeout, context, [timer, names] {
+        auto* dialog = qobject_cast<TDlgNoFoundKicadPackages*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (int i = 0; i < dialog->list->count(); ++i)
+            *names << dialog->list->item(i)->text();
+        dialog->close();
+        timer->deleteLater();
+    });
+    timer->start(20);
 }
 
 QStringList PinNumbers(TComponent const* component)
@@ -157,47 +195,95 @@ class TestDlgImportLib : public QObject
 {
     Q_OBJECT
 private slots:
-    void eagleLibrariesImportedAndReloaded_data()
+    void librariesImportedAndReloaded_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addRow("fixture") << "import/eagle/fixture.lbr";
-        QTest::addRow("SparkFun") << "import/eagle/SparkFun-Passives.lbr";
-        QTest::addRow("RoboJackets") << "import/eagle/RoboJackets-Supplies.lbr";
+        QTest::addColumn<QString>("footprints");
+        QTest::addRow("Eagle fixture") << "import/eagle/fixture.lbr" << "";
+        QTest::addRow("Eagle SparkFun") << "import/eagle/SparkFun-Passives.lbr" << "";
+        QTest::addRow("Eagle RoboJackets") << "import/eagle/RoboJackets-Supplies.lbr" << "";
+        QTest::addRow("KiCad fixture") << "import/kicad/fixture/fixture.lib" << "import/kicad/fixture/footprints";
+        QTest::addRow("KiCad fixture without footprints") << "import/kicad/fixture/fixture.lib" << "";
+        QTest::addRow("KiCad 4xxx") << "import/kicad/kicad_lib/kicad/4xxx.lib" << "import/kicad/kicad_mod/kicad";
+        QTest::addRow("KiCad operational amplifiers")
+            << "import/kicad/kicad_lib/kicad/Amplifier_Operational.lib" << "import/kicad/kicad_mod/kicad";
+        QTest::addRow("KiCad SparkFun logic")
+            << "import/kicad/kicad_lib/sparkfun/SparkFun-IC-Logic.lib" << "import/kicad/kicad_mod/sparkfun";
+        QTest::addRow("KiCad Digi-Key crystals")
+            << "import/kicad/kicad_lib/digikey/dk_Crystals.lib" << "import/kicad/kicad_mod/digikey";
+        QTest::addRow("P-CAD fixture") << "import/pcad/tiny.lia" << "";
+        QTest::addRow("P-CAD real") << "import/pcad/altium_tools-soc.lia" << "";
     }
 
-    void eagleLibrariesImportedAndReloaded()
+    void librariesImportedAndReloaded()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, footprints);
+        QTemporaryDir out;
+        TDlgImportLib dialog({});
+        dialog.AddFiles({DataPath(file)});
+        dialog.destination->setText(out.path());
+        if (!footprints.isEmpty())
+            dialog.SetFootprintFolder(DataPath(footprints));
+        dialog.openAfter->setChecked(true);
+        QStringList shownMissing;
+        CloseMissingFootprintsLater(&dialog, &shownMissing);
+        dialog.slotImport();
+
+        QCOMPARE(Status(dialog, 0), QStringLiteral("Complete"));
+        const QFileInfo info(DataPath(file));
+        const QString written = out.filePath(info.dir().dirName() + "/" + info.completeBaseName() + ".klb");
+        QCOMPARE(Target(dialog, 0), written);
+        QCOMPARE(dialog.ImportedLibraryPaths(), QStringList{written});
+        QStringList missing;
+        auto source = ReadSource(DataPath(file), footprints.isEmpty() ? QString() : DataPath(footprints), &missing);
+        QVERIFY(source);
+        QCOMPARE(dialog.missingFootprints, missing);
+        QCOMPARE(shownMissing, missing);
+        CheckImported(written, source.get());
+    }
+
+    void placeholderPositionsOfTheFixtures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("Eagle") << "import/eagle/fixture.lbr";
+        QTest::addRow("KiCad") << "import/kicad/fixture/fixture.lib";
+        QTest::addRow("P-CAD") << "import/pcad/tiny.lia";
+    }
+
+    void placeholderPositionsOfTheFixtures()
     {
         QFETCH(QString, file);
         QTemporaryDir out;
         TDlgImportLib dialog({});
         dialog.AddFiles({DataPath(file)});
-        dialog.destination->setText(out.path());
-        dialog.openAfter->setChecked(true);
-        dialog.slotImport();
-
-        QCOMPARE(Status(dialog, 0), QStringLiteral("Complete"));
-        const QString written = out.filePath("eagle/" + QFileInfo(file).completeBaseName() + ".klb");
-        QCOMPARE(Target(dialog, 0), written);
-        QCOMPARE(dialog.ImportedLibraryPaths(), QStringList{written});
-        auto source = ReadEagle(DataPath(file));
-        QVERIFY(source);
-        CheckImported(written, source.get());
-    }
-
-    void placeholderPositionsOfTheFixture()
-    {
-        QTemporaryDir out;
-        TDlgImportLib dialog({});
-        dialog.AddFiles({DataPath("import/eagle/fixture.lbr")});
+        dialog.SetFootprintFolder(DataPath("import/kicad/fixture/footprints"));
+        QStringList shownMissing;
+        CloseMissingFootprintsLater(&dialog, &shownMissing);
         dialog.destination->setText(out.path());
         dialog.autoPosition->setChecked(true);
         dialog.slotImport();
         auto library = Reload(Target(dialog, 0));
         QVERIFY(library);
         QVERIFY(!library->packages.isEmpty());
+        QList<TObject*> objects;
+        QList<QList<TGraphicsItem*>> itemLists;
         for (TPackage* package : library->packages) {
-            const QRectF box = DrawingBox(package->items, false);
-            for (TGraphicsItem* item : package->items) {
+            objects << package;
+            itemLists << package->items;
+        }
+        for (TComponent* component : library->components)
+            for (TPart* part : component->parts) {
+                objects << component;
+                itemLists << part->items;
+            }
+        for (int i = 0; i < objects.size(); ++i) {
+            TObject* package = objects.at(i);
+            const QRectF box = DrawingBox(itemLists.at(i), true);
+            // A symbol of pins only has no box to place the texts by.
+            if (box.isEmpty())
+                continue;
+            for (TGraphicsItem* item : itemLists.at(i)) {
                 if (item->type() != Selvane::ItemLinkedText)
                     continue;
                 const QString text = static_cast<TGraphicsLinkedTextItem*>(item)->text;
@@ -207,6 +293,29 @@ private slots:
                 QCOMPARE(item->rotation(), 0.0);
             }
         }
+    }
+
+    void scaleOptionReachesTheKicadReader()
+    {
+        QList<double> spans;
+        for (bool scale : {false, true}) {
+            QTemporaryDir out;
+            TDlgImportLib dialog({});
+            dialog.AddFiles({DataPath("import/kicad/fixture/fixture.lib")});
+            dialog.destination->setText(out.path());
+            dialog.scale->setChecked(scale);
+            QStringList shownMissing;
+            CloseMissingFootprintsLater(&dialog, &shownMissing);
+            dialog.slotImport();
+            auto library = Reload(Target(dialog, 0));
+            QVERIFY(library);
+            const QList<TGraphicsPinItem*> pins = library->FindComponent("R")->GraphicsPinItems();
+            QCOMPARE(pins.size(), 2);
+            spans << QLineF(pins.at(0)->pos(), pins.at(1)->pos()).length();
+        }
+        // 200 mils between the pins' ends: 5.08 mm as drawn, 5 mm on the 2.5 mm grid.
+        QVERIFY(std::abs(spans.at(0) - 5.08 * k) < fileTolerance);
+        QVERIFY(std::abs(spans.at(1) - 5 * k) < fileTolerance);
     }
 
     void targetPath_data()
