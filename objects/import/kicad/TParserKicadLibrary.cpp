@@ -82,6 +82,7 @@ TLibrary* TParserKicadLibrary::ParseStream(QTextStream* stream, QString const& p
     delete library;
     library = new TLibrary(QString());
     component = nullptr;
+    missing = QSet<QString>(missingFootprints.cbegin(), missingFootprints.cend());
     while (!stream->atEnd()) {
         QString line = stream->readLine();
         if (line.startsWith(QLatin1Char('#')))
@@ -197,7 +198,7 @@ void TParserKicadLibrary::AddPackage(QStringList const& t)
         return;
     bool found = library->FindPackage(name);
     // A footprint found missing once is not looked for again.
-    if (!found && !missingFootprints.contains(name)) {
+    if (!found && !missing.contains(name)) {
         int const index = packageIndex.value(name, -1);
         TPackage* package = index >= 0 ? moduleReader.ParseFile(packagePaths.at(index)) : nullptr;
         if (package) {
@@ -208,10 +209,13 @@ void TParserKicadLibrary::AddPackage(QStringList const& t)
             found = true;
         }
     }
-    if (found)
-        component->AddPackageAssignation(new TPackageAssignation(component, name));
-    else if (!missingFootprints.contains(name))
+    if (found) {
+        if (!component->HasPackage(name))
+            component->AddPackageAssignation(new TPackageAssignation(component, name));
+    } else if (!missing.contains(name)) {
+        missing.insert(name);
         missingFootprints.append(name);
+    }
 }
 
 void TParserKicadLibrary::MkPin(QStringList const& t)

@@ -7,6 +7,7 @@
 #include "objects/import/kicad/TParserKicadModule.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 class QTextStream;
@@ -65,6 +66,8 @@ private:
     QStringList packageNames;
     // The first path of each footprint name.
     QHash<QString, int> packageIndex;
+    // The missing footprints for quick look-up.
+    QSet<QString> missing;
     TParserKicadModule moduleReader;
     // The library being read, handed over at the end of ParseStream.
     TLibrary* library = nullptr;
