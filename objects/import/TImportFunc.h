@@ -20,6 +20,9 @@ public:
     static constexpr double SceneUnitsPerMil = TWorkspace::SceneUnitsPerInch / 1000;
     // Puts a 0.1 inch symbol grid on the 2.5 mm grid.
     static constexpr double SymbolScale = 2.5 / 2.54;
+    // More parts than this in one component make a malformed definition: each part may receive
+    // copies of a whole drawing, so a few lines of a file could otherwise claim any memory.
+    static constexpr int MaxParts = 64;
     // The largest text size a reader gives, in pixels; larger sizes in a file are cut down to it.
     static constexpr int MaxTextPixelSize = 100000;
 

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTextStream>
 
 namespace {
@@ -44,8 +45,13 @@ void TParserKicadLibrary::SetPackagePaths(QStringList const& paths)
 {
     packagePaths = paths;
     packageNames.clear();
-    for (QString const& path : paths)
-        packageNames.append(QFileInfo(path).completeBaseName());
+    packageIndex.clear();
+    for (QString const& path : paths) {
+        QString const name = QFileInfo(path).completeBaseName();
+        if (!packageIndex.contains(name))
+            packageIndex.insert(name, packageNames.size());
+        packageNames.append(name);
+    }
 }
 
 bool TParserKicadLibrary::ParseFile(QString const& path)
@@ -76,6 +82,7 @@ TLibrary* TParserKicadLibrary::ParseStream(QTextStream* stream, QString const& p
     delete library;
     library = new TLibrary(QString());
     component = nullptr;
+    missing = QSet<QString>(missingFootprints.cbegin(), missingFootprints.cend());
     while (!stream->atEnd()) {
         QString line = stream->readLine();
         if (line.startsWith(QLatin1Char('#')))
@@ -137,7 +144,7 @@ void TParserKicadLibrary::CreateComponent(QStringList const& t)
     showPinNumbers = t.at(5) == QLatin1String("Y");
     showPinNames = t.at(6) == QLatin1String("Y");
     unitCount = Int(t.at(7));
-    if (unitCount <= 0 || unitCount > MaxUnits)
+    if (unitCount <= 0 || unitCount > TImportFunc::MaxParts)
         return;
     component = new TComponent(t.at(1));
     component->refDes = t.at(2);
@@ -190,8 +197,9 @@ void TParserKicadLibrary::AddPackage(QStringList const& t)
     if (name.isEmpty())
         return;
     bool found = library->FindPackage(name);
-    if (!found) {
-        int const index = packageNames.indexOf(name);
+    // A footprint found missing once is not looked for again.
+    if (!found && !missing.contains(name)) {
+        int const index = packageIndex.value(name, -1);
         TPackage* package = index >= 0 ? moduleReader.ParseFile(packagePaths.at(index)) : nullptr;
         if (package) {
             // KiCad knows a footprint by its file's name, whatever the module line calls it.
@@ -201,10 +209,13 @@ void TParserKicadLibrary::AddPackage(QStringList const& t)
             found = true;
         }
     }
-    if (found)
-        component->AddPackageAssignation(new TPackageAssignation(component, name));
-    else if (!missingFootprints.contains(name))
+    if (found) {
+        if (!component->HasPackage(name))
+            component->AddPackageAssignation(new TPackageAssignation(component, name));
+    } else if (!missing.contains(name)) {
+        missing.insert(name);
         missingFootprints.append(name);
+    }
 }
 
 void TParserKicadLibrary::MkPin(QStringList const& t)
@@ -342,14 +353,17 @@ void TParserKicadLibrary::FinishComponent()
             component->DeletePackageAssignation(assignation->package);
             continue;
         }
-        QStringList const pads = package->PadNumbers();
+        QStringList const padList = package->PadNumbers();
+        QSet<QString> const pads(padList.cbegin(), padList.cend());
+        QSet<QString> connected(assignation->pins.cbegin(), assignation->pins.cend());
         for (TGraphicsPinItem* pin : pins) {
             QString const number = pin->Number();
-            if (!number.isEmpty() && !assignation->pins.contains(number) && pads.contains(number))
-                assignation->ConnectPad(number, number);
+            if (number.isEmpty() || connected.contains(number) || !pads.contains(number))
+                continue;
+            assignation->ConnectPad(number, number);
+            connected.insert(number);
         }
     }
-    component->UpdateStatus();
     component = nullptr;
     QCoreApplication::processEvents();
 }
@@ -362,6 +376,16 @@ void TParserKicadLibrary::ReadDescriptions(QString const& path)
         return;
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
+    QHash<QString, QList<TComponent*>> byName;
+    QHash<QString, QList<TComponent*>> byAlias;
+    for (TComponent* c : qAsConst(library->components)) {
+        byName[c->Name()].append(c);
+        for (QString const& alias : c->AliasNames()) {
+            QList<TComponent*>& list = byAlias[alias];
+            if (!list.contains(c))
+                list.append(c);
+        }
+    }
     while (!stream.atEnd()) {
         QString const line = stream.readLine();
         if (!line.startsWith(QLatin1String("$CMP ")))
@@ -370,15 +394,14 @@ void TParserKicadLibrary::ReadDescriptions(QString const& path)
         QString const next = stream.readLine();
         // Trailing blanks would not survive the library file.
         QString const description = next.startsWith(QLatin1String("D ")) ? next.mid(2).trimmed() : QString();
-        for (TComponent* c : qAsConst(library->components)) {
-            if (c->Name() == name) {
-                c->description = description;
-            } else if (c->HasAlias(name)) {
-                QStringList alias = c->Alias(name);
-                if (alias.size() == 4) {
-                    alias[2] = description;
-                    c->SetAlias(alias);
-                }
+        for (TComponent* c : byName.value(name))
+            c->description = description;
+        // An alias reaches a component not of that name only.
+        for (TComponent* c : byAlias.value(name)) {
+            QStringList alias = c->Alias(name);
+            if (c->Name() != name && alias.size() == 4) {
+                alias[2] = description;
+                c->SetAlias(alias);
             }
         }
     }

@@ -6,6 +6,8 @@
 #include "objects/ObjectsExport.h"
 #include "objects/import/kicad/TParserKicadModule.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 class QTextStream;
@@ -16,10 +18,6 @@ class TLibrary;
 class OBJECTS_EXPORT TParserKicadLibrary
 {
 public:
-    // More units than this in one symbol make a malformed definition: each unit is a part that
-    // receives copies of the common drawing.
-    static constexpr int MaxUnits = 64;
-
     TParserKicadLibrary() = default;
     ~TParserKicadLibrary();
     TParserKicadLibrary(TParserKicadLibrary const&) = delete;
@@ -66,6 +64,10 @@ private:
 
     QStringList packagePaths;
     QStringList packageNames;
+    // The first path of each footprint name.
+    QHash<QString, int> packageIndex;
+    // The missing footprints for quick look-up.
+    QSet<QString> missing;
     TParserKicadModule moduleReader;
     // The library being read, handed over at the end of ParseStream.
     TLibrary* library = nullptr;

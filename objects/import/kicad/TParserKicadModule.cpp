@@ -50,6 +50,7 @@ TPackage* TParserKicadModule::ParseFile(QString const& path)
 {
     delete package;
     package = nullptr;
+    padNumbers.clear();
     QFile file(path);
     if (!TImportFunc::OpenRegularFile(file))
         return nullptr;
@@ -147,8 +148,10 @@ void TParserKicadModule::MkPad(QString const& line)
     if (!layers.contains(QLatin1String(".Cu")))
         return;
     QString number = Unquoted(words.at(1));
-    if (package->PadNumbers().contains(number))
+    if (padNumbers.contains(number))
         number.clear();
+    else if (!number.isEmpty())
+        padNumbers.insert(number);
     QString const& shapeWord = words.at(3);
     int const shape = shapeWord == QLatin1String("rect") || shapeWord == QLatin1String("roundrect")
                           ? TGraphicsPadItem::PadRect

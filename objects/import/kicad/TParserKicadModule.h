@@ -6,6 +6,7 @@
 #include "objects/ObjectsExport.h"
 
 #include <QPointF>
+#include <QSet>
 #include <QString>
 
 class TPackage;
@@ -39,4 +40,6 @@ private:
     void MkArc(QString const& line);
 
     TPackage* package = nullptr;
+    // The pad numbers given so far, which stay unique.
+    QSet<QString> padNumbers;
 };

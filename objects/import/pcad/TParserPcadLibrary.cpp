@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QHash>
+#include <QVector>
 #include <QPolygonF>
 #include <QTextStream>
 
@@ -611,9 +613,11 @@ void TParserPcadLibrary::LoadCompDef(QString const& first)
         } else if (line.startsWith(QLatin1String("(refDes"))) {
             prefix = ParamStr(line, QStringLiteral("refDesPrefix"), true);
         } else if (line.startsWith(QLatin1String("(attachedSym"))) {
+            // Parts beyond reason are dropped: each would copy a whole symbol.
             int const k = ParamInt(line, QStringLiteral("partNum"));
             int const at = qBound(0, k - 1, symbolNames.size());
-            symbolNames.insert(at, ParamStr(line, QStringLiteral("symbolName"), true));
+            if (symbolNames.size() < TImportFunc::MaxParts)
+                symbolNames.insert(at, ParamStr(line, QStringLiteral("symbolName"), true));
         } else if (line.startsWith(QLatin1String("(attachedPat"))) {
             QString const package = ParamStr(line, QStringLiteral("patternName"), true);
             int const patternLevel = BlockLevel();
@@ -653,23 +657,29 @@ void TParserPcadLibrary::LoadCompDef(QString const& first)
             }
         }
     }
+    // The unnumbered pins of each part by their provisional name (the symbol's pin number), in order.
+    QVector<QHash<QString, QList<TGraphicsPinItem*>>> unnumbered(component->parts.size());
+    for (int i = 0; i < component->parts.size(); ++i)
+        for (TGraphicsPinItem* pin : component->parts.at(i)->GraphicsPinItems())
+            if (pin->Number().isEmpty())
+                unnumbered[i][pin->name].append(pin);
     for (QString const& pinLine : qAsConst(pinLines)) {
         int const k = ParamInt(pinLine, QStringLiteral("partNum"));
-        TPart* part = k != 0 ? component->PartAt(k - 1) : nullptr;
-        if (!part)
+        if (k < 1 || k > unnumbered.size())
             continue;
-        QString const symbolPin = ParamStr(pinLine, QStringLiteral("symPinNum"), false);
-        for (TGraphicsPinItem* pin : part->GraphicsPinItems()) {
-            if (!pin->Number().isEmpty() || pin->name != symbolPin)
-                continue;
-            pin->SetNumber(ParamStr(pinLine, QStringLiteral("compPin"), true));
-            pin->UpdateNumberPos();
-            pin->SetName(ParamStr(pinLine, QStringLiteral("pinName"), true).replace(QLatin1Char('~'), QLatin1Char('!')));
-            break;
-        }
+        QList<TGraphicsPinItem*>& candidates = unnumbered[k - 1][ParamStr(pinLine, QStringLiteral("symPinNum"), false)];
+        if (candidates.isEmpty())
+            continue;
+        TGraphicsPinItem* pin = candidates.takeFirst();
+        QString const number = ParamStr(pinLine, QStringLiteral("compPin"), true);
+        pin->SetNumber(number);
+        pin->UpdateNumberPos();
+        pin->SetName(ParamStr(pinLine, QStringLiteral("pinName"), true).replace(QLatin1Char('~'), QLatin1Char('!')));
+        // A pin given an empty number may still be found, now by its new name.
+        if (number.isEmpty())
+            unnumbered[k - 1][pin->name].append(pin);
     }
     library->AddComponent(component, false);
-    component->UpdateStatus();
     qDebug().noquote() << QStringLiteral("Add component to library: Name: ") + name + QStringLiteral(", RefDes: ") + prefix
                               + QStringLiteral(", Value: ") + value;
     QCoreApplication::processEvents();

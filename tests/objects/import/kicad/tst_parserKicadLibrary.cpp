@@ -371,7 +371,7 @@ void CountSource(QString const& path, int& components, int& aliases)
         return;
     while (!file.atEnd()) {
         QStringList const t = QString::fromUtf8(file.readLine()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        if (t.size() >= 8 && t.first() == QLatin1String("DEF") && t.at(7).toInt() > 0 && t.at(7).toInt() <= TParserKicadLibrary::MaxUnits)
+        if (t.size() >= 8 && t.first() == QLatin1String("DEF") && t.at(7).toInt() > 0 && t.at(7).toInt() <= TImportFunc::MaxParts)
             ++components;
         else if (!t.isEmpty() && t.first() == QLatin1String("ALIAS"))
             aliases += t.size() - 1;

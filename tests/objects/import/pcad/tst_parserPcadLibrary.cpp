@@ -8,6 +8,7 @@
 #include "graphics/primitives/TGraphicsPolygonItem.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
+#include "objects/import/TImportFunc.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
@@ -82,6 +83,7 @@ private slots:
     void tabIndentedDefinitionsEndAtTheirParenthesis();
     void malformedInputIsSurvived_data();
     void malformedInputIsSurvived();
+    void partsBeyondReasonAreDropped();
     void librariesRoundTrip();
 };
 
@@ -365,6 +367,16 @@ void TestParserPcadLibrary::malformedInputIsSurvived()
     QVERIFY(library);
     QCOMPARE(library->components.size(), components);
     QVERIFY(ImportTest::RoundTrip(*library).isEmpty());
+}
+
+void TestParserPcadLibrary::partsBeyondReasonAreDropped()
+{
+    QByteArray text = "ACCEL_ASCII\n(fileUnits Mil)\n(symbolDef \"S\"\n(line (pt 0 0) (pt 10 0))\n)\n(compDef \"C\"\n";
+    for (int i = 1; i <= 1000; ++i)
+        text += "(attachedSymbol (partNum " + QByteArray::number(i) + ") (symbolName \"S\"))\n";
+    auto library = ImportText(text + ")\n");
+    QVERIFY(library);
+    QCOMPARE(library->components.first()->parts.size(), TImportFunc::MaxParts);
 }
 
 void TestParserPcadLibrary::librariesRoundTrip()
