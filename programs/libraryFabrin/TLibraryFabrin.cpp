@@ -77,6 +77,7 @@ TLibraryFabrin::TLibraryFabrin(QWidget* parent)
     connect(actSaveAll, SIGNAL(triggered()), this, SLOT(slotSaveAll()));
     connect(actPrint, SIGNAL(triggered()), this, SLOT(slotPrint()));
     connect(actExport, SIGNAL(triggered()), this, SLOT(slotExport()));
+    connect(actImport, SIGNAL(triggered()), this, SLOT(slotImport()));
     // Quit ends the event loop at once, without the window's close handling.
     connect(actQuit, SIGNAL(triggered()), qApp, SLOT(quit()));
 

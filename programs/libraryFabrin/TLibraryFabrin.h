@@ -61,6 +61,10 @@ public:
     // The library of an editor's object; null for another widget.
     static TLibrary* EditorLibrary(QWidget* widget);
 
+    // Opens the libraries an import wrote, behind a window-modal progress dialog with "Abort". An
+    // open library of the same path is replaced only when the user agrees.
+    void ReopenImportedLibraries(const QStringList& paths);
+
     // The session: the open libraries with their navigator states under "LibraryFabrin/Session".
     void SaveSession();
     void LoadSession(QSplashScreen* splash);
@@ -90,12 +94,18 @@ public slots:
     void slotSaveAll();
     void slotPrint();
     void slotExport();
+    void slotImport();
     // A package named by the active component editor, looked up in the editor's library.
     void OpenPackage(QString name);
 
 private:
     // Lists a library just created or read and makes it the active one.
     void AddLibrary(TLibrary* library, unsigned char state);
+    // Whether the user lets an open library, its editors' changes included, give way to the
+    // imported file of the same path.
+    bool AgreeToReplace(TLibrary* library) const;
+    // Closes the library and its editors without a question.
+    void CloseLibraryForImport(TLibrary* library);
     // Shows a new editor as the active, maximized tab, wired to the window.
     void ShowEditor(QWidget* editor, const QString& statusText, bool component);
 };

@@ -166,6 +166,29 @@ If empty, the libraries will be saved to the source directory.</source>
     </message>
 </context>
 <context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Opening libraries...</source>
+        <translation>Открытие библиотек...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>The library &quot;%1&quot; is open and its editors have unsaved changes.
+Close it without saving and open the imported library in its place?</source>
+        <translation>Библиотека &quot;%1&quot; открыта, и в её редакторах есть несохранённые изменения.
+Закрыть её без сохранения и открыть вместо неё импортированную библиотеку?</translation>
+    </message>
+    <message>
+        <source>The library &quot;%1&quot; is open.
+Close it and open the imported library in its place?</source>
+        <translation>Библиотека &quot;%1&quot; открыта.
+Закрыть её и открыть вместо неё импортированную библиотеку?</translation>
+    </message>
+</context>
+<context>
     <name>TDlgImpReplace</name>
     <message>
         <source>Replace</source>
