@@ -4,7 +4,7 @@
 // ".klb" in it (sub-folders included) and reports the same figures per file. "--folder" (and the
 // run without arguments, after the single library) scans a generated library folder of 200
 // libraries holding 20,000 components and packages in all, as the programs do at start-up, and
-// reports its time and the memory it took.
+// reports its time and the memory it took; "--scan FOLDER" scans a folder of one's own.
 #include "LibraryGenerator.h"
 
 #include "objects/library/TLibCmpModel.h"
@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -118,9 +119,45 @@ void ResetPeak()
         file.write("5");
 }
 
-// 200 libraries of 50 packages and 50 components each, ten to a sub-folder, scanned by the
-// library folder model, which reads their content indexes only.
+// Scans a library folder with the library folder model, as the programs do at start-up, and
+// reports the time and the memory it took. Run in a process of its own, so that the memory
+// figures are not blurred by what generating the folder left on the heap.
 int ScanFolder(QString const& folder)
+{
+    qint64 bytes = 0;
+    QDirIterator it(folder, {QStringLiteral("*.klb")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    TDlgDirectories::Write(QStringLiteral("&LIBRARIES"), folder);
+    const long rssBefore = StatusKb("VmRSS");
+    ResetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    TLibModel model(nullptr, nullptr);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    const long peak = StatusKb("VmHWM");
+    const long rssAfter = StatusKb("VmRSS");
+    std::printf("  %-22s %10.1f ms %10.1f MB/s\n", "scan folder", ms, ms > 0 ? bytes / 1e6 / (ms / 1e3) : 0);
+    std::printf("  %d libraries, %d component and alias rows, %d package rows, %d unreadable\n",
+                model.libraryPaths.size(), model.cmpModel->rowCount(), model.pkgModel->rowCount(),
+                model.unreadableLibraries.size());
+    std::printf("  memory: resident %ld kB before, %ld kB after (+%ld kB), peak during the scan %ld kB (+%ld kB)\n",
+                rssBefore, rssAfter, rssAfter - rssBefore, peak, peak - rssBefore);
+    // The first scan includes the process's first use of the style, icons and file system
+    // classes; a second one shows the scan alone.
+    timer.restart();
+    model.UpdateModel();
+    const double again = timer.nsecsElapsed() / 1e6;
+    std::printf("  %-22s %10.1f ms %10.1f MB/s\n", "scan folder again", again,
+                again > 0 ? bytes / 1e6 / (again / 1e3) : 0);
+    return model.unreadableLibraries.isEmpty() ? 0 : 1;
+}
+
+// 200 libraries of 50 packages and 50 components each, ten to a sub-folder, then scanned by a
+// second run of this program ("--scan FOLDER").
+int GenerateAndScanFolder(QString const& folder, QString const& program)
 {
     const int libraries = 200;
     const int perLibrary = 50;
@@ -141,22 +178,13 @@ int ScanFolder(QString const& folder)
     }
     std::printf("library folder: %d libraries, %d packages and %d components, %.1f MB, generated in %.1f ms\n",
                 libraries, libraries * perLibrary, libraries * perLibrary, bytes / 1e6, timer.nsecsElapsed() / 1e6);
-
-    TDlgDirectories::Write(QStringLiteral("&LIBRARIES"), folder);
-    const long rssBefore = StatusKb("VmRSS");
-    ResetPeak();
-    timer.restart();
-    TLibModel model(nullptr, nullptr);
-    const double ms = timer.nsecsElapsed() / 1e6;
-    const long peak = StatusKb("VmHWM");
-    const long rssAfter = StatusKb("VmRSS");
-    std::printf("  %-22s %10.1f ms %10.1f MB/s\n", "scan folder", ms, ms > 0 ? bytes / 1e6 / (ms / 1e3) : 0);
-    std::printf("  %d libraries, %d component and alias rows, %d package rows, %d unreadable\n",
-                model.libraryPaths.size(), model.cmpModel->rowCount(), model.pkgModel->rowCount(),
-                model.unreadableLibraries.size());
-    std::printf("  memory: resident %ld kB before, %ld kB after (+%ld kB), peak during the scan %ld kB (+%ld kB)\n",
-                rssBefore, rssAfter, rssAfter - rssBefore, peak, peak - rssBefore);
-    return model.libraryPaths.size() == libraries ? 0 : 1;
+    std::fflush(stdout);
+    QProcess scan;
+    scan.setProcessChannelMode(QProcess::ForwardedChannels);
+    scan.start(program, {QStringLiteral("--scan"), folder});
+    if (!scan.waitForFinished(-1) || scan.exitStatus() != QProcess::NormalExit)
+        return 1;
+    return scan.exitCode();
 }
 
 } // namespace
@@ -180,6 +208,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const int runs = 3;
 
+    if (argc > 2 && qstrcmp(argv[1], "--scan") == 0)
+        return ScanFolder(QString::fromLocal8Bit(argv[2]));
     const bool folderOnly = argc > 1 && qstrcmp(argv[1], "--folder") == 0;
     if (argc > 1 && !folderOnly) {
         QDirIterator it(QString::fromLocal8Bit(argv[1]), {QStringLiteral("*.klb")}, QDir::Files,
@@ -192,7 +222,7 @@ int main(int argc, char** argv)
     }
 
     if (folderOnly)
-        return ScanFolder(dir.filePath(QStringLiteral("folder")));
+        return GenerateAndScanFolder(dir.filePath(QStringLiteral("folder")), app.applicationFilePath());
 
     const int count = 5000;
     QElapsedTimer timer;
@@ -210,5 +240,5 @@ int main(int argc, char** argv)
     }
     Measure(path, dir.filePath(QStringLiteral("saved.klb")), runs);
     QFile::remove(path);
-    return ScanFolder(dir.filePath(QStringLiteral("folder")));
+    return GenerateAndScanFolder(dir.filePath(QStringLiteral("folder")), app.applicationFilePath());
 }

@@ -42,6 +42,8 @@ void TLibModel::UpdateModel()
 {
     cmpModel->ResetModel();
     pkgModel->ResetModel();
+    // Every scan starts afresh, so that a second one does not list the libraries twice.
+    libraryPaths.clear();
     binaryLibraryPaths.clear();
     unreadableLibraries.clear();
     visited.clear();
@@ -81,7 +83,7 @@ void TLibModel::Start(QDir const& dir, TLibModelItem* node)
     for (QString const& name : folders) {
         auto* child = new TLibModelItem(name, node);
         child->icon = folderIcon;
-        child->id = ++lastId;
+        child->id = unsigned(++lastId);
         node->children.append(child);
         Start(QDir(dir.absoluteFilePath(name)), child);
     }
@@ -116,7 +118,7 @@ void TLibModel::Start(QDir const& dir, TLibModelItem* node)
         auto* fileNode = new TLibModelItem(name, node);
         fileNode->path = path;
         fileNode->icon = libraryIcon;
-        fileNode->id = ++lastId;
+        fileNode->id = unsigned(++lastId);
         node->children.append(fileNode);
         AddRows(path, content, fileNode->id);
     }

@@ -44,7 +44,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(QModelIndex const& index) const override;
 
-    unsigned int lastId = 1;
+    int lastId = 1;
     TLibCmpModel* cmpModel = nullptr;
     TLibPkgModel* pkgModel = nullptr;
     TLibModelItem* root = nullptr;

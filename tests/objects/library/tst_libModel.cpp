@@ -196,6 +196,7 @@ private slots:
         QCOMPARE(model.root->children.first()->children.size(), 2);
         QCOMPARE(model.cmpModel->rowCount(), 3);
         QCOMPARE(model.pkgModel->rowCount(), 3);
+        QCOMPARE(model.libraryPaths.size(), 2);
     }
 };
 
