@@ -1,14 +1,21 @@
-// Round trip of libraries: each foreign library (Eagle ".lbr") is imported and each library of the
-// suite (".klb") loaded, then saved, the saved file loaded and saved again. Prints per file the
-// counts of components, packages and pads and whether the two saves are byte for byte the same.
+// Round trip of libraries: each foreign library is imported (Eagle ".lbr", KiCad symbols ".lib"
+// with the footprints below its folder, a folder of KiCad footprints ".pretty" or one ".kicad_mod",
+// P-CAD ASCII ".lia") and each library of the suite (".klb") loaded, then saved, the saved file
+// loaded and saved again. Prints per library the counts of components, packages and pads and
+// whether the two saves are byte for byte the same.
 //
 //     selvaneRoundTrip file-or-folder...
 //
-// Folders are read through, sub-folders included; files of other kinds in them are passed over.
+// Folders are read through, sub-folders included; files of other kinds in them are passed over,
+// and a ".pretty" folder is one library.
 // Exits with 1 when any file fails to read, write or read back, or its two saves differ.
 
 #include "graphics/board/TGraphicsPadItem.h"
+#include "objects/import/TImportFunc.h"
 #include "objects/import/eagle/TParserEagleLibrary.h"
+#include "objects/import/kicad/TParserKicadLibrary.h"
+#include "objects/import/kicad/TParserKicadModule.h"
+#include "objects/import/pcad/TParserPcadLibrary.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
 
@@ -45,10 +52,32 @@ Counts CountsOf(TLibrary const& library)
     return counts;
 }
 
+bool IsFootprintFolder(QFileInfo const& info)
+{
+    return info.isDir() && info.suffix().toLower() == QLatin1String("pretty");
+}
+
 bool IsLibrary(QFileInfo const& info)
 {
-    const QString suffix = info.suffix().toLower();
-    return info.isFile() && (suffix == QLatin1String("lbr") || suffix == QLatin1String("klb"));
+    static const QStringList suffixes{QStringLiteral("lbr"), QStringLiteral("klb"), QStringLiteral("lib"),
+                                      QStringLiteral("lia")};
+    return IsFootprintFolder(info) || (info.isFile() && suffixes.contains(info.suffix().toLower()));
+}
+
+// A library of the packages of KiCad footprint files; files of the newer form give none.
+std::unique_ptr<TLibrary> FootprintLibrary(QStringList const& files, QString& error)
+{
+    auto library = std::make_unique<TLibrary>(QString());
+    for (QString const& path : files) {
+        TParserKicadModule reader;
+        if (TPackage* package = reader.ParseFile(path))
+            library->AddPackage(package, true);
+    }
+    if (library->packages.isEmpty()) {
+        error = QStringLiteral("no footprint read");
+        return nullptr;
+    }
+    return library;
 }
 
 // The library of a file, imported or loaded; null with the reason in `error`.
@@ -62,6 +91,27 @@ std::unique_ptr<TLibrary> Open(QFileInfo const& info, QString& error)
         std::unique_ptr<TLibrary> library(parser.TakeLibrary());
         if (!library)
             error = parser.errorText.simplified();
+        return library;
+    }
+    if (IsFootprintFolder(info))
+        return FootprintLibrary(TImportFunc::KicadFootprintFiles(info.filePath()), error);
+    if (suffix == QLatin1String("kicad_mod"))
+        return FootprintLibrary({info.filePath()}, error);
+    if (suffix == QLatin1String("lib")) {
+        TParserKicadLibrary parser;
+        parser.SetPackagePaths(TImportFunc::KicadFootprintFiles(info.absolutePath()));
+        parser.ParseFile(info.filePath());
+        std::unique_ptr<TLibrary> library(parser.TakeLibrary());
+        if (!library)
+            error = QStringLiteral("not a KiCad symbol library");
+        return library;
+    }
+    if (suffix == QLatin1String("lia")) {
+        TParserPcadLibrary parser;
+        parser.ParseFile(info.filePath());
+        std::unique_ptr<TLibrary> library(parser.TakeLibrary());
+        if (!library)
+            error = QStringLiteral("not a P-CAD ASCII library");
         return library;
     }
     if (suffix == QLatin1String("klb")) {
@@ -147,18 +197,20 @@ int main(int argc, char** argv)
     QList<QFileInfo> files;
     for (QString const& arg : args) {
         const QFileInfo info(arg);
-        if (!info.isDir()) {
+        if (!info.isDir() || IsFootprintFolder(info)) {
             files << info;
             continue;
         }
         QStringList found;
-        QDirIterator it(arg, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(arg, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext())
             found << it.next();
         found.sort();
-        for (QString const& path : found)
-            if (IsLibrary(QFileInfo(path)))
+        for (QString const& path : found) {
+            // Files inside a footprint folder belong to that folder's library.
+            if (IsLibrary(QFileInfo(path)) && !IsFootprintFolder(QFileInfo(QFileInfo(path).absolutePath())))
                 files << QFileInfo(path);
+        }
     }
     out << "file\tcomponents\tpackages\tpads\tsaves\n";
     int failed = 0;
