@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Fonts no found. Exit.</source>
+        <translation>Шрифты не найдены. Выход.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Save %1 as...</source>
+        <translation>Сохранить %1 как...</translation>
+    </message>
+    <message>
+        <source>Close library &quot;%1&quot;</source>
+        <translation>Закрыть библиотеку &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The library &quot;%1&quot; is already open!</source>
+        <translation>Библиотека &quot;%1&quot; уже открыта!</translation>
+    </message>
+    <message>
+        <source>Opening of the library &quot;%1&quot;</source>
+        <translation>Открытие библиотеки &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The library &quot;%1&quot; cannot be read and is not opened:
+%2</source>
+        <translation>Библиотеку &quot;%1&quot; не удалось прочитать, она не открыта:
+%2</translation>
+    </message>
+    <message>
+        <source>Select one or more files to open</source>
+        <translation>Выберите один или несколько файлов для открытия</translation>
+    </message>
+    <message>
+        <source>Save new library</source>
+        <translation>Сохранить новую библиотеку</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists.
+The new library is not created; choose another name.</source>
+        <translation>Файл &quot;%1&quot; уже существует.
+Новая библиотека не создана; выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Error saving the library!</source>
+        <translation>Ошибка сохранения библиотеки!</translation>
+    </message>
+    <message>
+        <source>Error saving the library:
+</source>
+        <translation>Ошибка сохранения библиотеки:
+</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>Error saving the libraries:
+</source>
+        <translation>Ошибка сохранения библиотек:
+</translation>
+    </message>
+    <message>
+        <source>Save library</source>
+        <translation>Сохранить библиотеку</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists.
+Renaming aborted.</source>
+        <translation>Файл &quot;%1&quot; уже существует.
+Переименование отменено.</translation>
+    </message>
+    <message>
+        <source>Libraries of the library folder that cannot be read are left out:
+</source>
+        <translation>Библиотеки из папки библиотек, которые не удалось прочитать, пропущены:
+</translation>
+    </message>
+    <message>
+        <source>Opening of the component &quot;%1&quot;</source>
+        <translation>Открытие компонента &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Opening of the package &quot;%1&quot;</source>
+        <translation>Открытие корпуса &quot;%1&quot;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,223 @@
+#include "platform/editor/TAbstractEditor.h"
+
+#include "graphics/base/TGraphicsItem.h"
+#include "platform/tools/SceneItems.h"
+#include "workspace/TWorkspace.h"
+#include "workspace/layers/TLayer.h"
+#include "workspace/layers/TLayerCheckBox.h"
+#include "workspace/layers/TLayerManager.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QGraphicsScene>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Grid steps of the stand-in in scene units: 2.5 mm on symbols, 0.05 inch on footprints.
+constexpr double SymbolGrid = 29.52755905511811;
+constexpr double FootprintGrid = 15.0;
+// Room to pan around a document: about 250 mm on every side of the origin.
+constexpr double SceneHalfSize = 3000.0;
+
+} // namespace
+
+TAbstractEditor::TAbstractEditor(Selvane::Program program, Selvane::Workspace workspaceKind, Selvane::SubWindow kind)
+    : QWidget(nullptr)
+    , TAbstractSubWindow(program)
+    , subWindowKind(kind)
+{
+    workspace = new TWorkspace(workspaceKind, this);
+    workspace->editorKind = kind;
+    workspace->scene()->setSceneRect(-SceneHalfSize, -SceneHalfSize, 2 * SceneHalfSize, 2 * SceneHalfSize);
+    workspace->setDragMode(QGraphicsView::ScrollHandDrag);
+    ApplyGrid();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(workspace);
+
+    actZoomIn = new QAction(this);
+    actZoomOut = new QAction(this);
+    actZoomAll = new QAction(this);
+    actZoomIn->setShortcut(QKeySequence::ZoomIn);
+    actZoomOut->setShortcut(QKeySequence::ZoomOut);
+    connect(actZoomIn, SIGNAL(triggered()), workspace, SLOT(slotZoomIn()));
+    connect(actZoomOut, SIGNAL(triggered()), workspace, SLOT(slotZoomOut()));
+    connect(actZoomAll, SIGNAL(triggered()), this, SLOT(slotZoomToAll()));
+    menuView = new QMenu(this);
+    menuView->addActions({actZoomIn, actZoomOut, actZoomAll});
+    menus << menuView;
+
+    CreateLayersDock();
+    TAbstractEditor::UpdateTranslate();
+}
+
+TAbstractEditor::~TAbstractEditor()
+{
+    DetachDocumentItems();
+    // The view goes first: its layers still point at check boxes that sit in the layers dock.
+    delete workspace;
+    workspace = nullptr;
+    for (QPointer<QWidget> const& widget : ownedWidgets)
+        delete widget.data();
+}
+
+void TAbstractEditor::CreateLayersDock()
+{
+    layersDock = new QDockWidget();
+    layersDock->setObjectName(QStringLiteral("layersDock"));
+    layersDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    auto* panel = new QWidget();
+    auto* grid = new QGridLayout(panel);
+    int row = 0;
+    for (TLayer* layer : workspace->layerManager->layers) {
+        if (!layer->checkBox->isEnabled())
+            continue;
+        grid->addWidget(layer->checkBox, row, 0);
+        grid->addWidget(new QLabel(layer->name, panel), row, 1);
+        connect(layer->checkBox, SIGNAL(toggled(bool)), this, SLOT(slotLayerToggled()));
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    auto* scroll = new QScrollArea();
+    scroll->setWidget(panel);
+    scroll->setWidgetResizable(true);
+    layersDock->setWidget(scroll);
+    OwnDock(layersDock);
+}
+
+void TAbstractEditor::OwnDock(QDockWidget* dock)
+{
+    docks << dock;
+    ownedWidgets << dock;
+}
+
+void TAbstractEditor::OwnToolBar(QToolBar* toolbar)
+{
+    toolbars << toolbar;
+    ownedWidgets << toolbar;
+}
+
+Selvane::SubWindow TAbstractEditor::SubWindowKind()
+{
+    return subWindowKind;
+}
+
+TLibrary* TAbstractEditor::Library() const
+{
+    return nullptr;
+}
+
+void TAbstractEditor::ShowDocumentItems(QList<TGraphicsItem*> const& items)
+{
+    DetachDocumentItems();
+    ShowItems(workspace, items);
+    FitItems(workspace);
+}
+
+void TAbstractEditor::DetachDocumentItems()
+{
+    if (workspace)
+        DetachItems(workspace);
+}
+
+void TAbstractEditor::SelectItems(bool select, QRectF const& rect)
+{
+    for (TGraphicsItem* item : SceneTopItems(workspace)) {
+        if (rect.isNull() || rect.contains(item->sceneBoundingRect()))
+            item->setSelected(select);
+    }
+}
+
+QList<TGraphicsItem*> TAbstractEditor::SelectedItems() const
+{
+    QList<TGraphicsItem*> list;
+    for (TGraphicsItem* item : SceneTopItems(workspace)) {
+        if (item->IsFlag(TGraphicsItem::FlagSelected))
+            list << item;
+    }
+    return list;
+}
+
+int TAbstractEditor::Tool() const
+{
+    return tool;
+}
+
+void TAbstractEditor::slotHasChanges()
+{
+    slotSetChanged(true);
+}
+
+void TAbstractEditor::slotSetChanged(bool changed)
+{
+    hasChanges = changed;
+    emit sigHasChanges(changed);
+}
+
+void TAbstractEditor::slotSetTool(int newTool)
+{
+    tool = newTool;
+}
+
+void TAbstractEditor::slotZoomToAll()
+{
+    FitItems(workspace);
+}
+
+void TAbstractEditor::slotLayerToggled()
+{
+    // Every item again: a pad also draws its mask and paste, which follow their own layers.
+    for (TGraphicsItem* item : SceneTopItems(workspace))
+        item->UpdateLayer();
+    workspace->viewport()->update();
+}
+
+void TAbstractEditor::UpdateTranslate()
+{
+    menuView->setTitle(tr("View"));
+    actZoomIn->setText(tr("Zoom in"));
+    actZoomOut->setText(tr("Zoom out"));
+    actZoomAll->setText(tr("Zoom to all"));
+    layersDock->setWindowTitle(tr("Layers"));
+}
+
+void TAbstractEditor::UpdateColorFromReg()
+{
+    workspace->UpdateColors();
+    for (TGraphicsItem* item : SceneTopItems(workspace))
+        item->UpdateLayer();
+    workspace->viewport()->update();
+}
+
+void TAbstractEditor::ApplyGrid()
+{
+    const double step = subWindowKind == Selvane::SubWindowPackage || subWindowKind == Selvane::SubWindowBoard
+                            ? FootprintGrid
+                            : SymbolGrid;
+    workspace->gridStep = step;
+    workspace->snapStep = step;
+}
+
+void TAbstractEditor::UpdateGridsFromReg()
+{
+    ApplyGrid();
+    workspace->viewport()->update();
+}
+
+void TAbstractEditor::Print() {}
+
+void TAbstractEditor::Export() {}
+
+void TAbstractEditor::closeEvent(QCloseEvent* event)
+{
+    emit sigCloseSubWindow(this);
+    event->accept();
+}

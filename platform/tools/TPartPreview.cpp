@@ -1,0 +1,59 @@
+#include "platform/tools/TPartPreview.h"
+
+#include "application/dialogs/TDlgFonts.h"
+#include "graphics/primitives/TGraphicsTextItem.h"
+#include "graphics/schematic/TGraphicsPinItem.h"
+#include "objects/library/TPart.h"
+#include "platform/tools/SceneItems.h"
+
+TPartPreview::TPartPreview(QWidget* parent)
+    : TWorkspace(Selvane::WorkspaceSchematic, parent)
+    , pinNameFont(TDlgFonts::GetFont(QStringLiteral("PinName")))
+    , pinNumberFont(TDlgFonts::GetFont(QStringLiteral("PinNum")))
+{
+    editorKind = Selvane::SubWindowComponent;
+    showSceneBorder = false;
+    setInteractive(false);
+    setMinimumSize(160, 160);
+}
+
+TPartPreview::~TPartPreview()
+{
+    DetachItems(this);
+}
+
+void TPartPreview::SetPart(TPart* newPart)
+{
+    DetachItems(this);
+    part = newPart;
+    if (part)
+        ShowItems(this, part->items);
+    FitItems(this);
+}
+
+TPart* TPartPreview::Part() const
+{
+    return part;
+}
+
+void TPartPreview::UpdatePinFonts()
+{
+    if (!part)
+        return;
+    for (TGraphicsPinItem* pin : part->GraphicsPinItems()) {
+        pin->SetNameFont(pinNameFont);
+        if (pin->numberText) {
+            pin->numberText->font.font = pinNumberFont.font;
+            pin->numberText->font.vector = pinNumberFont.vector;
+            pin->numberText->UpdatePath(false);
+            pin->UpdateNumberPos();
+        }
+    }
+    FitItems(this);
+}
+
+void TPartPreview::resizeEvent(QResizeEvent* event)
+{
+    TWorkspace::resizeEvent(event);
+    FitItems(this);
+}

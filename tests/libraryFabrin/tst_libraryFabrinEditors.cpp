@@ -1,0 +1,177 @@
+// The component and package editor tabs of the library program: one tab per object, the window
+// title, and Save and Save All following the editors' changes.
+#include "tests/libraryFabrin/LibraryFabrinFixture.h"
+
+#include "application/TSettings.h"
+#include "application/mainwindow/TMdiArea.h"
+#include "objects/library/TComponent.h"
+#include "objects/library/TLibrary.h"
+#include "objects/library/TPackage.h"
+#include "platform/editor/TComponentEditor.h"
+#include "platform/editor/TPackageEditor.h"
+#include "programs/libraryFabrin/TLibraryFabrin.h"
+#include "programs/libraryFabrin/navigator/TDockLibraryNavigator.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+class TestLibraryFabrinEditors : public QObject
+{
+    Q_OBJECT
+private:
+    QString Path(const QString& name) const { return QDir(dir->path()).filePath(name); }
+    QScopedPointer<QTemporaryDir> dir;
+
+    // A shown window with one library holding the component "R1" and the package "P1".
+    TLibrary* Library(TLibraryFabrin& window, const QString& name)
+    {
+        TLibrary* library = window.NewLibrary(Path(name));
+        if (!library)
+            return nullptr;
+        library->CreateComponent("R1");
+        library->CreatePackage("P1");
+        return library->SaveToFile() ? library : nullptr;
+    }
+    static bool Show(TLibraryFabrin& window)
+    {
+        window.UpdateTranslate();
+        window.resize(900, 700);
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+    static TComponentEditor* ComponentEditor(QMdiSubWindow* window)
+    {
+        return window ? qobject_cast<TComponentEditor*>(window->widget()) : nullptr;
+    }
+
+private slots:
+    void initTestCase() { TSettings::Store()->setValue("Commons/CheckUpdate", false); }
+    void init() { dir.reset(new QTemporaryDir); }
+
+    void objectOpenedTwiceGivesOneTab()
+    {
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* library = Library(window, "lib");
+        QVERIFY(library);
+        TComponent* component = library->FindComponent("R1");
+        TPackage* package = library->FindPackage("P1");
+
+        window.OpenComponent(component);
+        QMdiSubWindow* componentTab = window.ComponentEditorWindow(component);
+        QVERIFY(componentTab);
+        window.OpenPackage(package);
+        QVERIFY(window.PackageEditorWindow(package));
+        QCOMPARE(window.mdiArea->subWindowList().size(), 2);
+
+        // Again, directly and through the navigator's Edit action on the current item.
+        window.OpenComponent(component);
+        QCOMPARE(window.mdiArea->subWindowList().size(), 2);
+        QCOMPARE(window.mdiArea->activeSubWindow(), componentTab);
+        window.navigator->tree->setCurrentItem(&component->treeItem);
+        window.navigator->actOpenComponent->trigger();
+        window.navigator->tree->setCurrentItem(&package->treeItem);
+        window.navigator->actOpenPackage->trigger();
+        QCOMPARE(window.mdiArea->subWindowList().size(), 2);
+        QCOMPARE(window.mdiArea->activeSubWindow(), window.PackageEditorWindow(package));
+
+        window.OpenComponent(nullptr);
+        window.OpenPackage(static_cast<TPackage*>(nullptr));
+        QCOMPARE(window.mdiArea->subWindowList().size(), 2);
+    }
+
+    void titleNamesTabAndLibrary()
+    {
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* library = Library(window, "passives");
+        QVERIFY(library);
+        window.OpenComponent(library->FindComponent("R1"));
+        QMdiSubWindow* tab = window.mdiArea->currentSubWindow();
+        QVERIFY(tab);
+        const QString tabTitle = tab->widget()->windowTitle();
+        QVERIFY(!tabTitle.isEmpty());
+        QTRY_COMPARE(window.windowTitle(), tabTitle + " - passives - Library Fabrin 1.7.6");
+    }
+
+    void packageNamedByTheComponentEditor()
+    {
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* library = Library(window, "lib");
+        QVERIFY(library);
+        window.OpenComponent(library->FindComponent("R1"));
+        window.OpenPackage(QStringLiteral("missing"));
+        QCOMPARE(window.mdiArea->subWindowList().size(), 1);
+        window.OpenPackage(QStringLiteral("P1"));
+        QCOMPARE(window.mdiArea->subWindowList().size(), 2);
+        QVERIFY(window.PackageEditorWindow(library->FindPackage("P1")));
+    }
+
+    void saveFollowsTheEditorsChanges()
+    {
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* library = Library(window, "lib");
+        QVERIFY(library);
+        window.OpenComponent(library->FindComponent("R1"));
+        TComponentEditor* editor = ComponentEditor(window.mdiArea->activeSubWindow());
+        QVERIFY(editor);
+        QVERIFY(!window.actSave->isEnabled());
+        editor->WorkingComponent()->description = QStringLiteral("edited");
+        editor->slotHasChanges();
+        QVERIFY(window.actSave->isEnabled());
+
+        // A new editor starts unchanged, and so does Save.
+        window.OpenPackage(library->FindPackage("P1"));
+        QVERIFY(!window.actSave->isEnabled());
+        window.mdiArea->setActiveSubWindow(window.ComponentEditorWindow(library->FindComponent("R1")));
+
+        TBoxAnswerer answerer;
+        window.actSave->trigger();
+        QVERIFY(answerer.boxes.isEmpty());
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Saved"));
+        TLibrary reread(Path("lib.klb"));
+        QVERIFY(reread.LoadFromFile());
+        QVERIFY(reread.FindComponent("R1"));
+        QCOMPARE(reread.FindComponent("R1")->description, QStringLiteral("edited"));
+    }
+
+    void saveAllWritesChangedEditorsAndReportsFailures()
+    {
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* good = Library(window, "good");
+        TLibrary* bad = Library(window, "bad");
+        QVERIFY(good && bad);
+        window.OpenComponent(good->FindComponent("R1"));
+        window.OpenComponent(bad->FindComponent("R1"));
+        window.OpenPackage(good->FindPackage("P1"));
+        ComponentEditor(window.ComponentEditorWindow(good->FindComponent("R1")))->WorkingComponent()->description = "g";
+        ComponentEditor(window.ComponentEditorWindow(good->FindComponent("R1")))->slotHasChanges();
+        ComponentEditor(window.ComponentEditorWindow(bad->FindComponent("R1")))->slotHasChanges();
+        bad->treeItem.setToolTip(0, Path("gone/bad.klb"));
+
+        TBoxAnswerer answerer;
+        window.slotSaveAll();
+        QCOMPARE(answerer.boxes, QStringList{"Library Fabrin|Error saving the libraries:\n" + Path("gone/bad.klb")});
+        TLibrary reread(Path("good.klb"));
+        QVERIFY(reread.LoadFromFile());
+        QCOMPARE(reread.FindComponent("R1")->description, QStringLiteral("g"));
+
+        bad->treeItem.setToolTip(0, Path("bad.klb"));
+        ComponentEditor(window.ComponentEditorWindow(bad->FindComponent("R1")))->slotHasChanges();
+        window.slotSaveAll();
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Saved"));
+    }
+};
+
+QTEST_MAIN(TestLibraryFabrinEditors)
+#include "tst_libraryFabrinEditors.moc"

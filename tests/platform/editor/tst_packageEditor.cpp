@@ -1,0 +1,139 @@
+// The package editor stand-in on a package of a real library: showing its footprint, saving the
+// working copy back without loss, and letting go of the package.
+#include "application/TApplication.h"
+#include "application/TSettings.h"
+#include "graphics/base/TGraphicsItem.h"
+#include "graphics/board/TGraphicsPadItem.h"
+#include "objects/library/TLibrary.h"
+#include "objects/library/TPackage.h"
+#include "platform/editor/TPackageEditor.h"
+#include "platform/tools/SceneItems.h"
+#include "workspace/layers/TLayer.h"
+#include "workspace/layers/TLayerCheckBox.h"
+#include "workspace/layers/TLayerManager.h"
+#include "tests/platform/PlatformTestUtil.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestPackageEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // Opaque layers, so that drawn pixels carry the items' colours unmixed.
+        TSettings::SaveTransparency(Selvane::WorkspaceBoard, 100);
+    }
+
+    void init()
+    {
+
+        QVERIFY(folder.isValid());
+        library.reset(PlatformTestUtil::LoadFixtureCopy(folder.path()));
+        package = library->FindPackage("SO8");
+        QVERIFY(package);
+    }
+
+    void cleanup()
+    {
+        library.reset();
+    }
+
+    void showsAWorkingCopyOfTheFootprintWithDrawnPads()
+    {
+        TPackageEditor editor(Selvane::ProgramLibrary, package);
+        editor.resize(600, 400);
+        QCOMPARE(editor.EditedPackage(), package);
+        QVERIFY(editor.WorkingPackage() && editor.WorkingPackage() != package);
+        QCOMPARE(editor.Library(), library.get());
+        QCOMPARE(editor.SubWindowKind(), Selvane::SubWindowPackage);
+        QCOMPARE(editor.windowTitle(), QString("SO8"));
+        QVERIFY(package->open);
+
+        QCOMPARE(SceneTopItems(editor.workspace).size(), package->items.size());
+        for (TGraphicsItem* item : package->items)
+            QVERIFY(!item->workspace);
+
+        const QList<TGraphicsPadItem*> pads = editor.WorkingPackage()->GraphicsPadItems();
+        QCOMPARE(pads.size(), 8);
+        // Mask and paste cover the copper of a pad: without them the pads show in their own colour.
+        editor.workspace->SetLayerVisible(Selvane::TopMask, false);
+        editor.workspace->SetLayerVisible(Selvane::TopPaste, false);
+        const QImage image = PlatformTestUtil::RenderScene(editor.workspace);
+        QVERIFY(PlatformTestUtil::CountPixels(image, pads.first()->color) > 100);
+    }
+
+    void hidingALayerHidesOnlyItsItems()
+    {
+        TPackageEditor editor(Selvane::ProgramLibrary, package);
+        TLayer* silk = editor.workspace->layerManager->layers.value(Selvane::TopSilk);
+        QVERIFY(silk);
+        silk->checkBox->setChecked(false);
+        int hidden = 0;
+        for (TGraphicsItem* item : SceneTopItems(editor.workspace)) {
+            QCOMPARE(item->isVisible(), item->layer != Selvane::TopSilk);
+            hidden += !item->isVisible();
+        }
+        QVERIFY(hidden > 0);
+        silk->checkBox->setChecked(true);
+        for (TGraphicsItem* item : SceneTopItems(editor.workspace))
+            QVERIFY(item->isVisible());
+    }
+
+    void saveWritesTheWorkingCopyBackWithoutLoss()
+    {
+        const QByteArray before = PlatformTestUtil::SavedBytesWithFreshStatus(library.get());
+        QVERIFY(!before.isEmpty());
+        {
+            TPackageEditor editor(Selvane::ProgramLibrary, package);
+            editor.SetObjectActive(true);
+            editor.slotSetChanged(true);
+            editor.Save();
+            QVERIFY(!editor.hasChanges);
+            QVERIFY(package->open);
+            QVERIFY(package->active);
+            QCOMPARE(PlatformTestUtil::SavedBytes(library.get()), before);
+            // The package's own items are new copies that stay off the view.
+            for (TGraphicsItem* item : package->items)
+                QVERIFY(!item->scene());
+        }
+        QVERIFY(!package->open);
+    }
+
+    void saveCarriesChangesOfTheWorkingCopy()
+    {
+        TPackageEditor editor(Selvane::ProgramLibrary, package);
+        const int count = package->items.size();
+        TGraphicsItem* first = editor.WorkingPackage()->items.takeFirst();
+        first->FromScene();
+        delete first;
+        editor.Save();
+        QCOMPARE(package->items.size(), count - 1);
+    }
+
+    void packageDeletedBeforeTheEditorIsForgotten()
+    {
+        auto* editor = new TPackageEditor(Selvane::ProgramLibrary, package);
+        QVERIFY(library->DeletePackage(package));
+        QVERIFY(!editor->EditedPackage());
+        editor->Save();
+        delete editor;
+    }
+
+private:
+    QTemporaryDir folder;
+    std::unique_ptr<TLibrary> library;
+    TPackage* package = nullptr;
+};
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestPackageEditor test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_packageEditor.moc"
