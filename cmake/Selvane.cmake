@@ -1,5 +1,9 @@
 # Helpers shared by every library, program and test of the suite.
 
+# The environment of every test: headless, sanitizer reports fatal, leaks not reported.
+set(SELVANE_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
 # selvane_add_library(name [LINKS lib...])
 # One shared library per deliverable, SOVERSION 1, sources gathered from its folder so that
 # adding a class needs no edit here. Each library exports through <name>_export.h.
@@ -48,6 +52,6 @@ function(selvane_add_test source)
   add_test(NAME ${target}
            COMMAND ${CMAKE_SOURCE_DIR}/tests/run-isolated.sh $<TARGET_FILE:${target}>)
   set_tests_properties(${target} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}"
     TIMEOUT 600)
 endfunction()

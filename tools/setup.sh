@@ -8,15 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(build-essential cmake ccache qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
           python3-qdarkstyle librsvg2-bin hershey-fonts-data)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+"$root/tools/install-missing.sh" "${packages[@]}"
 
 # A fresh clone in another folder reuses the cache.
 export CCACHE_BASEDIR="$root"

@@ -17,6 +17,10 @@ QHash<int, TGraphicsItemRecord::Entry>& Table()
     return table;
 }
 
+// Items turn their rotation into whole degrees of an int, a pad adding its parent's: a turn beyond
+// this, far past any real one, cannot be a real record.
+constexpr double maxRotation = 1e9;
+
 // The item whose class block is being written: a class that joined the table without a block
 // operator of its own would otherwise fall back to the record writer and recurse.
 TGraphicsItem* blockInProgress = nullptr;
@@ -99,6 +103,11 @@ QDataStream& operator>>(QDataStream& s, TGraphicsItem** item)
     s >> position >> layer >> rotation >> colour >> net >> flags;
     // A record cut short or with impossible values gives no item rather than a half-read one.
     if (!TGraphicsItemRecord::CheckFinite(s, {position.x(), position.y(), rotation})) {
+        delete created;
+        return s;
+    }
+    if (std::fabs(rotation) > maxRotation) {
+        s.setStatus(QDataStream::ReadCorruptData);
         delete created;
         return s;
     }

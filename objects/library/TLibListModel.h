@@ -5,6 +5,7 @@
 #include "objects/ObjectsExport.h"
 
 #include <QAbstractItemModel>
+#include <QIcon>
 #include <QList>
 #include <QString>
 

@@ -34,6 +34,9 @@ namespace {
 constexpr double minDistance = 0.01;
 // Where the lowest corner of every imported package and symbol is put: 30 mm from the origin.
 constexpr double originMargin = 30 * TWorkspace::SceneUnitsPerMm;
+// Eagle nests its elements about ten deep; 256 levels leave room for any library and stay far
+// from the stack the reader needs.
+constexpr int maxDepth = 256;
 
 bool Close(double a1, double b1, double a2, double b2)
 {
@@ -89,6 +92,7 @@ bool TParserEagleLibrary::Parse(QIODevice* device)
     QXmlSimpleReader reader;
     reader.setContentHandler(this);
     reader.setErrorHandler(this);
+    depth = 0;
     reader.parse(&source);
     return success;
 }
@@ -96,6 +100,11 @@ bool TParserEagleLibrary::Parse(QIODevice* device)
 bool TParserEagleLibrary::startElement(QString const&, QString const&, QString const& qName,
                                        QXmlAttributes const& attributes)
 {
+    if (++depth > maxDepth) {
+        // The reader passes this text on to fatalError, which adds the position.
+        errorText = QCoreApplication::translate("TParserEagleLibrary", "The elements are nested too deeply.");
+        return false;
+    }
     TGraphicsItem* item = nullptr;
     if (qName == QLatin1String("wire"))
         item = XmlLine(attributes);
@@ -136,6 +145,7 @@ bool TParserEagleLibrary::startElement(QString const&, QString const&, QString c
 
 bool TParserEagleLibrary::endElement(QString const&, QString const&, QString const& qName)
 {
+    --depth;
     if (qName == QLatin1String("text")) {
         XmlTextOut();
     } else if (qName == QLatin1String("package")) {

@@ -135,6 +135,9 @@ private:
     QString description;
     QString characterText;
     bool symbolFlag = false;
+    // Elements open around the current one. Qt's SAX reader descends one call per level, so a
+    // file nested deeper than any Eagle library is refused before it exhausts the stack.
+    int depth = 0;
 };
 
 QT_WARNING_POP

@@ -258,6 +258,40 @@ private slots:
         QVERIFY(!read);
     }
 
+    // A finite rotation too large for an int made pins and pads convert it out of range while
+    // the record was read (undefined behaviour, a crash under the sanitizers).
+    void crashOnRotationBeyondInt_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("rotation");
+        QTest::addRow("pin") << int(Selvane::ItemPin) << 1e240;
+        QTest::addRow("pad") << int(Selvane::ItemPad) << -1e100;
+        QTest::addRow("line") << int(Selvane::ItemLine) << 3e9;
+    }
+    void crashOnRotationBeyondInt()
+    {
+        QFETCH(int, type);
+        QFETCH(double, rotation);
+        TGraphicsItemRecord::Entry const* entry = TGraphicsItemRecord::Find(type);
+        QVERIFY(entry);
+        std::unique_ptr<TGraphicsItem> item(entry->create());
+        item->setRotation(270);
+        QByteArray bytes = Record(item.get());
+        QDataStream::Status status;
+        QVERIFY(ReadRecord(bytes, &status));
+        // The rotation stands before the colour (11 bytes), the empty net (4) and the flags (2).
+        const int at = bytes.size() - 2 - 4 - 11 - 8;
+        QByteArray turn;
+        QDataStream(&turn, QIODevice::WriteOnly) << 270.0;
+        QCOMPARE(bytes.mid(at, 8), turn);
+        turn.clear();
+        QDataStream(&turn, QIODevice::WriteOnly) << rotation;
+        bytes.replace(at, 8, turn);
+        std::unique_ptr<TGraphicsItem> read = ReadRecord(bytes, &status);
+        QCOMPARE(status, QDataStream::ReadCorruptData);
+        QVERIFY(!read);
+    }
+
     void registryKeepsTheFirstClass()
     {
         QVERIFY(TGraphicsItemRecord::Find(Selvane::ItemLine));

@@ -99,6 +99,7 @@ private slots:
     void arcFormsAndTinyWires();
     void hostileElementsAreSkipped();
     void brokenFileGivesPositionAndNoLibrary();
+    void stackOverflowOnDeepNesting();
     void documentWithoutLibraryGivesNothing();
     void realLibrariesMatchTheirSource();
 };
@@ -385,6 +386,23 @@ void TestParserEagleLibrary::brokenFileGivesPositionAndNoLibrary()
     QVERIFY(!library);
     QVERIFY2(error.startsWith(QStringLiteral("Position: Line 1, Column ")), qPrintable(error));
     QVERIFY(error.contains(QStringLiteral(". \n\n")));
+}
+
+// Qt's reader descends one call per element: a hundred thousand nested elements overflowed the
+// stack. Now the import stops at a depth no Eagle library reaches, with a message.
+void TestParserEagleLibrary::stackOverflowOnDeepNesting()
+{
+    QString error;
+    const int levels = 100000;
+    auto library = ImportText(Wrap("<package name=\"P\">" + QByteArray("<a>").repeated(levels)
+                                   + QByteArray("</a>").repeated(levels) + "</package>"),
+                              &error);
+    QVERIFY(!library);
+    QVERIFY2(error.contains(QStringLiteral("The elements are nested too deeply.")), qPrintable(error));
+
+    // Nesting an Eagle library could have is still read.
+    QVERIFY(ImportText(Wrap("<package name=\"P\">" + QByteArray("<a>").repeated(200)
+                            + QByteArray("</a>").repeated(200) + "</package>")));
 }
 
 void TestParserEagleLibrary::documentWithoutLibraryGivesNothing()

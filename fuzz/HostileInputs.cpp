@@ -1,0 +1,117 @@
+#include "fuzz/HostileInputs.h"
+
+#include <QList>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// At most this many places of a seed are damaged by each kind of damage: enough to reach every
+// part of a small seed, few enough to replay in seconds.
+constexpr int maxPlaces = 48;
+constexpr int nestingDepth = 100000;
+
+QList<int> Places(int size, int count)
+{
+    QList<int> places;
+    if (size <= 0)
+        return places;
+    const int step = qMax(1, size / count);
+    for (int at = 0; at < size && places.size() < count; at += step)
+        places << at;
+    return places;
+}
+
+QByteArray Overwritten(QByteArray bytes, int at, QByteArray const& with)
+{
+    if (at + with.size() > bytes.size())
+        return QByteArray();
+    bytes.replace(at, with.size(), with);
+    return bytes;
+}
+
+QByteArray BigEndian(double value)
+{
+    QByteArray bytes(8, 0);
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    qToBigEndian(bits, bytes.data());
+    return bytes;
+}
+
+// The start of the line in the middle of the seed, where nesting is deepest in the useful part.
+int MiddleLine(QByteArray const& seed)
+{
+    const int newline = seed.indexOf('\n', seed.size() / 2);
+    return newline < 0 ? seed.size() / 2 : newline + 1;
+}
+
+} // namespace
+
+void HostileInputs::ForEach(QByteArray const& seed, std::function<void(QString const&, QByteArray const&)> const& use)
+{
+    for (int size = 0; size < seed.size(); size += 10)
+        use(QStringLiteral("cut to %1 bytes").arg(size), seed.left(size));
+
+    for (int at : Places(seed.size(), maxPlaces)) {
+        use(QStringLiteral("NUL at %1").arg(at), Overwritten(seed, at, QByteArray(1, '\0')));
+        use(QStringLiteral("invalid UTF-8 at %1").arg(at),
+            QByteArray(seed).insert(at, QByteArray("\xC3\x28\xFF\xFE\xED\xA0\x80\xF8\x88\x80\x80\x80")));
+    }
+    use(QStringLiteral("4096 NULs inside"), QByteArray(seed).insert(MiddleLine(seed), QByteArray(4096, '\0')));
+
+    // Binary counts and lengths: the largest signed and unsigned values of 16 and 32 bits.
+    const QList<QByteArray> counts{QByteArray("\x7F\xFF\xFF\xFF", 4), QByteArray("\xFF\xFF\xFF\xFE", 4),
+                                   QByteArray("\xFF\xFF", 2), QByteArray("\x7F\xFF", 2)};
+    for (int at : Places(seed.size(), maxPlaces))
+        for (QByteArray const& count : counts) {
+            const QByteArray bytes = Overwritten(seed, at, count);
+            if (!bytes.isEmpty())
+                use(QStringLiteral("count %1 at %2").arg(QString::fromLatin1(count.toHex())).arg(at), bytes);
+        }
+
+    // Binary doubles.
+    const QList<double> doubles{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(), 1e308, -1e308};
+    for (int at : Places(seed.size(), maxPlaces / 2))
+        for (double value : doubles) {
+            const QByteArray bytes = Overwritten(seed, at, BigEndian(value));
+            if (!bytes.isEmpty())
+                use(QStringLiteral("double %1 at %2").arg(value).arg(at), bytes);
+        }
+
+    // Numbers written as text.
+    static const QRegularExpression number(QStringLiteral("-?[0-9]+(\\.[0-9]+)?"));
+    const QString text = QString::fromLatin1(seed);
+    QList<QRegularExpressionMatch> matches;
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        matches << it.next();
+    const QList<QByteArray> values{"1e308", "-1e309", "1e-320", "nan", "NaN", "inf", "-inf", "Infinity",
+                                   "99999999999999999999999999999", "4294967296", "-2147483649", "0x7fffffff"};
+    const int step = qMax(1, int(matches.size() / maxPlaces));
+    for (int i = 0; i < matches.size(); i += step)
+        for (QByteArray const& value : values) {
+            QRegularExpressionMatch const& match = matches.at(i);
+            use(QStringLiteral("number %1 at %2").arg(QString::fromLatin1(value)).arg(match.capturedStart()),
+                QByteArray(seed).replace(match.capturedStart(), match.capturedLength(), value));
+        }
+
+    // Deep nesting in the forms the readers meet: XML elements, S-expressions, brackets; closed
+    // and left open.
+    const int middle = MiddleLine(seed);
+    const QList<QPair<QByteArray, QByteArray>> nests{{"<a>", "</a>"}, {"(a ", ")"}, {"[", "]"}, {"{", "}"}};
+    for (auto const& nest : nests) {
+        const QByteArray open = nest.first.repeated(nestingDepth);
+        use(QStringLiteral("%1 nested open").arg(QString::fromLatin1(nest.first)), QByteArray(seed).insert(middle, open));
+        use(QStringLiteral("%1 nested closed").arg(QString::fromLatin1(nest.first)),
+            QByteArray(seed).insert(middle, open + nest.second.repeated(nestingDepth)));
+    }
+    // A long run of one line of the seed, as a huge count of elements written out.
+    const int lineEnd = seed.indexOf('\n', middle);
+    if (lineEnd > middle)
+        use(QStringLiteral("middle line repeated"),
+            QByteArray(seed).insert(middle, seed.mid(middle, lineEnd + 1 - middle).repeated(20000)));
+}
