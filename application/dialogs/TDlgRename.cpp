@@ -1,6 +1,7 @@
 #include "application/dialogs/TDlgRename.h"
 
 #include "application/dialogs/DialogFlags.h"
+#include "application/dialogs/NewNameCheck.h"
 #include "application/dialogs/TNameValidator.h"
 
 #include <QDialogButtonBox>
@@ -47,14 +48,5 @@ TDlgRename::~TDlgRename() = default;
 
 void TDlgRename::slotEdit(QString text)
 {
-    if (taken.contains(text)) {
-        ok->setEnabled(false);
-        ok->setToolTip(tr("This name is already taken"));
-    } else if (!text.isEmpty()) {
-        ok->setEnabled(true);
-        ok->setToolTip(tr("Click to rename"));
-    } else {
-        ok->setEnabled(false);
-        ok->setToolTip(tr("Enter new name"));
-    }
+    CheckNewName(ok, text, taken, tr("This name is already taken"), tr("Click to rename"), tr("Enter new name"));
 }

@@ -14,7 +14,7 @@ namespace {
 
 QString const kindComponent = QStringLiteral("Component");
 QString const kindAlias = QStringLiteral("Alias");
-QString const packageSeparator = QStringLiteral("; ");
+QString const packageSeparator = TComponent::AliasPackageSeparator();
 
 bool DarkTheme()
 {
@@ -367,6 +367,10 @@ QStringList TComponent::Aliases() const
 {
     QStringList flat;
     for (QTreeWidgetItem* node : AliasNodes()) {
+        if (node->text(3) == AliasNoPackages()) {
+            flat << node->text(0) << node->text(1) << node->text(2) << node->text(3);
+            continue;
+        }
         QStringList packages;
         for (QString const& package : node->text(3).split(packageSeparator, Qt::SkipEmptyParts)) {
             if (HasPackage(package))

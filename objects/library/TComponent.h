@@ -73,9 +73,14 @@ public:
     QList<TPackageAssignation*> RemovePackageAssignations();
 
     // Aliases: four texts each (name, value, description, package names joined by "; ").
+    // An empty package text lets the alias use all of the component's packages; this text lets it
+    // use none. A package name never is ";" alone, and older files never hold it.
+    static QString AliasNoPackages() { return QStringLiteral(";"); }
+    static QString AliasPackageSeparator() { return QStringLiteral("; "); }
     QStringList AliasNames() const;
     QStringList Alias(QString const& name) const;
-    // Four texts per alias; only the package names the component has assignations for.
+    // Four texts per alias; only the package names the component has assignations for, or the
+    // no-packages text.
     QStringList Aliases() const;
     void SetAlias(QStringList const& alias);
     void AddAlias(QString const& name, QString const& value, QString const& description, QString const& packages);

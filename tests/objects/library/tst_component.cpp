@@ -8,6 +8,7 @@
 #include "graphics/board/TGraphicsPackageItem.h"
 
 #include <QTreeWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace ComponentFixture;
@@ -264,6 +265,35 @@ private slots:
         component.AddAlias("X", "v", "d", "A; ; B");
         QCOMPARE(component.Aliases(), (QStringList{"X", "v", "d", "B"}));
         QCOMPARE(component.Alias("X").at(3), QString("A; ; B"));
+    }
+
+    // An alias that may use none of the packages keeps its own text: an empty one would let it
+    // use all of them.
+    void aliasWithoutPackagesKeepsItsText()
+    {
+        TLibrary library("/tmp/a.klb");
+        AddPackage(library, "SOT23", {});
+        AddPackage(library, "SC70", {});
+        TComponent* component = AddComponent(library, "U");
+        component->AddPackage("SOT23");
+        component->AddPackage("SC70");
+        component->AddAlias("A", "", "", TComponent::AliasNoPackages());
+        component->AddAlias("B", "", "", "");
+        const QStringList aliases{"A", "", "", ";", "B", "", "", ""};
+        QCOMPARE(component->Aliases(), aliases);
+        QCOMPARE(TComponent(*component).Aliases(), aliases);
+        component->RenamePackageAssignation("SOT23", "SOT-23");
+        component->DeletePackageAssignation("SC70");
+        QCOMPARE(component->Aliases(), aliases);
+
+        // The library file keeps it.
+        QTemporaryDir dir;
+        library.treeItem.setToolTip(0, dir.filePath("a.klb"));
+        QVERIFY(library.SaveToFile());
+        TLibrary read(dir.filePath("a.klb"));
+        QVERIFY(read.LoadFromFile());
+        QVERIFY(read.FindComponent("U"));
+        QCOMPARE(read.FindComponent("U")->Aliases(), aliases);
     }
 
     void aliasInTreeExpands()
