@@ -155,8 +155,15 @@ void TLibModel::AddRows(QString const& path, TLibraryContent const& content, uns
         row(QString(), content.componentValues.at(i), content.componentDescriptions.at(i), packages);
         QStringList const& aliases = content.componentAliases.at(i);
         for (int a = 0; a + 3 < aliases.size(); a += 4) {
-            QStringList aliasPackages = aliases.at(a + 3).split(QStringLiteral("; "), Qt::SkipEmptyParts);
-            row(aliases.at(a), aliases.at(a + 1), aliases.at(a + 2), aliasPackages.isEmpty() ? packages : aliasPackages);
+            // An alias that may use none of the packages offers none; one without packages of
+            // its own offers all of the component's.
+            QString const& aliasText = aliases.at(a + 3);
+            QStringList aliasPackages = aliasText.split(TComponent::AliasPackageSeparator(), Qt::SkipEmptyParts);
+            if (aliasText == TComponent::AliasNoPackages())
+                aliasPackages.clear();
+            else if (aliasPackages.isEmpty())
+                aliasPackages = packages;
+            row(aliases.at(a), aliases.at(a + 1), aliases.at(a + 2), aliasPackages);
         }
     }
     for (int i = 0; i < content.PackageCount(); ++i) {

@@ -9,6 +9,8 @@
 #include "application/mainwindow/TMdiArea.h"
 #include "objects/library/TLibrary.h"
 #include "platform/editor/TAbstractEditor.h"
+#include "platform/tools/TDlgCmpBrowser.h"
+#include "platform/tools/TDlgPkgBrowser.h"
 #include "programs/libraryFabrin/navigator/TDockLibraryNavigator.h"
 
 #include <QAction>
@@ -128,6 +130,10 @@ void TLibraryFabrin::UpdateTranslate()
 {
     TMainWindow::UpdateTranslate();
     navigator->UpdateTranslate();
+    if (cmpBrowser)
+        cmpBrowser->UpdateTranslate();
+    if (pkgBrowser)
+        pkgBrowser->UpdateTranslate();
     tbFile->setWindowTitle(TMainWindow::tr("File"));
     UpdateFileActions();
     for (TLibrary* library : qAsConst(libraries))
@@ -218,5 +224,10 @@ void TLibraryFabrin::slotActiveLibraryChanged(QString path)
 
 void TLibraryFabrin::SetLibModel(TLibModel* model)
 {
+    // The browsers find the library model among the window's children themselves.
     Q_UNUSED(model)
+    if (!cmpBrowser)
+        cmpBrowser = new TDlgCmpBrowser(this);
+    if (!pkgBrowser)
+        pkgBrowser = new TDlgPkgBrowser(this);
 }

@@ -123,6 +123,37 @@
     </message>
 </context>
 <context>
+    <name>TDlgCopySymbol</name>
+    <message>
+        <source>Copy parts to</source>
+        <translation>Копировать части в</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Delect all</source>
+        <translation>Снять все</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>TDlgHasPackage</name>
     <message>
         <source>Library Fabrin</source>

@@ -88,4 +88,25 @@
         <translation>Показанная секция</translation>
     </message>
 </context>
+<context>
+    <name>TDlgLibBrowser</name>
+    <message>
+        <source>The library cannot be read: </source>
+        <translation>Библиотеку невозможно прочитать: </translation>
+    </message>
+</context>
+<context>
+    <name>TDlgCmpBrowser</name>
+    <message>
+        <source>Components</source>
+        <translation>Компоненты</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgPkgBrowser</name>
+    <message>
+        <source>Packages</source>
+        <translation>Корпуса</translation>
+    </message>
+</context>
 </TS>

@@ -11,6 +11,7 @@
 #include "graphics/primitives/TGraphicsRectItem.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
+#include "objects/import/TImportFunc.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
@@ -30,16 +31,9 @@ QT_WARNING_DISABLE_DEPRECATED
 
 namespace {
 
-// Eagle draws symbols on a 0.1 inch grid; scaled by 2.5/2.54 they land on the 2.5 mm grid.
-constexpr double symbolScale = 2.5 / 2.54;
 constexpr double minDistance = 0.01;
 // Where the lowest corner of every imported package and symbol is put: 30 mm from the origin.
 constexpr double originMargin = 30 * TWorkspace::SceneUnitsPerMm;
-
-double Mm(double mm)
-{
-    return mm * TWorkspace::SceneUnitsPerMm;
-}
 
 bool Close(double a1, double b1, double a2, double b2)
 {
@@ -228,9 +222,9 @@ bool TParserEagleLibrary::XmlValReal(double& out, QXmlAttributes const& attribut
         out = 0;
         return false;
     }
-    double v = Mm(out);
+    double v = TImportFunc::Mm(out);
     if (symbolFlag)
-        v *= symbolScale;
+        v *= TImportFunc::SymbolScale;
     if (name.startsWith(QLatin1Char('y')))
         v = -v;
     // A value too large for a double after scaling counts as no number at all.
@@ -303,9 +297,9 @@ Selvane::Layer TParserEagleLibrary::XmlLayer(QXmlAttributes const& attributes)
 double TParserEagleLibrary::XmlLineWidth(Selvane::Layer layer)
 {
     if (layer == Selvane::TopSilk || layer == Selvane::BotSilk)
-        return Mm(0.2);
+        return TImportFunc::Mm(0.2);
     if (layer <= 42)
-        return Mm(0.35);
+        return TImportFunc::Mm(0.35);
     return 0;
 }
 
@@ -348,12 +342,7 @@ void TParserEagleLibrary::XmlPackageSymbolIn(QXmlAttributes const& attributes, b
 
 void TParserEagleLibrary::AddPlaceholder(QString const& text, Selvane::Layer layer, QPointF const& pos)
 {
-    auto* item = new TGraphicsLinkedTextItem(TFont());
-    item->SetLayer(layer);
-    item->text = text;
-    item->UpdatePath(false);
-    item->setPos(pos);
-    items.append(item);
+    items.append(TImportFunc::NewPlaceholder(text, layer, pos));
 }
 
 TGraphicsItem* TParserEagleLibrary::XmlLine(QXmlAttributes const& attributes)
@@ -473,7 +462,7 @@ TGraphicsItem* TParserEagleLibrary::XmlEllipse(QXmlAttributes const& attributes)
     ellipse->SetTopLeft(QPointF(x - r, y - r));
     ellipse->SetBottomRight(QPointF(x + r, y + r));
     ellipse->SetLayer(layer);
-    if (r < Mm(0.5)) {
+    if (r < TImportFunc::Mm(0.5)) {
         width = 0;
         ellipse->brush.setStyle(Qt::SolidPattern);
     }
@@ -547,7 +536,7 @@ TGraphicsItem* TParserEagleLibrary::XmlPad(QXmlAttributes const& attributes, boo
         shape = TGraphicsPadItem::PadRect;
     } else {
         if (!XmlValReal(drill, attributes, QStringLiteral("drill")))
-            drill = Mm(0.8);
+            drill = TImportFunc::Mm(0.8);
         double diameter;
         if (!XmlValReal(diameter, attributes, QStringLiteral("diameter")))
             diameter = 2.1 * drill;
@@ -660,9 +649,9 @@ void TParserEagleLibrary::XmlPackageOut()
     }
     MoveBox(offset);
     if (!refDesText)
-        AddPlaceholder(QStringLiteral("<RefDes>"), Selvane::TopSilk, QPointF(minX, minY - Mm(1)));
+        AddPlaceholder(QStringLiteral("<RefDes>"), Selvane::TopSilk, QPointF(minX, minY - TImportFunc::Mm(1)));
     if (!valueText)
-        AddPlaceholder(QStringLiteral("<Value>"), Selvane::TopSilk, QPointF(minX, maxY + Mm(3)));
+        AddPlaceholder(QStringLiteral("<Value>"), Selvane::TopSilk, QPointF(minX, maxY + TImportFunc::Mm(3)));
     auto* package = new TPackage(currentName);
     package->description = description;
     package->SetGraphicsItems(items);
@@ -763,10 +752,10 @@ void TParserEagleLibrary::XmlSymbolOut()
     MoveBox(offset);
     if (!refDesText)
         AddPlaceholder(QStringLiteral("<RefDes>"), Selvane::SchRefDes,
-                       QPointF(pinAt270 ? maxX + Mm(2) : minX, minY - Mm(1)));
+                       QPointF(pinAt270 ? maxX + TImportFunc::Mm(2) : minX, minY - TImportFunc::Mm(1)));
     if (!valueText)
         AddPlaceholder(QStringLiteral("<Value>"), Selvane::SchValue,
-                       QPointF(pinAt90 ? maxX + Mm(2) : minX, maxY + Mm(5)));
+                       QPointF(pinAt90 ? maxX + TImportFunc::Mm(2) : minX, maxY + TImportFunc::Mm(5)));
     auto* part = new TPart(nullptr, currentName);
     part->SetGraphicsItems(items);
     items.clear();

@@ -264,6 +264,14 @@ private slots:
         QCOMPARE(package.count(), int(action == 2));
     }
 
+    void deleteKeyPressedInTheTreeReachesTheDock()
+    {
+        QSignalSpy component(navigator->actDeleteComponent, SIGNAL(triggered()));
+        navigator->tree->setCurrentItem(ItemAt(navigator->tree, "0/0/1"));
+        QTest::keyClick(navigator->tree, Qt::Key_Delete);
+        QCOMPARE(component.count(), 1);
+    }
+
     void rightClickActivatesTheLibraryBeforeItsMenu_data()
     {
         QTest::addColumn<QString>("path");

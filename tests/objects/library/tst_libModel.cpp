@@ -65,7 +65,8 @@ private slots:
     {
         QVERIFY(Write(Path("a.klb"), 1, 2));
         {
-            // b: component "C0" with two aliases, one without packages of its own.
+            // b: component "C0" with three aliases: one without packages of its own, one that may
+            // use none.
             TLibrary library(Path("sub/b.klb"));
             QDir().mkpath(Path("sub"));
             library.CreatePackage("P0");
@@ -76,6 +77,7 @@ private slots:
             component->refDes = "U";
             component->AddAlias("C0-A", "1k", "First alias", "P1");
             component->AddAlias("C0-B", QString(), QString(), QString());
+            component->AddAlias("C0-C", QString(), QString(), TComponent::AliasNoPackages());
             QVERIFY(library.SaveToFile());
         }
         TLibModel model(&owner, nullptr);
@@ -100,8 +102,8 @@ private slots:
 
         TLibCmpModel* cmp = model.cmpModel;
         QAbstractItemModelTester cmpTester(cmp, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(Column(cmp, 1), (QStringList{"C0", "C0-A", "C0-B", "C0", "C1"}));
-        QCOMPARE(cmp->GetLibraryIds("C0"), (QList<unsigned int>{3, 3, 3, 4}));
+        QCOMPARE(Column(cmp, 1), (QStringList{"C0", "C0-A", "C0-B", "C0-C", "C0", "C1"}));
+        QCOMPARE(cmp->GetLibraryIds("C0"), (QList<unsigned int>{3, 3, 3, 3, 4}));
         // Alias rows carry the component's status.
         QStringList aliasData = cmp->index(1, 1).data(Qt::UserRole).toStringList();
         QCOMPARE(aliasData.takeAt(5), cmp->index(0, 1).data(Qt::UserRole).toStringList().at(5));
@@ -110,8 +112,12 @@ private slots:
         QStringList plainAlias = cmp->index(2, 1).data(Qt::UserRole).toStringList();
         plainAlias.removeAt(5);
         QCOMPARE(plainAlias.mid(0, 6), (QStringList{"C0", "C0-B", "U", "C0-B", "", "P0"}));
+        QStringList noPackages = cmp->index(3, 1).data(Qt::UserRole).toStringList();
+        noPackages.removeAt(5);
+        QCOMPARE(noPackages, (QStringList{"C0", "C0-C", "U", "C0-C", "", "@#$%", "Part 1"}));
         QCOMPARE(model.LibrariesOfComponent("C0"),
-                 (QStringList{model.LibFromIdx(3), model.LibFromIdx(3), model.LibFromIdx(3), model.LibFromIdx(4)}));
+                 (QStringList{model.LibFromIdx(3), model.LibFromIdx(3), model.LibFromIdx(3), model.LibFromIdx(3),
+                              model.LibFromIdx(4)}));
         QVERIFY(model.LibrariesOfComponent("nothing").isEmpty());
 
         QCOMPARE(Column(model.pkgModel, 1), (QStringList{"P0", "P1", "P0"}));

@@ -1,5 +1,7 @@
 #include "objects/import/eagle/TParserEagleLibrary.h"
 
+#include "../ImportTestFunc.h"
+
 #include "graphics/board/TGraphicsPadItem.h"
 #include "graphics/primitives/TGraphicsArcItem.h"
 #include "graphics/primitives/TGraphicsEllipseItem.h"
@@ -28,6 +30,8 @@
 #include <memory>
 
 QT_WARNING_DISABLE_DEPRECATED
+
+using ImportTest::Near;
 
 namespace {
 
@@ -74,11 +78,6 @@ template <class T> QList<T*> ItemsOf(QList<TGraphicsItem*> const& items, int typ
         if (item->type() == type)
             result.append(static_cast<T*>(item));
     return result;
-}
-
-bool Near(double a, double b)
-{
-    return std::fabs(a - b) < 1e-6;
 }
 
 } // namespace
@@ -509,22 +508,8 @@ void TestParserEagleLibrary::realLibrariesMatchTheirSource()
         QCOMPARE(assignations, expected.assignations);
 
         // The written library reads back to the same counts, and saving it again gives the same file.
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a")) && QDir(dir.path()).mkpath(QStringLiteral("b")));
-        QString const first = dir.filePath(QStringLiteral("a/lib.klb"));
-        QString const second = dir.filePath(QStringLiteral("b/lib.klb"));
-        library->treeItem.setToolTip(0, first);
-        QVERIFY2(library->SaveToFile(), qPrintable(name));
-        TLibrary reread(first);
-        QVERIFY2(reread.LoadFromFile(), qPrintable(name));
-        QCOMPARE(reread.packages.size(), library->packages.size());
-        QCOMPARE(reread.components.size(), library->components.size());
-        reread.treeItem.setToolTip(0, second);
-        QVERIFY(reread.SaveToFile());
-        QFile a(first);
-        QFile b(second);
-        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-        QVERIFY2(a.readAll() == b.readAll(), qPrintable(name));
+        QString const failure = ImportTest::RoundTrip(*library);
+        QVERIFY2(failure.isEmpty(), qPrintable(name + QLatin1Char(' ') + failure));
     }
 }
 

@@ -1,0 +1,94 @@
+#include "objects/import/TImportFunc.h"
+
+#include "application/fonts/TFont.h"
+#include "graphics/primitives/TGraphicsLinkedTextItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+bool Inside(QString const& path, QString const& root)
+{
+    return path == root || path.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+void CollectFootprints(QDir const& dir, QString const& root, QSet<QString>& visited, QStringList& out)
+{
+    QString const here = QFileInfo(dir.absolutePath()).canonicalFilePath();
+    if (here.isEmpty() || !Inside(here, root) || visited.contains(here))
+        return;
+    visited.insert(here);
+    for (QFileInfo const& sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        CollectFootprints(QDir(sub.absoluteFilePath()), root, visited, out);
+    for (QFileInfo const& file : dir.entryInfoList({QStringLiteral("*.kicad_mod")}, QDir::Files | QDir::Hidden)) {
+        if (Inside(file.canonicalFilePath(), root))
+            out.append(file.absoluteFilePath());
+    }
+}
+
+} // namespace
+
+double TImportFunc::ToDouble(QString const& text, bool* ok)
+{
+    bool good = false;
+    double v = text.toDouble(&good);
+    if (!good || !std::isfinite(v)) {
+        good = false;
+        v = 0;
+    }
+    if (ok)
+        *ok = good;
+    return v;
+}
+
+int TImportFunc::PixelSize(double size)
+{
+    if (!(size >= 1))
+        return 0;
+    return int(std::min(size, double(MaxTextPixelSize)));
+}
+
+QString TImportFunc::ParamStr(QString const& line, QString const& key, bool quoted)
+{
+    int const i = line.indexOf(key);
+    if (i < 0)
+        return QString();
+    int const start = i + key.size() + 1 + (quoted ? 1 : 0);
+    if (start >= line.size())
+        return QString();
+    int end = line.indexOf(quoted ? QLatin1Char('"') : QLatin1Char(')'), start);
+    if (end < 0)
+        end = line.size();
+    return line.mid(start, end - start);
+}
+
+TGraphicsLinkedTextItem* TImportFunc::NewPlaceholder(QString const& text, Selvane::Layer layer, QPointF const& pos)
+{
+    auto* item = new TGraphicsLinkedTextItem(TFont());
+    item->SetLayer(layer);
+    item->text = text;
+    item->UpdatePath(false);
+    item->setPos(pos);
+    return item;
+}
+
+bool TImportFunc::OpenRegularFile(QFile& file)
+{
+    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly | QIODevice::Text);
+}
+
+QStringList TImportFunc::KicadFootprintFiles(QString const& folder)
+{
+    QStringList out;
+    QString const root = QFileInfo(folder).canonicalFilePath();
+    if (root.isEmpty() || !QFileInfo(root).isDir())
+        return out;
+    QSet<QString> visited;
+    CollectFootprints(QDir(root), root, visited, out);
+    return out;
+}

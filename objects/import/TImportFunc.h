@@ -1,0 +1,53 @@
+// Conversions and small builders that every reader of foreign libraries shares: lengths into scene
+// units, the symbol grid scale, numbers read from text, placeholders and the footprint files of a folder.
+#pragma once
+
+#include "application/Selvane.h"
+#include "objects/ObjectsExport.h"
+#include "workspace/TWorkspace.h"
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+class QFile;
+class TGraphicsLinkedTextItem;
+
+class OBJECTS_EXPORT TImportFunc
+{
+public:
+    static constexpr double SceneUnitsPerMm = TWorkspace::SceneUnitsPerMm;
+    static constexpr double SceneUnitsPerMil = TWorkspace::SceneUnitsPerInch / 1000;
+    // Puts a 0.1 inch symbol grid on the 2.5 mm grid.
+    static constexpr double SymbolScale = 2.5 / 2.54;
+    // More parts than this in one component make a malformed definition: each part may receive
+    // copies of a whole drawing, so a few lines of a file could otherwise claim any memory.
+    static constexpr int MaxParts = 64;
+    // The largest text size a reader gives, in pixels; larger sizes in a file are cut down to it.
+    static constexpr int MaxTextPixelSize = 100000;
+
+    static double Mm(double mm) { return mm * SceneUnitsPerMm; }
+    static double Mil(double mil) { return mil * SceneUnitsPerMil; }
+
+    // The text as a finite number; 0 with ok false when it is none (infinities and NaN included).
+    static double ToDouble(QString const& text, bool* ok = nullptr);
+    // The integer part of a size for a text's pixel size, 0 below 1, cut down to MaxTextPixelSize.
+    static int PixelSize(double size);
+
+    // The value after the first occurrence of the key in a line of a line-based foreign file: from
+    // one character after the key (one more when quoted, skipping the quotation mark) up to the
+    // next quotation mark (quoted) or ")" (not quoted) or the end of the line; empty without the key.
+    static QString ParamStr(QString const& line, QString const& key, bool quoted);
+
+    // A "<RefDes>" or "<Value>" placeholder in the default font on the layer at the position.
+    static TGraphicsLinkedTextItem* NewPlaceholder(QString const& text, Selvane::Layer layer, QPointF const& pos);
+
+    // Opens the file for reading as text when it is a regular file: a FIFO or device named like a
+    // library must neither block nor flood an import.
+    static bool OpenRegularFile(QFile& file);
+
+    // Every ".kicad_mod" file below the folder, sub-folders first, in any folder whatever its
+    // name. Links are followed only while they stay inside the folder, so that nothing outside it
+    // is ever read as a footprint.
+    static QStringList KicadFootprintFiles(QString const& folder);
+};

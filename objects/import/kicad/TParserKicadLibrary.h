@@ -1,0 +1,80 @@
+// Reader of a KiCad symbol library in the line-based "EESchema" form (".lib"): each symbol becomes
+// a component with one part per unit, its footprint a package read from the footprint files the
+// caller lists, its aliases aliases; descriptions come from the ".dcm" file beside the library.
+#pragma once
+
+#include "objects/ObjectsExport.h"
+#include "objects/import/kicad/TParserKicadModule.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+class QTextStream;
+class TComponent;
+class TGraphicsItem;
+class TLibrary;
+
+class OBJECTS_EXPORT TParserKicadLibrary
+{
+public:
+    TParserKicadLibrary() = default;
+    ~TParserKicadLibrary();
+    TParserKicadLibrary(TParserKicadLibrary const&) = delete;
+    TParserKicadLibrary& operator=(TParserKicadLibrary const&) = delete;
+
+    // The ".kicad_mod" files the symbols may use (see TImportFunc::KicadFootprintFiles). A footprint
+    // is found only by its name among these files' base names; nothing read from a library ever
+    // becomes a path.
+    void SetPackagePaths(QStringList const& paths);
+    // Reads the library from the stream and the descriptions from the ".dcm" file named after
+    // `path`; the new library (empty path) is the caller's, null when the stream is null or its
+    // first line lacks "EESchema".
+    TLibrary* ParseStream(QTextStream* stream, QString const& path);
+    // ParseStream on the file at `path`; the library waits for TakeLibrary. False when the file
+    // cannot be read or is no symbol library.
+    bool ParseFile(QString const& path);
+    // Hands over the library of the last ParseFile (null when there is none); the caller owns it.
+    TLibrary* TakeLibrary();
+
+    // Set from the import option "Scale the symbol (2.54mm -> 2.5mm)" before reading.
+    bool scale = false;
+    // Footprint names that no listed file provided (or whose file gave no package, such as one of
+    // the newer "footprint" form), each once, in the order met; read after the call.
+    QStringList missingFootprints;
+
+private:
+    void CreateComponent(QStringList const& t);
+    void MkAttr(QStringList const& t, int layer, QString const& text);
+    void AddPackage(QStringList const& t);
+    void MkPin(QStringList const& t);
+    void MkPolygon(QStringList const& t);
+    void MkRect(QStringList const& t);
+    void MkEllipse(QStringList const& t);
+    void MkText(QStringList const& t);
+    void AddAliases(QStringList const& t);
+    void FinishComponent();
+    void MkArc(QStringList const& t);
+    void ReadDescriptions(QString const& path);
+    // Unit 0 is common to all parts: the item goes to the first and a copy to every other part.
+    // A unit beyond the parts drops the item.
+    void AddItemToComponent(TGraphicsItem* item, int unit);
+    // A symbol coordinate or length in mils to scene units, scaled when asked.
+    double Pos(QString const& mils) const;
+
+    QStringList packagePaths;
+    QStringList packageNames;
+    // The first path of each footprint name.
+    QHash<QString, int> packageIndex;
+    // The missing footprints for quick look-up.
+    QSet<QString> missing;
+    TParserKicadModule moduleReader;
+    // The library being read, handed over at the end of ParseStream.
+    TLibrary* library = nullptr;
+    // ParseFile's library until it is taken.
+    TLibrary* parsed = nullptr;
+    TComponent* component = nullptr;
+    bool showPinNumbers = false;
+    bool showPinNames = false;
+    int unitCount = 0;
+};

@@ -1,0 +1,415 @@
+#include "objects/import/kicad/TParserKicadLibrary.h"
+
+#include "../ImportTestFunc.h"
+
+#include "graphics/primitives/TGraphicsArcItem.h"
+#include "graphics/primitives/TGraphicsEllipseItem.h"
+#include "graphics/primitives/TGraphicsLinkedTextItem.h"
+#include "graphics/primitives/TGraphicsPolygonItem.h"
+#include "graphics/primitives/TGraphicsRectItem.h"
+#include "graphics/primitives/TGraphicsTextItem.h"
+#include "graphics/schematic/TGraphicsPinItem.h"
+#include "objects/import/TImportFunc.h"
+#include "objects/library/TComponent.h"
+#include "objects/library/TLibrary.h"
+#include "objects/library/TPackage.h"
+#include "objects/library/TPackageAssignation.h"
+#include "objects/library/TPart.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+using ImportTest::Near;
+
+namespace {
+
+QString const fixture = QStringLiteral(SELVANE_TEST_DATA "/import/kicad/fixture/");
+
+std::unique_ptr<TLibrary> Import(QString const& path, QString const& footprints, bool scale = false,
+                                 QStringList* missing = nullptr)
+{
+    TParserKicadLibrary reader;
+    reader.scale = scale;
+    if (!footprints.isEmpty())
+        reader.SetPackagePaths(TImportFunc::KicadFootprintFiles(footprints));
+    reader.ParseFile(path);
+    if (missing)
+        *missing = reader.missingFootprints;
+    return std::unique_ptr<TLibrary>(reader.TakeLibrary());
+}
+
+std::unique_ptr<TLibrary> ImportFixture(QStringList* missing = nullptr, bool scale = false)
+{
+    return Import(fixture + QStringLiteral("fixture.lib"), fixture + QStringLiteral("footprints"), scale, missing);
+}
+
+std::unique_ptr<TLibrary> ImportText(QByteArray text)
+{
+    QTextStream stream(&text);
+    TParserKicadLibrary reader;
+    return std::unique_ptr<TLibrary>(reader.ParseStream(&stream, QStringLiteral("/nonexistent/x.lib")));
+}
+
+template <class T> QList<T*> ItemsOf(TPart const* part, int type)
+{
+    QList<T*> result;
+    for (TGraphicsItem* item : part->items)
+        if (item->type() == type)
+            result.append(static_cast<T*>(item));
+    return result;
+}
+
+} // namespace
+
+class TestParserKicadLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void footprintFilesStayInsideTheFolder();
+    void componentsOfTheFixture();
+    void fieldsAndPins();
+    void unitsAndBodyStyles();
+    void drawingRecords();
+    void assignationsConnectPinsToPads();
+    void footprintsMatchedByNameInsideTheFolderOnly();
+    void footprintOfAnotherDialectListedMissing();
+    void descriptionsReachComponentsAndAliases();
+    void scaleFlag();
+    void notASymbolLibrary();
+    void malformedRecordsAreDropped_data();
+    void malformedRecordsAreDropped();
+    void realLibrariesImportAndRoundTrip();
+};
+
+void TestParserKicadLibrary::footprintFilesStayInsideTheFolder()
+{
+    QStringList files = TImportFunc::KicadFootprintFiles(fixture + QStringLiteral("footprints"));
+    for (QString& file : files)
+        file = QFileInfo(file).fileName();
+    files.sort();
+    QCOMPARE(files, QStringList({QStringLiteral("QFN_New.kicad_mod"), QStringLiteral("R_Tiny.kicad_mod"),
+                                 QStringLiteral("SOT_Tiny.kicad_mod")}));
+    QVERIFY(TImportFunc::KicadFootprintFiles(fixture + QStringLiteral("nothing")).isEmpty());
+
+    // A link that leads out of the folder is not followed.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("chosen/A.pretty")));
+    QVERIFY(QFile::link(fixture + QStringLiteral("outside"), dir.filePath(QStringLiteral("chosen/away"))));
+    QVERIFY(QFile::link(fixture + QStringLiteral("outside/Secret.kicad_mod"),
+                        dir.filePath(QStringLiteral("chosen/A.pretty/Secret.kicad_mod"))));
+    QVERIFY(QFile::copy(fixture + QStringLiteral("footprints/Fix.pretty/R_Tiny.kicad_mod"),
+                        dir.filePath(QStringLiteral("chosen/A.pretty/R_Tiny.kicad_mod"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("chosen/A.pretty/R_Tiny.kicad_mod")),
+                        dir.filePath(QStringLiteral("chosen/Inside.kicad_mod"))));
+    files = TImportFunc::KicadFootprintFiles(dir.filePath(QStringLiteral("chosen")));
+    for (QString& file : files)
+        file = QFileInfo(file).fileName();
+    files.sort();
+    QCOMPARE(files, QStringList({QStringLiteral("Inside.kicad_mod"), QStringLiteral("R_Tiny.kicad_mod")}));
+}
+
+void TestParserKicadLibrary::componentsOfTheFixture()
+{
+    QStringList missing;
+    auto library = ImportFixture(&missing);
+    QVERIFY(library);
+    QCOMPARE(library->FilePath(), QString());
+    QCOMPARE(library->ComponentNames(),
+             QStringList({"DUAL", "ESCAPE", "NEWFP", "NEWFP2", "NONICK", "OUTSIDE", "R", "R2"}));
+    // The footprint named by two symbols is read once.
+    QCOMPARE(library->PackageNames(), QStringList({"R_Tiny", "SOT_Tiny"}));
+    QCOMPARE(library->FindPackage(QStringLiteral("R_Tiny"))->description, QStringLiteral("Tiny resistor, hand-written"));
+}
+
+void TestParserKicadLibrary::fieldsAndPins()
+{
+    auto library = ImportFixture();
+    QVERIFY(library);
+    TComponent* r = library->FindComponent(QStringLiteral("R"));
+    QVERIFY(r);
+    QCOMPARE(r->refDes, QStringLiteral("R"));
+    QCOMPARE(r->parts.size(), 1);
+    QCOMPARE(r->parts.first()->Name(), QStringLiteral("Part_1"));
+    // F0 and F1 only: the named field F10 gives no second value text.
+    auto const texts = ItemsOf<TGraphicsLinkedTextItem>(r->parts.first(), Selvane::ItemLinkedText);
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.at(0)->text, QStringLiteral("<RefDes>"));
+    QCOMPARE(texts.at(0)->layer, int(Selvane::SchRefDes));
+    QVERIFY(Near(texts.at(0)->pos().x(), 24) && Near(texts.at(0)->pos().y(), 0));
+    QCOMPARE(texts.at(0)->rotation(), -90.0);
+    QCOMPARE(texts.at(0)->align, int(Qt::AlignCenter));
+    QCOMPARE(texts.at(1)->text, QStringLiteral("<Value>"));
+    QCOMPARE(texts.at(1)->layer, int(Selvane::SchValue));
+
+    // KiCad places a pin by its connection end, the pin item stands at its other end.
+    QList<TGraphicsPinItem*> const pins = r->GraphicsPinItems();
+    QCOMPARE(pins.size(), 2);
+    QVERIFY(Near(pins.at(0)->pos().x(), 0) && Near(pins.at(0)->pos().y(), -30));
+    QCOMPARE(pins.at(0)->rotation(), 270.0);
+    QVERIFY(Near(pins.at(1)->pos().y(), 30));
+    QCOMPARE(pins.at(1)->rotation(), 90.0);
+    QCOMPARE(pins.at(0)->Number(), QStringLiteral("1"));
+    QCOMPARE(pins.at(0)->pinLength, int(TGraphicsPinItem::PinMiddle));
+    // A pin named "~" has no name; "DEF ... N Y" hides numbers and shows names.
+    QCOMPARE(pins.at(0)->name, QString());
+    QVERIFY(!pins.at(0)->numberVisible && pins.at(0)->nameVisible);
+
+    TComponent* dual = library->FindComponent(QStringLiteral("DUAL"));
+    QVERIFY(dual);
+    QList<TGraphicsPinItem*> const first = dual->parts.at(0)->GraphicsPinItems();
+    QCOMPARE(first.size(), 3);
+    QCOMPARE(first.at(0)->name, QStringLiteral("IN!"));
+    QCOMPARE(first.at(1)->name, QStringLiteral("!{OUT}"));
+    QVERIFY(Near(first.at(0)->pos().x(), -30) && Near(first.at(0)->pos().y(), 0));
+    QCOMPARE(first.at(0)->rotation(), 180.0);
+    QVERIFY(Near(first.at(1)->pos().x(), 30));
+    QCOMPARE(first.at(1)->rotation(), 0.0);
+    QVERIFY(first.at(0)->numberVisible && first.at(0)->nameVisible);
+}
+
+void TestParserKicadLibrary::unitsAndBodyStyles()
+{
+    auto library = ImportFixture();
+    QVERIFY(library);
+    TComponent* dual = library->FindComponent(QStringLiteral("DUAL"));
+    QCOMPARE(dual->PartNames(), QStringList({"Part_1", "Part_2"}));
+    TPart* one = dual->parts.at(0);
+    TPart* two = dual->parts.at(1);
+    // The rectangle of unit 0 lies in both parts, the one of unit 2 in the second only, the De
+    // Morgan one in neither.
+    QCOMPARE(ItemsOf<TGraphicsRectItem>(one, Selvane::ItemRect).size(), 1);
+    QCOMPARE(ItemsOf<TGraphicsRectItem>(two, Selvane::ItemRect).size(), 2);
+    // A pin of unit 0 only in the first part; the De Morgan pin nowhere.
+    QStringList numbers;
+    for (TGraphicsPinItem* pin : one->GraphicsPinItems())
+        numbers << pin->Number();
+    QCOMPARE(numbers, QStringList({"1", "2", "3"}));
+    numbers.clear();
+    for (TGraphicsPinItem* pin : two->GraphicsPinItems())
+        numbers << pin->Number();
+    QCOMPARE(numbers, QStringList({"1", "4"}));
+    // Both parts carry the fields.
+    QCOMPARE(ItemsOf<TGraphicsLinkedTextItem>(two, Selvane::ItemLinkedText).size(), 2);
+}
+
+void TestParserKicadLibrary::drawingRecords()
+{
+    auto library = ImportFixture();
+    QVERIFY(library);
+    TPart* one = library->FindComponent(QStringLiteral("DUAL"))->parts.at(0);
+    TGraphicsRectItem* rect = ItemsOf<TGraphicsRectItem>(one, Selvane::ItemRect).first();
+    QCOMPARE(rect->layer, int(Selvane::SchPart));
+    QVERIFY(Near(rect->pos().x(), -30) && Near(rect->pos().y(), -30));
+    QVERIFY(Near(rect->rect.width(), 60) && Near(rect->rect.height(), 60));
+    QVERIFY(Near(rect->width, 3));
+
+    auto const ellipses = ItemsOf<TGraphicsEllipseItem>(one, Selvane::ItemEllipse);
+    QCOMPARE(ellipses.size(), 1);
+    QVERIFY(Near(ellipses.first()->pos().x(), -6) && Near(ellipses.first()->rect.width(), 12));
+    QVERIFY(Near(ellipses.first()->width, 1.5));
+
+    auto const arcs = ItemsOf<TGraphicsArcItem>(one, Selvane::ItemArc);
+    QCOMPARE(arcs.size(), 1);
+    QVERIFY(Near(arcs.first()->rect.width(), 30));
+    QVERIFY(Near(arcs.first()->startAngle, 0) && Near(arcs.first()->spanAngle, 1440));
+
+    auto const polygons = ItemsOf<TGraphicsPolygonItem>(one, Selvane::ItemPolygon);
+    QCOMPARE(polygons.size(), 1);
+    QPolygonF const points = polygons.first()->Geometry();
+    QCOMPARE(points.size(), 3);
+    QVERIFY(Near(points.at(1).x(), 0) && Near(points.at(1).y(), -30));
+    QVERIFY(Near(polygons.first()->width, 2.4));
+
+    // "T 900" is a vertical text: tenths of a degree.
+    auto const texts = ItemsOf<TGraphicsTextItem>(one, Selvane::ItemText);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts.first()->text, QStringLiteral("Txt"));
+    QCOMPARE(texts.first()->rotation(), -90.0);
+    QCOMPARE(texts.first()->font.font.pixelSize(), 15);
+    QVERIFY(Near(texts.first()->pos().x(), 3) && Near(texts.first()->pos().y(), -6));
+}
+
+void TestParserKicadLibrary::assignationsConnectPinsToPads()
+{
+    auto library = ImportFixture();
+    QVERIFY(library);
+    TComponent* r = library->FindComponent(QStringLiteral("R"));
+    QCOMPARE(r->PackageNames(), QStringList({"R_Tiny"}));
+    TPackageAssignation* a = r->PackageAssignation(QStringLiteral("R_Tiny"));
+    QCOMPARE(a->pins, QStringList({"1", "2"}));
+    QCOMPARE(a->pads, QStringList({"1", "2"}));
+    // Pin 4 has no pad; pin 1 of the second unit connects pad 1 only once.
+    TPackageAssignation* d = library->FindComponent(QStringLiteral("DUAL"))->PackageAssignation(QStringLiteral("SOT_Tiny"));
+    QVERIFY(d);
+    QCOMPARE(d->pins, QStringList({"1", "2", "3"}));
+    QCOMPARE(d->pads, QStringList({"1", "2", "3"}));
+    TPackageAssignation* r2 = library->FindComponent(QStringLiteral("R2"))->PackageAssignation(QStringLiteral("R_Tiny"));
+    QCOMPARE(r2->pins, QStringList({"1"}));
+    // A footprint field without library nickname gives neither an assignation nor a missing entry.
+    QVERIFY(library->FindComponent(QStringLiteral("NONICK"))->assignations.isEmpty());
+}
+
+void TestParserKicadLibrary::footprintsMatchedByNameInsideTheFolderOnly()
+{
+    QStringList missing;
+    auto library = ImportFixture(&missing);
+    QVERIFY(library);
+    // "x:../outside/Secret" is a name, never a path; "x:Secret" lies outside the chosen folder.
+    QVERIFY(missing.contains(QStringLiteral("../outside/Secret")));
+    QVERIFY(missing.contains(QStringLiteral("Secret")));
+    QVERIFY(!library->FindPackage(QStringLiteral("Secret")));
+    QVERIFY(library->FindComponent(QStringLiteral("ESCAPE"))->assignations.isEmpty());
+    QVERIFY(library->FindComponent(QStringLiteral("OUTSIDE"))->assignations.isEmpty());
+
+    // Without a footprint folder every footprint is missing.
+    library = Import(fixture + QStringLiteral("fixture.lib"), QString(), false, &missing);
+    QVERIFY(library);
+    QVERIFY(library->packages.isEmpty());
+    QCOMPARE(missing, QStringList({"R_Tiny", "SOT_Tiny", "QFN_New", "../outside/Secret", "Secret"}));
+}
+
+void TestParserKicadLibrary::footprintOfAnotherDialectListedMissing()
+{
+    QStringList missing;
+    auto library = ImportFixture(&missing);
+    QVERIFY(library);
+    // QFN_New is a file of the folder, but of the newer "footprint" form: listed once for two symbols.
+    QCOMPARE(missing, QStringList({"QFN_New", "../outside/Secret", "Secret"}));
+    QVERIFY(library->FindComponent(QStringLiteral("NEWFP"))->assignations.isEmpty());
+}
+
+void TestParserKicadLibrary::descriptionsReachComponentsAndAliases()
+{
+    auto library = ImportFixture();
+    QVERIFY(library);
+    QCOMPARE(library->FindComponent(QStringLiteral("R"))->description, QStringLiteral("Resistor"));
+    TComponent* dual = library->FindComponent(QStringLiteral("DUAL"));
+    QCOMPARE(dual->description, QStringLiteral("Dual gate"));
+    QCOMPARE(dual->AliasNames(), QStringList({"DUAL_A", "DUAL_B"}));
+    QCOMPARE(dual->Alias(QStringLiteral("DUAL_B")).value(2), QStringLiteral("Second alias"));
+    QCOMPARE(dual->Alias(QStringLiteral("DUAL_A")).value(2), QString());
+    QCOMPARE(library->FindComponent(QStringLiteral("NONICK"))->description, QString());
+}
+
+void TestParserKicadLibrary::scaleFlag()
+{
+    auto library = ImportFixture(nullptr, true);
+    QVERIFY(library);
+    double const s = 2.5 / 2.54;
+    TComponent* r = library->FindComponent(QStringLiteral("R"));
+    TGraphicsPinItem* pin = r->GraphicsPinItems().first();
+    QVERIFY(Near(pin->pos().y(), -30 * s));
+    TGraphicsRectItem* rect = ItemsOf<TGraphicsRectItem>(r->parts.first(), Selvane::ItemRect).first();
+    QVERIFY(Near(rect->rect.width(), 24 * s));
+    // Line widths keep their size.
+    QVERIFY(Near(rect->width, 3));
+}
+
+void TestParserKicadLibrary::notASymbolLibrary()
+{
+    TParserKicadLibrary reader;
+    QVERIFY(!reader.ParseStream(nullptr, QString()));
+    QVERIFY(!ImportText("EESCHEMA-LIBRARY\nDEF A A 0 40 Y Y 1 F N\nENDDEF\n"));
+    QVERIFY(!ImportText(""));
+    QVERIFY(!reader.ParseFile(fixture + QStringLiteral("fixture.dcm.none")));
+    QVERIFY(!reader.TakeLibrary());
+    QVERIFY(!reader.ParseFile(fixture + QStringLiteral("footprints")));
+    // A library beside no ".dcm" has no descriptions.
+    auto library = ImportText("EESchema-LIBRARY Version 2.4\nDEF A A 0 40 Y Y 1 F N\nENDDEF\n");
+    QVERIFY(library);
+    QCOMPARE(library->ComponentNames(), QStringList({"A"}));
+}
+
+void TestParserKicadLibrary::malformedRecordsAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("components");
+    QTest::addColumn<int>("items");
+    QTest::addRow("short records") << QByteArray("DEF A A 0 40 Y Y 1 F N\nF0\nF1 \"A\"\nX a\nS 1 2\nC 1\nA 1 2\nP 2 1\nT 0\nF2\n")
+                                   << 1 << 0;
+    QTest::addRow("zero units") << QByteArray("DEF A A 0 40 Y Y 0 F N\nX a 1 0 0 100 R 50 50 1 1 P\n") << 0 << 0;
+    QTest::addRow("units beyond reason") << QByteArray("DEF A A 0 40 Y Y 2000000000 F N\nS 0 0 10 10 0 1 0 N\n") << 0 << 0;
+    QTest::addRow("units not a number") << QByteArray("DEF A A 0 40 Y Y x F N\n") << 0 << 0;
+    QTest::addRow("unit beyond the parts") << QByteArray("DEF A A 0 40 Y Y 1 F N\nS 0 0 10 10 7 1 0 N\nS 0 0 10 10 -1 1 0 N\n") << 1 << 0;
+    QTest::addRow("polygon of no points") << QByteArray("DEF A A 0 40 Y Y 1 F N\nP 0 1 1 0 1 2 3 4 5 N\nP 2 1 1 -5 1 2 3 4 N\n") << 1 << 0;
+    QTest::addRow("numbers beyond doubles") << QByteArray("DEF A A 0 40 Y Y 1 F N\nX a 1 nan inf 1e999 R 50 50 1 1 P\nT 0 0 0 1e300 0 1 0 t\n")
+                                            << 1 << 2;
+    QTest::addRow("no end line") << QByteArray("DEF A A 0 40 Y Y 1 F N\nF2 \"a:b\"\nDEF B B 0 40 Y Y 1 F N\n") << 2 << 0;
+    QTest::addRow("records outside definitions") << QByteArray("X a 1 0 0 100 R 50 50 1 1 P\nENDDEF\nALIAS x\n") << 0 << 0;
+    QTest::addRow("zero bytes") << QByteArray("DEF A\0B A 0 40 Y Y 1 F N\n", 26) << 0 << 0;
+}
+
+void TestParserKicadLibrary::malformedRecordsAreDropped()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, components);
+    QFETCH(int, items);
+    auto library = ImportText("EESchema-LIBRARY Version 2.4\n" + body);
+    QVERIFY(library);
+    QCOMPARE(library->components.size(), components);
+    int count = 0;
+    for (TComponent* component : library->components)
+        for (TPart* part : component->parts)
+            count += part->items.size();
+    QCOMPARE(count, items);
+    QVERIFY(ImportTest::RoundTrip(*library).isEmpty());
+}
+
+namespace {
+
+// Definitions of a library file with 1 to 64 units and the alias names, counted without the reader.
+void CountSource(QString const& path, int& components, int& aliases)
+{
+    components = 0;
+    aliases = 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    while (!file.atEnd()) {
+        QStringList const t = QString::fromUtf8(file.readLine()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (t.size() >= 8 && t.first() == QLatin1String("DEF") && t.at(7).toInt() > 0 && t.at(7).toInt() <= TImportFunc::MaxParts)
+            ++components;
+        else if (!t.isEmpty() && t.first() == QLatin1String("ALIAS"))
+            aliases += t.size() - 1;
+    }
+}
+
+} // namespace
+
+void TestParserKicadLibrary::realLibrariesImportAndRoundTrip()
+{
+    QString const root = QStringLiteral(SELVANE_TEST_DATA "/import/kicad/");
+    QStringList libraries;
+    QDirIterator it(root + QStringLiteral("kicad_lib"), {QStringLiteral("*.lib")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        libraries << it.next();
+    QVERIFY(libraries.size() >= 5);
+    int assigned = 0;
+    for (QString const& path : qAsConst(libraries)) {
+        QStringList missing;
+        auto library = Import(path, root + QStringLiteral("kicad_mod"), false, &missing);
+        QVERIFY2(library, qPrintable(path));
+        // Every footprint these libraries name with a nickname was copied with them.
+        QVERIFY2(missing.isEmpty(), qPrintable(path + QLatin1Char(' ') + missing.join(QLatin1Char(' '))));
+        int components, aliases;
+        CountSource(path, components, aliases);
+        QCOMPARE(library->components.size(), components);
+        int read = 0;
+        for (TComponent* component : library->components) {
+            read += component->AliasNames().size();
+            assigned += component->assignations.size();
+            QVERIFY(!component->parts.isEmpty());
+        }
+        QCOMPARE(read, aliases);
+        QString const failure = ImportTest::RoundTrip(*library);
+        QVERIFY2(failure.isEmpty(), qPrintable(path + QLatin1Char(' ') + failure));
+    }
+    QVERIFY(assigned > 50);
+}
+
+QTEST_MAIN(TestParserKicadLibrary)
+#include "tst_parserKicadLibrary.moc"
