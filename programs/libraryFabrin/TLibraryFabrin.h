@@ -133,6 +133,7 @@ public slots:
     void slotExport();
     void slotClose();
     void slotCloseAll();
+    void slotCopySymbol();
     // A package named by the active component editor, looked up in the editor's library.
     void OpenPackage(QString name);
 

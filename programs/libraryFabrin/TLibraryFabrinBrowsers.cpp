@@ -1,13 +1,15 @@
 // Running the component and package browsers, from which existing objects are added to a library.
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 
-// The browsers are made by SetLibModel; a window without them offers nothing to add.
+#include "platform/tools/TDlgCmpBrowser.h"
+#include "platform/tools/TDlgPkgBrowser.h"
+
 TComponent* TLibraryFabrin::ChooseComponentCopy()
 {
-    return nullptr;
+    return cmpBrowser && cmpBrowser->exec() == 1 ? cmpBrowser->CurrentComponentCopy() : nullptr;
 }
 
 const TPackage* TLibraryFabrin::ChoosePackage()
 {
-    return nullptr;
+    return pkgBrowser && pkgBrowser->exec() == 1 ? pkgBrowser->CurrentPackage() : nullptr;
 }

@@ -7,9 +7,14 @@
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
+#include "objects/library/TPart.h"
+#include "graphics/base/TGraphicsItem.h"
+#include "platform/tools/TPartPreview.h"
+#include "workspace/TWorkspace.h"
 #include "platform/editor/TComponentEditor.h"
 #include "programs/libraryFabrin/dialogs/TDlgAlias.h"
 #include "programs/libraryFabrin/dialogs/TDlgAliases.h"
+#include "programs/libraryFabrin/dialogs/TDlgCopySymbol.h"
 #include "programs/libraryFabrin/dialogs/TDlgHasPackage.h"
 #include "programs/libraryFabrin/navigator/TDockLibraryNavigator.h"
 
@@ -357,4 +362,56 @@ bool TLibraryFabrin::AddComponentCopy(TComponent* copy)
         QMessageBox::information(nullptr, title, TMainWindow::tr("The packages has been added:\n") + NameList(added),
                                  QMessageBox::Ok, QMessageBox::Ok);
     return true;
+}
+
+void TLibraryFabrin::slotCopySymbol()
+{
+    QMdiSubWindow* window = mdiArea->currentSubWindow();
+    auto* editor = window ? qobject_cast<TComponentEditor*>(window->widget()) : nullptr;
+    if (!editor)
+        return;
+    editor->SelectItems(false, QRectF());
+    editor->slotSetTool(0);
+    TComponent* source = editor->EditedComponent();
+    if (!source)
+        return;
+
+    QList<TGraphicsItem*> copies;
+    if (editor->workspace) {
+        for (QGraphicsItem* item : editor->workspace->items()) {
+            auto* graphics = dynamic_cast<TGraphicsItem*>(item);
+            if (graphics && !item->parentItem())
+                copies << graphics->CreateCopy();
+        }
+    }
+    TDlgCopySymbol dialog(copies, source, nullptr);
+    dialog.preview->pinNameFont = editor->pinNameFont;
+    dialog.preview->UpdatePinFonts();
+    dialog.preview->pinNumberFont = editor->pinNumberFont;
+    dialog.preview->UpdatePinFonts();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (QMessageBox::question(nullptr, QStringLiteral("Library Fabrin"), TMainWindow::tr("Changes cannot be undone. Continue?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+
+    // The targets are written with the source editor's next save, so it counts as changed.
+    editor->RefreshComponent();
+    editor->slotHasChanges();
+    for (const QString& name : dialog.ComponentNames()) {
+        TComponent* target = source->library ? source->library->FindComponent(name) : nullptr;
+        if (!target)
+            continue;
+        while (!target->parts.isEmpty())
+            delete target->parts.takeLast();
+        for (TPart* part : qAsConst(source->parts))
+            target->AddPart(new TPart(*part));
+        target->refDes = source->refDes;
+        for (TComponentEditor* targetEditor : ComponentEditors(target)) {
+            targetEditor->SetComponent(target);
+            targetEditor->RefreshComponent();
+            targetEditor->slotHasChanges();
+        }
+    }
 }

@@ -485,6 +485,60 @@ private slots:
         QCOMPARE(reread->PackageNames(), (QStringList{"DIP8", "SO8", "SO8-S", "TO92"}));
     }
 
+    void copySymbol_data()
+    {
+        QTest::addColumn<bool>("chooseR1");
+        QTest::addRow("to R1") << true;
+        QTest::addRow("to no component") << false;
+    }
+    void copySymbol()
+    {
+        QFETCH(bool, chooseR1);
+        TLibraryFabrin window;
+        window.resize(900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TLibrary* library = Library(window);
+        QVERIFY(library);
+        TComponent* source = library->FindComponent("U1");
+        source->refDes = QStringLiteral("DA");
+        source->CreatePart(QString());
+        QVERIFY(library->SaveToFile());
+        const QByteArray before = ReadAll(Path("lib.klb"));
+        TComponent* r1 = library->FindComponent("R1");
+        window.OpenComponent(r1);
+        window.OpenComponent(source);
+        TComponentEditor* editor = Editor(window.ComponentEditorWindow(source));
+        QVERIFY(!editor->hasChanges);
+
+        TBoxAnswerer answerer(QMessageBox::Yes);
+        QStringList rows;
+        answerer.handlers << [&rows, chooseR1](QDialog* dialog) {
+            auto* table = dialog->findChild<QTreeWidget*>();
+            for (int i = 0; i < table->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* row = table->topLevelItem(i);
+                rows << row->text(1);
+                if (chooseR1 && row->text(1) == "R1")
+                    row->setCheckState(1, Qt::Checked);
+            }
+            dialog->accept();
+        };
+        emit editor->sigCopySymbol();
+        QCOMPARE(answerer.dialogs, QStringList{"Copy parts to"});
+        QCOMPARE(rows, (QStringList{"C1", "R1"}));
+        QCOMPARE(answerer.boxes, QStringList{"Library Fabrin|Changes cannot be undone. Continue?"});
+        QVERIFY(editor->hasChanges);
+        // Nothing is written until the source editor is saved.
+        QCOMPARE(ReadAll(Path("lib.klb")), before);
+        TComponentEditor* targetEditor = Editor(window.ComponentEditorWindow(r1));
+        QCOMPARE(r1->PartNames(), chooseR1 ? source->PartNames() : QStringList{"Part 1"});
+        QCOMPARE(r1->refDes, chooseR1 ? QStringLiteral("DA") : QString());
+        QCOMPARE(targetEditor->hasChanges, chooseR1);
+        QCOMPARE(targetEditor->WorkingComponent()->parts.size(), r1->parts.size());
+        editor->slotSetChanged(false);
+        targetEditor->slotSetChanged(false);
+    }
+
     void useExistingForAllAsksOnce()
     {
         TLibraryFabrin window;

@@ -66,6 +66,10 @@ Enter the name of the copy:</source>
         <translation>Псевдоним </translation>
     </message>
     <message>
+        <source>Changes cannot be undone. Continue?</source>
+        <translation>Изменения нельзя будет отменить. Продолжить?</translation>
+    </message>
+    <message>
         <source>Component </source>
         <translation>Компонент </translation>
     </message>
