@@ -68,8 +68,26 @@ TLibraryFabrin::TLibraryFabrin(QWidget* parent)
 
     connect(navigator->actRenameLibrary, SIGNAL(triggered()), this, SLOT(slotRenameLibrary()));
     connect(navigator->actNotesLibrary, SIGNAL(triggered()), this, SLOT(slotNotesLibrary()));
+    connect(navigator->actCloseLibrary, SIGNAL(triggered()), this, SLOT(slotCloseLibrary()));
+    connect(navigator->actCloseAll, SIGNAL(triggered()), this, SLOT(slotCloseAll()));
+    connect(navigator->actCreateComponent, SIGNAL(triggered()), this, SLOT(slotCreateComponent()));
+    connect(navigator->actCreateAlias, SIGNAL(triggered()), this, SLOT(slotCreateAlias()));
+    connect(navigator->actCreatePackage, SIGNAL(triggered()), this, SLOT(slotCreatePackage()));
+    connect(navigator->actAddComponent, SIGNAL(triggered()), this, SLOT(slotAddComponent()));
+    connect(navigator->actAddPackage, SIGNAL(triggered()), this, SLOT(slotAddPackage()));
     connect(navigator->actOpenComponent, SIGNAL(triggered()), this, SLOT(slotOpenComponent()));
+    connect(navigator->actOpenAlias, SIGNAL(triggered()), this, SLOT(slotOpenAlias()));
     connect(navigator->actOpenPackage, SIGNAL(triggered()), this, SLOT(slotOpenPackage()));
+    connect(navigator->actRenameComponent, SIGNAL(triggered()), this, SLOT(slotRenameComponent()));
+    connect(navigator->actRenameAlias, SIGNAL(triggered()), this, SLOT(slotRenameAlias()));
+    connect(navigator->actRenamePackage, SIGNAL(triggered()), this, SLOT(slotRenamePackage()));
+    connect(navigator->actCopyComponent, SIGNAL(triggered()), this, SLOT(slotCopyComponent()));
+    connect(navigator->actCopyPackage, SIGNAL(triggered()), this, SLOT(slotCopyPackage()));
+    connect(navigator->actDeleteComponent, SIGNAL(triggered()), this, SLOT(slotDeleteComponent()));
+    connect(navigator->actDeleteAlias, SIGNAL(triggered()), this, SLOT(slotDeleteAlias()));
+    connect(navigator->actDeletePackage, SIGNAL(triggered()), this, SLOT(slotDeletePackage()));
+    connect(navigator->actCompsByPackage, SIGNAL(triggered()), this, SLOT(slotCompsByPackage()));
+    connect(navigator->actAliases, SIGNAL(triggered()), this, SLOT(slotAliases()));
     connect(navigator, SIGNAL(sigActiveLibraryChanged(QString)), this, SLOT(slotActiveLibraryChanged(QString)));
 
     connect(actNew, SIGNAL(triggered()), this, SLOT(slotNew()));
@@ -80,6 +98,8 @@ TLibraryFabrin::TLibraryFabrin(QWidget* parent)
     connect(actPrint, SIGNAL(triggered()), this, SLOT(slotPrint()));
     connect(actExport, SIGNAL(triggered()), this, SLOT(slotExport()));
     connect(actImport, SIGNAL(triggered()), this, SLOT(slotImport()));
+    connect(actClose, SIGNAL(triggered()), this, SLOT(slotClose()));
+    connect(actCloseAll, SIGNAL(triggered()), this, SLOT(slotCloseAll()));
     // Quit ends the event loop at once, without the window's close handling.
     connect(actQuit, SIGNAL(triggered()), qApp, SLOT(quit()));
 
@@ -89,6 +109,7 @@ TLibraryFabrin::TLibraryFabrin(QWidget* parent)
 
 TLibraryFabrin::~TLibraryFabrin()
 {
+    CloseAll(true);
     // The editors refer to objects of the libraries, so they go first.
     for (QMdiSubWindow* window : mdiArea->subWindowList(QMdiArea::CreationOrder))
         CloseEditorWindow(window);

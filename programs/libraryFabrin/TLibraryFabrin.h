@@ -7,9 +7,13 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class QCloseEvent;
 class QMdiSubWindow;
 class QSplashScreen;
 class TComponent;
+class TComponentEditor;
 class TDlgCmpBrowser;
 class TDlgPkgBrowser;
 class TDockLibraryNavigator;
@@ -64,6 +68,25 @@ public:
     // Opens the libraries an import wrote, behind a window-modal progress dialog with "Abort". An
     // open library of the same path is replaced only when the user agrees.
     void ReopenImportedLibraries(const QStringList& paths);
+    // Adds a component chosen in the browser to the active library (the window takes `copy`), with
+    // the packages it brings; refused when its name is a component or alias name there. True
+    // when the library was written.
+    bool AddComponentCopy(TComponent* copy);
+    // Adds a copy of a package chosen in the browser to the active library; true when written.
+    bool AddPackageCopy(const TPackage* package);
+    // "Library '<name>'", the title of the boxes about one library's contents.
+    static QString LibraryTitle(const TLibrary* library);
+    // Names one a line after "- " when fewer than 15, else joined with ", ".
+    static QString NameList(const QStringList& names);
+    // The component editors, in creation order, whose edited object is that component.
+    QList<TComponentEditor*> ComponentEditors(TComponent* component) const;
+
+    // Closes a library with its editor tabs, asking about their changes unless `silent` (which
+    // drops them). False when nothing was closed: cancelled, or the library could not be written.
+    bool CloseLibrary(TLibrary* library, bool silent);
+    // Closes every editor tab and library; `final` when the window is going away, so that the
+    // question cannot be cancelled. False when nothing was closed.
+    bool CloseAll(bool final);
 
     // The session: the open libraries with their navigator states under "LibraryFabrin/Session".
     void SaveSession();
@@ -84,8 +107,25 @@ public slots:
     void UpdateTitle();
     void slotRenameLibrary();
     void slotNotesLibrary();
+    void slotCloseLibrary();
+    void slotCreateComponent();
+    void slotCreateAlias();
+    void slotCreatePackage();
+    void slotAddComponent();
+    void slotAddPackage();
     void slotOpenComponent();
+    void slotOpenAlias();
     void slotOpenPackage();
+    void slotRenameComponent();
+    void slotRenameAlias();
+    void slotRenamePackage();
+    void slotCopyComponent();
+    void slotCopyPackage();
+    void slotDeleteComponent();
+    void slotDeleteAlias();
+    void slotDeletePackage();
+    void slotCompsByPackage();
+    void slotAliases();
     void slotActiveLibraryChanged(QString path);
     void slotNew();
     void slotOpen();
@@ -95,17 +135,40 @@ public slots:
     void slotPrint();
     void slotExport();
     void slotImport();
+    void slotClose();
+    void slotCloseAll();
+    void slotCopySymbol();
     // A package named by the active component editor, looked up in the editor's library.
     void OpenPackage(QString name);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // The editor of the component while its open flag is set; null when none.
+    TComponentEditor* OpenComponentEditor(TComponent* component) const;
+    // The browsers' choice: a new copy the caller owns, or a package it does not own; null when
+    // nothing was chosen.
+    TComponent* ChooseComponentCopy();
+    const TPackage* ChoosePackage();
+    // Asks for the name of a new object in the rename dialog; empty when cancelled.
+    static QString AskNewName(const QString& title, const QString& prompt, const QStringList& taken);
+    // Asks for the name of a copy of the object `name`, refuses an empty or `taken` one, lets `add`
+    // make the copy, writes the library and announces the copy. `prompt` and `kind` begin the texts.
+    void CopyObject(TLibrary* library, const QString& name, const QString& prompt, const QString& kind,
+                    const std::function<bool(const QString&)>& taken,
+                    const std::function<void(const QString&)>& add);
+    // The editor tabs of a library (of every library for null), in creation order.
+    QList<QMdiSubWindow*> EditorWindows(const TLibrary* library) const;
+    // Saves the changed editors of these tabs and writes their libraries; reports and gives the
+    // paths that could not be written, whose editors keep their changes.
+    QStringList SaveEditors(const QList<QMdiSubWindow*>& windows);
+    void DiscardChanges(const QList<QMdiSubWindow*>& windows);
     // Lists a library just created or read and makes it the active one.
     void AddLibrary(TLibrary* library, unsigned char state);
     // Whether the user lets an open library, its editors' changes included, give way to the
     // imported file of the same path.
     bool AgreeToReplace(TLibrary* library) const;
-    // Closes the library and its editors without a question.
-    void CloseLibraryForImport(TLibrary* library);
     // Shows a new editor as the active, maximized tab, wired to the window.
     void ShowEditor(QWidget* editor, const QString& statusText, bool component);
 };

@@ -43,7 +43,7 @@ void TLibraryFabrin::ReopenImportedLibraries(const QStringList& paths)
         if (kept.contains(path))
             continue;
         if (TLibrary* open = FindLibrary(path))
-            CloseLibraryForImport(open);
+            CloseLibrary(open, true);
         OpenLibrary(path, 0);
     }
     progress.setValue(n);
@@ -70,14 +70,3 @@ bool TLibraryFabrin::AgreeToReplace(TLibrary* library) const
            == QMessageBox::Yes;
 }
 
-void TLibraryFabrin::CloseLibraryForImport(TLibrary* library)
-{
-    for (QMdiSubWindow* window : mdiArea->subWindowList(QMdiArea::CreationOrder))
-        if (EditorLibrary(window->widget()) == library)
-            CloseEditorWindow(window);
-    libraries.removeOne(library);
-    if (activeLibrary == library)
-        SetActiveLibrary(libraries.isEmpty() ? nullptr : libraries.last());
-    delete library;
-    UpdateTitle();
-}

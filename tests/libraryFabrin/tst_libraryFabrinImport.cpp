@@ -116,6 +116,8 @@ private slots:
             QCOMPARE(window.FindLibrary(path), open);
             QCOMPARE(window.mdiArea->subWindowList().size(), 1);
             QCOMPARE(editor->hasChanges, changed);
+            // Closing the window would ask about these changes once nobody answers any more.
+            editor->slotSetChanged(false);
         } else {
             QVERIFY(window.mdiArea->subWindowList().isEmpty());
             QVERIFY(window.FindLibrary(path)->FindComponent("R1"));
