@@ -68,6 +68,7 @@ TLibraryFabrin::TLibraryFabrin(QWidget* parent)
 
     connect(navigator->actRenameLibrary, SIGNAL(triggered()), this, SLOT(slotRenameLibrary()));
     connect(navigator->actNotesLibrary, SIGNAL(triggered()), this, SLOT(slotNotesLibrary()));
+    connect(navigator->actStatistics, SIGNAL(triggered()), this, SLOT(slotStatistics()));
     connect(navigator->actCloseLibrary, SIGNAL(triggered()), this, SLOT(slotCloseLibrary()));
     connect(navigator->actCloseAll, SIGNAL(triggered()), this, SLOT(slotCloseAll()));
     connect(navigator->actCreateComponent, SIGNAL(triggered()), this, SLOT(slotCreateComponent()));

@@ -106,6 +106,7 @@ public:
 public slots:
     void UpdateTitle();
     void slotRenameLibrary();
+    void slotStatistics();
     void slotNotesLibrary();
     void slotCloseLibrary();
     void slotCreateComponent();

@@ -1,5 +1,6 @@
 // The library files of the main window: open, create, save, save all, rename and describe.
 #include "programs/libraryFabrin/TLibraryFabrin.h"
+#include "programs/libraryFabrin/dialogs/TDlgLibStat.h"
 
 #include "application/mainwindow/TAbstractSubWindow.h"
 #include "application/mainwindow/TMdiArea.h"
@@ -236,6 +237,16 @@ bool TLibraryFabrin::RenameLibrary(TLibrary* library, const QString& newPath)
     UpdateTitle();
     UpdateFileActions();
     return saved;
+}
+
+// Shows the statistics of the navigator's library, even when an editor of another one asked.
+void TLibraryFabrin::slotStatistics()
+{
+    TLibrary* library = ItemLibrary();
+    if (!library)
+        return;
+    TDlgLibStat dialog(library, nullptr);
+    dialog.exec();
 }
 
 void TLibraryFabrin::slotNotesLibrary()
