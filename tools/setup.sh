@@ -10,8 +10,11 @@ packages=(build-essential cmake ccache qtbase5-dev qttools5-dev qttools5-dev-too
           python3-qdarkstyle librsvg2-bin hershey-fonts-data)
 "$root/tools/install-missing.sh" "${packages[@]}"
 
-# A fresh clone in another folder reuses the cache.
+# A fresh clone in another folder reuses the cache: paths below the root are hashed as relative
+# ones, and the build folder is left out of the hash although debug information names it (the
+# debug information then names the folder of the first build that filled the cache).
 export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
 jobs=$(nproc)
 
 case "$mode" in
