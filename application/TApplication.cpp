@@ -2,7 +2,9 @@
 
 #include "application/Selvane.h"
 
+#include <QDebug>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTextStream>
 #include <QTranslator>
@@ -38,6 +40,12 @@ TApplication* TApplication::Instance()
     return qobject_cast<TApplication*>(QCoreApplication::instance());
 }
 
+bool TApplication::DarkTheme()
+{
+    const TApplication* app = Instance();
+    return app && app->darkTheme;
+}
+
 void TApplication::SetDarkTheme(bool dark)
 {
     darkTheme = dark;
@@ -53,9 +61,21 @@ void TApplication::SetLanguage(bool ru)
         translator = new QTranslator(this);
         translator->load(qmRussian, ".", QString(), QString());
         installTranslator(translator);
+        qtTranslator = new QTranslator(this);
+        if (qtTranslator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+            installTranslator(qtTranslator);
+        } else {
+            qWarning() << "Qt's Russian catalogue qtbase_ru.qm is missing: Qt's own texts stay English";
+            delete qtTranslator;
+            qtTranslator = nullptr;
+        }
     } else if (translator) {
         removeTranslator(translator);
         delete translator;
         translator = nullptr;
+        if (qtTranslator)
+            removeTranslator(qtTranslator);
+        delete qtTranslator;
+        qtTranslator = nullptr;
     }
 }

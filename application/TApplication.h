@@ -23,6 +23,8 @@ public:
 
     // The global instance, or null when the running application is not the suite's own.
     static TApplication* Instance();
+    // Whether the dark theme is on; false when the running application is not the suite's own.
+    static bool DarkTheme();
 
     void SetDarkTheme(bool dark);
     void SetLanguage(bool russian);
@@ -44,6 +46,9 @@ public:
     QAction* toggleToolsToolbar = nullptr;
     QStatusBar* statusBar = nullptr;
     QTranslator* translator = nullptr;
+    // Qt's own Russian texts (file dialogs, message-box buttons), installed with ours; null in
+    // English or when the system has no such catalogue.
+    QTranslator* qtTranslator = nullptr;
     // Loaded vector fonts in load order; they live until the process ends.
     QVector<TCharSet*> charSets;
 };

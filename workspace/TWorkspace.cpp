@@ -355,7 +355,8 @@ void TWorkspace::slotScaleChanged()
 
 void TWorkspace::ZoomToRect(const QRectF& r)
 {
-    QRect g = geometry();
+    // A shown view has laid out its viewport: the rectangle must fit there, not under the scroll bars.
+    QRect g = isVisible() ? viewport()->geometry() : geometry();
     int w = g.right() - g.left();
     int h = g.bottom() - g.top();
     if (w < 0 || h < 0) {

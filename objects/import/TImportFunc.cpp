@@ -53,9 +53,9 @@ int TImportFunc::PixelSize(double size)
     return int(std::min(size, double(MaxTextPixelSize)));
 }
 
-QString TImportFunc::ParamStr(QString const& line, QString const& key, bool quoted)
+QString TImportFunc::ParamStr(QString const& line, QString const& key, bool quoted, Qt::CaseSensitivity keyCase)
 {
-    int const i = line.indexOf(key);
+    int const i = line.indexOf(key, 0, keyCase);
     if (i < 0)
         return QString();
     int const start = i + key.size() + 1 + (quoted ? 1 : 0);

@@ -37,7 +37,8 @@ public:
     // The value after the first occurrence of the key in a line of a line-based foreign file: from
     // one character after the key (one more when quoted, skipping the quotation mark) up to the
     // next quotation mark (quoted) or ")" (not quoted) or the end of the line; empty without the key.
-    static QString ParamStr(QString const& line, QString const& key, bool quoted);
+    static QString ParamStr(QString const& line, QString const& key, bool quoted,
+                            Qt::CaseSensitivity keyCase = Qt::CaseSensitive);
 
     // A "<RefDes>" or "<Value>" placeholder in the default font on the layer at the position.
     static TGraphicsLinkedTextItem* NewPlaceholder(QString const& text, Selvane::Layer layer, QPointF const& pos);

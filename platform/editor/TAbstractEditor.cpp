@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -51,6 +53,11 @@ TAbstractEditor::TAbstractEditor(Selvane::Program program, Selvane::Workspace wo
     connect(actZoomIn, SIGNAL(triggered()), workspace, SLOT(slotZoomIn()));
     connect(actZoomOut, SIGNAL(triggered()), workspace, SLOT(slotZoomOut()));
     connect(actZoomAll, SIGNAL(triggered()), this, SLOT(slotZoomToAll()));
+    // Whatever the user does to the view ends its keeping fitted.
+    for (QAction* zoom : {actZoomIn, actZoomOut})
+        connect(zoom, &QAction::triggered, this, [this] { keepFitted = false; });
+    workspace->installEventFilter(this);
+    workspace->viewport()->installEventFilter(this);
     menuView = new QMenu(this);
     menuView->addActions({actZoomIn, actZoomOut, actZoomAll});
     menus << menuView;
@@ -119,7 +126,9 @@ void TAbstractEditor::ShowDocumentItems(QList<TGraphicsItem*> const& items)
 {
     DetachDocumentItems();
     ShowItems(workspace, items);
-    FitItems(workspace);
+    keepFitted = true;
+    if (isVisible())
+        FitItems(workspace);
 }
 
 void TAbstractEditor::DetachDocumentItems()
@@ -215,6 +224,34 @@ void TAbstractEditor::UpdateGridsFromReg()
 void TAbstractEditor::Print() {}
 
 void TAbstractEditor::Export() {}
+
+void TAbstractEditor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (keepFitted)
+        FitItems(workspace);
+}
+
+void TAbstractEditor::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (keepFitted && isVisible())
+        FitItems(workspace);
+}
+
+bool TAbstractEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        keepFitted = false;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void TAbstractEditor::closeEvent(QCloseEvent* event)
 {

@@ -14,6 +14,8 @@
 
 class QAction;
 class QCloseEvent;
+class QResizeEvent;
+class QShowEvent;
 class QDockWidget;
 class QMenu;
 class QToolBar;
@@ -62,7 +64,9 @@ public slots:
 protected:
     TAbstractEditor(Selvane::Program program, Selvane::Workspace workspaceKind, Selvane::SubWindow kind);
 
-    // Replaces the items on the view by these (not owned) and fits the view to them.
+    // Replaces the items on the view by these (not owned) and fits the view to them. The view
+    // stays fitted while the editor gets its size (it has none before it is shown, and the window
+    // adds the editor's docks and toolbars after showing it) until the user zooms or pans.
     void ShowDocumentItems(QList<TGraphicsItem*> const& items);
     // Takes the shown items off the view, leaving them to their document.
     void DetachDocumentItems();
@@ -71,6 +75,9 @@ protected:
     void OwnToolBar(QToolBar* toolbar);
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMenu* menuView = nullptr;
 
@@ -83,6 +90,8 @@ private:
 
     Selvane::SubWindow subWindowKind;
     int tool = 0;
+    // The view is fitted again whenever the editor is shown or resized.
+    bool keepFitted = false;
     QAction* actZoomIn = nullptr;
     QAction* actZoomOut = nullptr;
     QAction* actZoomAll = nullptr;

@@ -145,8 +145,7 @@ void TLibraryFabrin::UpdateTranslate()
 void TLibraryFabrin::UpdateTheme()
 {
     TMainWindow::UpdateTheme();
-    const TApplication* app = TApplication::Instance();
-    const bool dark = app && app->darkTheme;
+    const bool dark = TApplication::DarkTheme();
     for (TLibrary* library : qAsConst(libraries))
         library->SetTheme(dark);
 }

@@ -2,6 +2,7 @@
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 #include "programs/libraryFabrin/dialogs/TDlgLibStat.h"
 
+#include "application/TApplication.h"
 #include "application/mainwindow/TAbstractSubWindow.h"
 #include "application/mainwindow/TMdiArea.h"
 #include "objects/library/TLibrary.h"
@@ -35,6 +36,8 @@ QString Reason(const TLibrary* library)
 void TLibraryFabrin::AddLibrary(TLibrary* library, unsigned char state)
 {
     libraries.append(library);
+    // The library's node takes its icon from the theme, which a new library has not seen yet.
+    library->SetTheme(TApplication::DarkTheme());
     // The navigator makes the new library active through its signal; made sure of here.
     navigator->AddLibraryItem(&library->treeItem, state);
     if (activeLibrary != library)

@@ -1,8 +1,11 @@
 #include "application/Selvane.h"
 #include "application/TApplication.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTextStream>
 #include <QTranslator>
@@ -87,17 +90,42 @@ private slots:
         app->SetLanguage(true);
         QTranslator* first = app->translator;
         QVERIFY(first);
+        QTranslator* qt = app->qtTranslator;
+        QVERIFY(qt);
         app->SetLanguage(true);
         QCOMPARE(app->translator, first);
-        QCOMPARE(app->findChildren<QTranslator*>().size(), 1);
+        QCOMPARE(app->qtTranslator, qt);
+        QCOMPARE(app->findChildren<QTranslator*>().size(), 2);
         QVERIFY(QCoreApplication::translate("TLauncher", text) != QLatin1String(text));
 
         app->SetLanguage(false);
         QVERIFY(!app->russian);
         QVERIFY(!app->translator);
+        QVERIFY(!app->qtTranslator);
+        QVERIFY(app->findChildren<QTranslator*>().isEmpty());
         QCOMPARE(QCoreApplication::translate("TLauncher", text), QString(text));
         app->SetLanguage(false);
         QVERIFY(!app->translator);
+    }
+
+    // Qt's own texts follow the language switched while running: buttons of message boxes and
+    // button boxes, and the file dialog's labels.
+    void languageSwitchTranslatesQtTexts()
+    {
+        auto* app = TApplication::Instance();
+        const auto texts = [] {
+            QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+            QMessageBox message(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+            QStringList list{box.button(QDialogButtonBox::Yes)->text(), box.button(QDialogButtonBox::No)->text(),
+                             box.button(QDialogButtonBox::Cancel)->text(), message.button(QMessageBox::Yes)->text(),
+                             QCoreApplication::translate("QFileDialog", "Look in:")};
+            list.replaceInStrings(QStringLiteral("&"), QString());
+            return list;
+        };
+        app->SetLanguage(true);
+        QCOMPARE(texts(), QStringList({"Да", "Нет", "Отмена", "Да", "Перейти к:"}));
+        app->SetLanguage(false);
+        QCOMPARE(texts(), QStringList({"Yes", "No", "Cancel", "Yes", "Look in:"}));
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -115,6 +117,19 @@ private slots:
         QCOMPARE(window.activeLibrary, first);
         QCOMPARE(window.libraries.size(), 3);
         QCOMPARE(window.libraryFolder, QFileInfo(Path("a.klb")).canonicalPath());
+    }
+
+    // Regression: the node of a library showed no icon until the theme was switched once.
+    void libraryNodeShowsItsIconFromTheStart()
+    {
+        QVERIFY(MakeLibraryFile(Path("a.klb")));
+        TLibraryFabrin window;
+        const QImage wanted = QIcon(QStringLiteral(":/objects/libraryItem.png")).pixmap(16).toImage();
+        QVERIFY(!wanted.isNull());
+        for (TLibrary* library : {window.OpenLibrary(Path("a.klb"), 0), window.NewLibrary(Path("b.klb"))}) {
+            QVERIFY(library);
+            QCOMPARE(library->treeItem.icon(0).pixmap(16).toImage(), wanted);
+        }
     }
 
     void openMissingFileSaysNothing()

@@ -1,12 +1,14 @@
 // The component and package editor tabs of the library program: one tab per object, the window
 // title, and Save and Save All following the editors' changes.
 #include "tests/libraryFabrin/LibraryFabrinFixture.h"
+#include "tests/platform/PlatformTestUtil.h"
 
 #include "application/TSettings.h"
 #include "application/mainwindow/TMdiArea.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
+#include "platform/editor/TAbstractEditor.h"
 #include "platform/editor/TComponentEditor.h"
 #include "platform/editor/TPackageEditor.h"
 #include "programs/libraryFabrin/TLibraryFabrin.h"
@@ -84,6 +86,35 @@ private slots:
         window.OpenComponent(nullptr);
         window.OpenPackage(static_cast<TPackage*>(nullptr));
         QCOMPARE(window.mdiArea->subWindowList().size(), 2);
+    }
+
+    // Regression: a component or package opened in a tab showed as a speck in the middle of the
+    // page, the view having been fitted before the tab had its size.
+    void openedObjectFillsItsTab_data()
+    {
+        QTest::addColumn<bool>("package");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("package") << true << "SO8";
+        QTest::addRow("component") << false << "LM358";
+    }
+    void openedObjectFillsItsTab()
+    {
+        QFETCH(bool, package);
+        QFETCH(QString, name);
+        QVERIFY(QFile::copy(QStringLiteral(SELVANE_TEST_DATA "/library/hand.klb"), Path("hand.klb")));
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* library = window.OpenLibrary(Path("hand.klb"), 7);
+        QVERIFY(library);
+        if (package)
+            window.OpenPackage(library->FindPackage(name));
+        else
+            window.OpenComponent(library->FindComponent(name));
+        QMdiSubWindow* tab = window.mdiArea->currentSubWindow();
+        auto* editor = tab ? qobject_cast<TAbstractEditor*>(tab->widget()) : nullptr;
+        QVERIFY(editor);
+        QString sizes;
+        QTRY_VERIFY2(PlatformTestUtil::FillsView(editor->workspace, &sizes), qPrintable(sizes));
     }
 
     void titleNamesTabAndLibrary()

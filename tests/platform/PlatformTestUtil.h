@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QString>
 
 namespace PlatformTestUtil {
 
@@ -75,6 +76,26 @@ inline QByteArray SavedBytesWithFreshStatus(TLibrary* library)
     for (TPackage* package : library->packages)
         package->UpdateStatus();
     return SavedBytes(library);
+}
+
+// The view's visible items lie wholly inside its viewport and fill it along one side (over 80%);
+// `sizes` gets both rectangles for a failure message. The items' bounds depend on the scale (their
+// outlines are held at a width in pixels), so they are taken anew at each call.
+inline bool FillsView(TWorkspace* view, QString* sizes = nullptr)
+{
+    QRectF items;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (!item->parentItem() && item->isVisible())
+            items |= item->sceneBoundingRect();
+    }
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    if (sizes) {
+        *sizes = QStringLiteral("items %1 x %2 at %3 %4, view %5 x %6 at %7 %8")
+                     .arg(items.width()).arg(items.height()).arg(items.x()).arg(items.y())
+                     .arg(shown.width()).arg(shown.height()).arg(shown.x()).arg(shown.y());
+    }
+    return !items.isEmpty() && shown.contains(items)
+           && (items.width() > 0.8 * shown.width() || items.height() > 0.8 * shown.height());
 }
 
 } // namespace PlatformTestUtil

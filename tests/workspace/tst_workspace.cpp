@@ -7,6 +7,7 @@
 #include "workspace/layers/TLayerManager.h"
 
 #include <QGraphicsRectItem>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTranslator>
 #include <QtTest>
@@ -178,6 +179,23 @@ private slots:
         view.resize(405, 305);
         view.ZoomToRect(QRectF(-50, -50, 100, 100));
         QCOMPARE(qRound(view.scale * 100), 300);
+    }
+
+    // Regression: a shown view took its scroll bars for room, so the rectangle's edges lay under them.
+    void zoomToRectFitsTheShownViewport()
+    {
+        TWorkspace view(WorkspaceStructure);
+        view.scene()->setSceneRect(-5000, -5000, 10000, 10000);
+        view.resize(405, 305);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.verticalScrollBar()->isVisible());
+        const QRectF r(-50, -50, 100, 100);
+        view.ZoomToRect(r);
+        view.centerOn(r.center());
+        const QRectF visible = view.mapToScene(view.viewport()->rect()).boundingRect();
+        QVERIFY2(visible.contains(r), qPrintable(QStringLiteral("%1 x %2").arg(visible.width()).arg(visible.height())));
+        QVERIFY(visible.height() < 1.1 * r.height());
     }
 
     void zoomToRectBeforeLayoutUsesGrandparent()

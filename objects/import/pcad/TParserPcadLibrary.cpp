@@ -73,13 +73,74 @@ int Balance(QString const& line)
     return balance;
 }
 
+// Keys are matched without regard to letter case, as exporters write them in either
+// ("(StartRange", "(startRange").
+bool IsKey(QString const& line, QLatin1String key)
+{
+    return line.startsWith(key, Qt::CaseInsensitive);
+}
+
 // Every "(pt" of a line.
 QList<int> PointStarts(QString const& line)
 {
+    QLatin1String const key("(pt ");
     QList<int> starts;
-    for (int i = line.indexOf(QLatin1String("(pt ")); i >= 0; i = line.indexOf(QLatin1String("(pt "), i + 1))
+    for (int i = line.indexOf(key, 0, Qt::CaseInsensitive); i >= 0; i = line.indexOf(key, i + 1, Qt::CaseInsensitive))
         starts.append(i);
     return starts;
+}
+
+// A length of a value: its number and the scene units per unit written with it, 0 when it names none.
+struct Length
+{
+    double number = 0;
+    double unit = 0;
+};
+
+struct UnitWord
+{
+    QLatin1String word;
+    double sceneUnits;
+};
+
+UnitWord const unitWords[] = {
+    {QLatin1String("mm"), TImportFunc::SceneUnitsPerMm},
+    {QLatin1String("mil"), TImportFunc::SceneUnitsPerMil},
+    {QLatin1String("in"), TWorkspace::SceneUnitsPerInch},
+};
+
+// The lengths of a value's words. A number may carry its unit as the next word ("3.81 mm") or glued
+// to it ("-3.81mm", "0mil"), as exporters write them whatever the file's units.
+QVector<Length> Lengths(QString const& value)
+{
+    QVector<Length> lengths;
+    for (QString const& word : value.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        Length length;
+        length.number = TImportFunc::ToDouble(word, &ok);
+        if (!ok) {
+            for (UnitWord const& unit : unitWords) {
+                if (!word.endsWith(unit.word, Qt::CaseInsensitive))
+                    continue;
+                if (word.size() == unit.word.size()) {
+                    // The unit as a word of its own belongs to the number before it.
+                    if (!lengths.isEmpty() && lengths.last().unit == 0) {
+                        lengths.last().unit = unit.sceneUnits;
+                        ok = true;
+                    }
+                } else {
+                    length.number = TImportFunc::ToDouble(word.left(word.size() - unit.word.size()), &ok);
+                    if (ok)
+                        length.unit = unit.sceneUnits;
+                }
+                break;
+            }
+            if (ok && length.unit == 0)
+                continue;
+        }
+        lengths.append(length);
+    }
+    return lengths;
 }
 
 } // namespace
@@ -157,7 +218,7 @@ TLibrary* TParserPcadLibrary::ParseStream(QTextStream* source)
     QString line;
     while (ReadLine(line)) {
         if (state == 0) {
-            if (!line.startsWith(QLatin1String("(fileUnits")))
+            if (!IsKey(line, QLatin1String("(fileUnits")))
                 continue;
             // Other tools than P-CAD write the unit word in lower case.
             QString const unit = line.mid(11).toLower();
@@ -169,19 +230,19 @@ TLibrary* TParserPcadLibrary::ParseStream(QTextStream* source)
                 fileUnits = UnitInch;
             state = 1;
         } else if (state == 1) {
-            if (line.startsWith(QLatin1String("(padStyleDef")))
+            if (IsKey(line, QLatin1String("(padStyleDef")))
                 LoadPadStyleDef(line);
-            else if (line.startsWith(QLatin1String("(symbolDef")))
+            else if (IsKey(line, QLatin1String("(symbolDef")))
                 LoadSymbolDef(line);
-            else if (line.startsWith(QLatin1String("(compDef")))
+            else if (IsKey(line, QLatin1String("(compDef")))
                 LoadCompDef(line);
-            else if (line.startsWith(QLatin1String("(patternDefExtended")))
+            else if (IsKey(line, QLatin1String("(patternDefExtended")))
                 LoadPatternDefExtended(line);
-            else if (line.startsWith(QLatin1String("(textStyleDef")))
+            else if (IsKey(line, QLatin1String("(textStyleDef")))
                 LoadTextStyleDef(line);
-            else if (line.startsWith(QLatin1String("(viaStyleDef")))
+            else if (IsKey(line, QLatin1String("(viaStyleDef")))
                 LoadViaStyleDef(line);
-            else if (line.startsWith(QLatin1String("(netlist")))
+            else if (IsKey(line, QLatin1String("(netlist")))
                 state = 2;
         }
     }
@@ -193,7 +254,7 @@ TLibrary* TParserPcadLibrary::ParseStream(QTextStream* source)
 
 QString TParserPcadLibrary::ParamStr(QString const& line, QString const& key, bool quoted)
 {
-    return TImportFunc::ParamStr(line, key, quoted);
+    return TImportFunc::ParamStr(line, key, quoted, Qt::CaseInsensitive);
 }
 
 int TParserPcadLibrary::ParamInt(QString const& line, QString const& key)
@@ -212,24 +273,21 @@ double TParserPcadLibrary::UnitFactor() const
 
 double TParserPcadLibrary::ParamDouble(QString const& line, QString const& key, bool convert) const
 {
-    QStringList const words = ParamStr(line, key, false).split(QLatin1Char(' '));
-    double const v = TImportFunc::ToDouble(words.at(0));
-    if (words.size() == 2 && words.at(1) == QLatin1String("mm"))
-        return TImportFunc::Mm(v);
-    return convert ? v * UnitFactor() : v;
+    Length const length = Lengths(ParamStr(line, key, false)).value(0);
+    if (length.unit > 0)
+        return length.number * length.unit;
+    return convert ? length.number * UnitFactor() : length.number;
 }
 
 QPointF TParserPcadLibrary::ParamPoint(QString const& line, QString const& key) const
 {
-    QStringList const words = ParamStr(line, key, false).split(QLatin1Char(' '));
-    if (words.size() < 2)
+    QVector<Length> const lengths = Lengths(ParamStr(line, key, false));
+    if (lengths.size() < 2)
         return QPointF();
-    bool const xMm = words.at(1) == QLatin1String("mm");
-    int const yAt = xMm ? 2 : 1;
-    double const x = TImportFunc::ToDouble(words.at(0)) * (xMm ? TImportFunc::SceneUnitsPerMm : UnitFactor());
-    bool const yMm = words.value(yAt + 1) == QLatin1String("mm");
-    double const y = TImportFunc::ToDouble(words.value(yAt)) * (yMm ? TImportFunc::SceneUnitsPerMm : UnitFactor());
-    QPointF p(x, -y);
+    auto const scene = [this](Length const& length) {
+        return length.number * (length.unit > 0 ? length.unit : UnitFactor());
+    };
+    QPointF p(scene(lengths.at(0)), -scene(lengths.at(1)));
     if (symbolFlag && scale)
         p *= TImportFunc::SymbolScale;
     return p;
@@ -246,14 +304,14 @@ void TParserPcadLibrary::LoadPadStyleDef(QString const& first)
     int endLayer = 0;
     QString line;
     while (depth > level && ReadLine(line)) {
-        if (line.startsWith(QLatin1String("(holeD"))) {
+        if (IsKey(line, QLatin1String("(holeDiam"))) {
             pad->drill = float(ParamDouble(line, QStringLiteral("holeDiam"), true));
             pad->update();
-        } else if (line.startsWith(QLatin1String("(Start"))) {
-            startLayer = ParamInt(line, QStringLiteral("StartRange"));
-        } else if (line.startsWith(QLatin1String("(End"))) {
-            endLayer = ParamInt(line, QStringLiteral("EndRange"));
-        } else if (line.startsWith(QLatin1String("(padShape"))) {
+        } else if (IsKey(line, QLatin1String("(startRange"))) {
+            startLayer = ParamInt(line, QStringLiteral("startRange"));
+        } else if (IsKey(line, QLatin1String("(endRange"))) {
+            endLayer = ParamInt(line, QStringLiteral("endRange"));
+        } else if (IsKey(line, QLatin1String("(padShape"))) {
             int const n = ParamInt(line, QStringLiteral("layerNumRef"));
             QString const type = ParamStr(line, QStringLiteral("padShapeType"), false);
             bool const start = n == startLayer;
@@ -295,7 +353,7 @@ QSizeF TParserPcadLibrary::PadPolygonSize(QString const& first)
     QPolygonF polygon;
     QString line;
     while (depth > level && ReadLine(line)) {
-        if (line.contains(QLatin1String("(pt ")))
+        if (line.contains(QLatin1String("(pt "), Qt::CaseInsensitive))
             polygon.append(ParamPoint(line, QStringLiteral("(pt")));
     }
     Q_UNUSED(first)
@@ -310,9 +368,9 @@ void TParserPcadLibrary::LoadViaStyleDef(QString const& first)
     double drill = 0;
     QString line;
     while (depth > level && ReadLine(line)) {
-        if (line.startsWith(QLatin1String("(hole")))
+        if (IsKey(line, QLatin1String("(hole")))
             drill = ParamDouble(line, QStringLiteral("holeDiam"), true);
-        else if (line.startsWith(QLatin1String("(viaSh")))
+        else if (IsKey(line, QLatin1String("(viaSh")))
             diameter = qMax(diameter, ParamDouble(line, QStringLiteral("shapeWidth"), true));
     }
     auto* via = new TGraphicsViaItem();
@@ -330,7 +388,7 @@ void TParserPcadLibrary::LoadTextStyleDef(QString const& first)
     double height = 0;
     QString line;
     while (depth > level && ReadLine(line)) {
-        if (!(height > 0) && line.startsWith(QLatin1String("(fontHeight")))
+        if (!(height > 0) && IsKey(line, QLatin1String("(fontHeight")))
             height = ParamDouble(line, QStringLiteral("fontHeight"), true);
     }
     textStyles.insert(name, height);
@@ -343,9 +401,9 @@ void TParserPcadLibrary::LoadPatternDefExtended(QString const& first)
     QList<TGraphicsItem*> items;
     QString line;
     while (depth > level && ReadLine(line)) {
-        if (line.startsWith(QLatin1String("(layerContents")))
+        if (IsKey(line, QLatin1String("(layerContents")))
             items += LoadLayerContents(line);
-        else if (line.startsWith(QLatin1String("(multiLayer")))
+        else if (IsKey(line, QLatin1String("(multiLayer")))
             items += LoadMultiLayer();
     }
     if (name.isEmpty() || !library) {
@@ -390,9 +448,9 @@ QList<TGraphicsItem*> TParserPcadLibrary::LoadMultiLayer()
     QString line;
     while (depth > level && ReadLine(line)) {
         TGraphicsItem* item = nullptr;
-        if (line.startsWith(QLatin1String("(pad")))
+        if (IsKey(line, QLatin1String("(pad")))
             item = MkPad(line);
-        else if (line.startsWith(QLatin1String("(via")))
+        else if (IsKey(line, QLatin1String("(via")))
             item = MkVia(line);
         if (item)
             items.append(item);
@@ -402,17 +460,17 @@ QList<TGraphicsItem*> TParserPcadLibrary::LoadMultiLayer()
 
 TGraphicsItem* TParserPcadLibrary::ToPrimitive(QString const& line, bool inPattern)
 {
-    if (line.startsWith(QLatin1String("(line")))
+    if (IsKey(line, QLatin1String("(line")))
         return MkLine(line);
-    if (line.startsWith(QLatin1String("(text")))
+    if (IsKey(line, QLatin1String("(text")))
         return MkText(line);
-    if (line.startsWith(QLatin1String("(attr")))
+    if (IsKey(line, QLatin1String("(attr")))
         return MkAttr(line, inPattern);
-    if (line.startsWith(QLatin1String("(arc")))
+    if (IsKey(line, QLatin1String("(arc")))
         return MkArc(line);
-    if (line.startsWith(QLatin1String("(tripleP")))
+    if (IsKey(line, QLatin1String("(tripleP")))
         return MkTriplePointArc(line);
-    if (line.startsWith(QLatin1String("(poly")))
+    if (IsKey(line, QLatin1String("(poly")))
         return MkPolygon(line);
     return nullptr;
 }
@@ -489,10 +547,10 @@ TGraphicsItem* TParserPcadLibrary::MkAttr(QString const& line, bool inPattern)
 {
     QString text;
     Selvane::Layer layer;
-    if (line.startsWith(QLatin1String("(attr \"RefDes"))) {
+    if (IsKey(line, QLatin1String("(attr \"RefDes"))) {
         text = QStringLiteral("<RefDes>");
         layer = inPattern ? Selvane::TopSilk : Selvane::SchRefDes;
-    } else if (line.startsWith(QLatin1String("(attr \"Value"))) {
+    } else if (IsKey(line, QLatin1String("(attr \"Value"))) {
         text = QStringLiteral("<Value>");
         layer = inPattern ? Selvane::TopSilk : Selvane::SchValue;
     } else {
@@ -540,13 +598,13 @@ void TParserPcadLibrary::LoadSymbolDef(QString const& first)
         // The line after the first names the symbol's original; without one the definition's name stays.
         if (atName) {
             atName = false;
-            if (line.startsWith(QLatin1String("(originalName"))) {
+            if (IsKey(line, QLatin1String("(originalName"))) {
                 partName = ParamStr(line, QStringLiteral("originalName"), true);
                 continue;
             }
         }
         TGraphicsItem* item;
-        if (line.startsWith(QLatin1String("(pin"))) {
+        if (IsKey(line, QLatin1String("(pin"))) {
             item = MkPin(line);
         } else {
             item = ToPrimitive(line, false);
@@ -581,11 +639,11 @@ TGraphicsItem* TParserPcadLibrary::MkPin(QString const& first)
     bool numberVisible = true;
     QString line;
     while (depth > level && ReadLine(line)) {
-        if (line.startsWith(QLatin1String("(out")) && line.endsWith(QLatin1String("Dot)"))) {
+        if (IsKey(line, QLatin1String("(out")) && line.endsWith(QLatin1String("Dot)"))) {
             pin->pinStyle = TGraphicsPinItem::PinInverse;
             pin->UpdatePath();
             pin->UpdateNumberPos();
-        } else if (line.startsWith(QLatin1String("(pinDisplay"))) {
+        } else if (IsKey(line, QLatin1String("(pinDisplay"))) {
             nameVisible = ParamStr(line, QStringLiteral("dispPinName"), false) == QLatin1String("True");
             numberVisible = ParamStr(line, QStringLiteral("dispPinDes"), false) != QLatin1String("False");
         }
@@ -606,24 +664,24 @@ void TParserPcadLibrary::LoadCompDef(QString const& first)
     QStringList symbolNames;
     QString line;
     while (depth > level && ReadLine(line)) {
-        if (line.startsWith(QLatin1String("(orig"))) {
+        if (IsKey(line, QLatin1String("(orig"))) {
             value = ParamStr(line, QStringLiteral("originalName"), true);
-        } else if (line.startsWith(QLatin1String("(compPin"))) {
+        } else if (IsKey(line, QLatin1String("(compPin"))) {
             pinLines.append(line);
-        } else if (line.startsWith(QLatin1String("(refDes"))) {
+        } else if (IsKey(line, QLatin1String("(refDes"))) {
             prefix = ParamStr(line, QStringLiteral("refDesPrefix"), true);
-        } else if (line.startsWith(QLatin1String("(attachedSym"))) {
+        } else if (IsKey(line, QLatin1String("(attachedSym"))) {
             // Parts beyond reason are dropped: each would copy a whole symbol.
             int const k = ParamInt(line, QStringLiteral("partNum"));
             int const at = qBound(0, k - 1, symbolNames.size());
             if (symbolNames.size() < TImportFunc::MaxParts)
                 symbolNames.insert(at, ParamStr(line, QStringLiteral("symbolName"), true));
-        } else if (line.startsWith(QLatin1String("(attachedPat"))) {
+        } else if (IsKey(line, QLatin1String("(attachedPat"))) {
             QString const package = ParamStr(line, QStringLiteral("patternName"), true);
             int const patternLevel = BlockLevel();
             QStringList references;
             while (depth > patternLevel && ReadLine(line)) {
-                if (line.startsWith(QLatin1String("(padNum")))
+                if (IsKey(line, QLatin1String("(padNum")))
                     references.append(ParamStr(line, QStringLiteral("compPinRef"), true));
             }
             // The pattern must stand above the component in the file.

@@ -37,13 +37,15 @@ public:
     // Hands over the library of the last ParseFile (null when there is none); the caller owns it.
     TLibrary* TakeLibrary();
 
-    // Value readers: the key's first occurrence in the line counts (TImportFunc::ParamStr).
+    // Value readers: the key's first occurrence in the line counts, in any letter case
+    // (TImportFunc::ParamStr).
     static QString ParamStr(QString const& line, QString const& key, bool quoted);
     static int ParamInt(QString const& line, QString const& key);
-    // Lengths (convert set) in the file's units to scene units; a value followed by "mm" is
-    // millimetres whatever the file's units.
+    // Lengths (convert set) in the file's units to scene units. A number with a unit "mm", "mil" or
+    // "in", as the next word or glued to it ("3.81 mm", "-3.81mm"), is in that unit whatever the
+    // file's units, converted whether convert is set or not.
     double ParamDouble(QString const& line, QString const& key, bool convert) const;
-    // A point in scene units, Y pointing down; each coordinate may carry its own "mm".
+    // A point in scene units, Y pointing down; each coordinate may carry its own unit.
     QPointF ParamPoint(QString const& line, QString const& key) const;
 
     // Set from the import option "Scale the symbol (2.54mm -> 2.5mm)" before reading.

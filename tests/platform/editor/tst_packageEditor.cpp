@@ -10,6 +10,7 @@
 #include "platform/tools/SceneItems.h"
 #include "workspace/layers/TLayer.h"
 #include "workspace/layers/TLayerCheckBox.h"
+#include "workspace/TWorkspace.h"
 #include "workspace/layers/TLayerManager.h"
 #include "tests/platform/PlatformTestUtil.h"
 
@@ -82,6 +83,28 @@ private slots:
         silk->checkBox->setChecked(true);
         for (TGraphicsItem* item : SceneTopItems(editor.workspace))
             QVERIFY(item->isVisible());
+    }
+
+    // The footprint fills the view once the editor is shown and while it settles into its size;
+    // after the user's first zoom or pan the view stays as the user left it.
+    void viewStaysFittedUntilTheUserMovesIt()
+    {
+        TPackageEditor editor(Selvane::ProgramLibrary, package);
+        TWorkspace* view = editor.workspace;
+        editor.resize(300, 200);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QString sizes;
+        QVERIFY2(PlatformTestUtil::FillsView(view, &sizes), qPrintable(sizes));
+        editor.resize(800, 600);
+        QTRY_VERIFY2(PlatformTestUtil::FillsView(view, &sizes), qPrintable(sizes));
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->viewport()->rect().center());
+        const double scale = view->scale;
+        editor.resize(300, 200);
+        QTRY_VERIFY(view->viewport()->width() < 300);
+        QCOMPARE(view->scale, scale);
+        QVERIFY(!PlatformTestUtil::FillsView(view));
     }
 
     void saveWritesTheWorkingCopyBackWithoutLoss()

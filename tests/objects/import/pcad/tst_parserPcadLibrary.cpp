@@ -75,6 +75,7 @@ private slots:
     void valueReaders();
     void padAndViaStyles();
     void patternItems();
+    void gluedUnitsAndKeysInOtherCase();
     void duplicatePatternNamesGetClashRenaming();
     void symbolsAndPins();
     void componentsNumberPinsAndAssignPads();
@@ -125,7 +126,16 @@ void TestParserPcadLibrary::valueReaders_data()
     QTest::addRow("mm word, not converted") << mil << "(v 1.5 mm) (pt 5)" << false << 1.5 * k << QPointF();
     QTest::addRow("mm") << mm << "(v 2.54) (pt 2.54 0)" << true << 30.0 << QPointF(30, 0);
     QTest::addRow("inch") << inch << "(v 1) (pt 1 -1)" << true << 300.0 << QPointF(300, 300);
+    QTest::addRow("mm glued") << mil << "(v -3.81mm) (pt -3.81mm 3.81mm)" << false << -3.81 * k << QPointF(-45, -45);
+    QTest::addRow("mm glued, zero") << mil << "(v 0mm) (pt -0.285mm 0mm)" << true << 0.0 << QPointF(-0.285 * k, 0);
+    QTest::addRow("mil glued in mm") << mm << "(v 100mil) (pt 100mil -50mil)" << true << 30.0 << QPointF(30, 15);
+    QTest::addRow("mil word in mm") << mm << "(v 100 mil) (pt 100 mil 1)" << true << 30.0 << QPointF(30, -k);
+    QTest::addRow("in glued") << mm << "(v 0.1in) (pt 0.1in 1)" << true << 30.0 << QPointF(30, -k);
+    QTest::addRow("unit in capitals") << mil << "(v 1.5MM) (pt 10MIL 20Mm)" << true << 1.5 * k << QPointF(3, -20 * k);
+    QTest::addRow("glued and without unit") << mm << "(v 1) (pt 1mm 2)" << true << k << QPointF(k, -2 * k);
+    QTest::addRow("unit alone") << mil << "(v mm) (pt mm 10)" << true << 0.0 << QPointF(0, -3);
     QTest::addRow("not numbers") << mil << "(v x) (pt a b)" << true << 0.0 << QPointF();
+    QTest::addRow("glued to no number") << mil << "(v xmm) (pt 1.2.3mm mil)" << true << 0.0 << QPointF();
     QTest::addRow("missing") << mil << "(w 1)" << true << 0.0 << QPointF();
 }
 
@@ -222,6 +232,47 @@ void TestParserPcadLibrary::patternItems()
     QVERIFY(NearPoint(points.at(2), 30, -k));
     // Arcs are not imported.
     QCOMPARE(ItemsOf<TGraphicsItem>(sot->items, Selvane::ItemArc).size(), 0);
+}
+
+void TestParserPcadLibrary::gluedUnitsAndKeysInOtherCase()
+{
+    auto library = Import(DataPath(QStringLiteral("glued-units.lia")));
+    QVERIFY(library);
+    TPackage* dip = library->FindPackage(QStringLiteral("DIP_GLUED"));
+    QVERIFY(dip);
+    auto const pads = ItemsOf<TGraphicsPadItem>(dip->items, Selvane::ItemPad);
+    QCOMPARE(pads.size(), 4);
+    // "(holeDiam 30mil)", "(shapeWidth 60mil)" in a file of mils: a round through pad.
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(pads.at(i)->padShape, int(TGraphicsPadItem::PadRound));
+        QVERIFY(Near(pads.at(i)->rect.width(), 18) && Near(pads.at(i)->rect.height(), 18));
+        QVERIFY(Near(pads.at(i)->drill, 9));
+        QCOMPARE(pads.at(i)->fromLayer, int(Selvane::Top));
+        QCOMPARE(pads.at(i)->toLayer, int(Selvane::Bottom));
+    }
+    QVERIFY(NearPoint(pads.at(0)->pos(), -45, -45));
+    QVERIFY(NearPoint(pads.at(1)->pos(), 45, -45));
+    // "(startRange 1)": the first layer's NoConnect puts the surface pad on the bottom.
+    QCOMPARE(pads.at(2)->padShape, int(TGraphicsPadItem::PadRect));
+    QVERIFY(Near(pads.at(2)->rect.width(), 1.2 * k) && Near(pads.at(2)->rect.height(), 0.6 * k));
+    QVERIFY(pads.at(2)->IsSMD());
+    QCOMPARE(pads.at(2)->fromLayer, int(Selvane::Bottom));
+    QVERIFY(NearPoint(pads.at(2)->pos(), 0, 45));
+    // A length without a unit keeps the file's units.
+    QVERIFY(NearPoint(pads.at(3)->pos(), 0, 90));
+    auto const lines = ItemsOf<TGraphicsLineItem>(dip->items, Selvane::ItemLine);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(NearPoint(lines.first()->pos(), -0.285 * k, 0));
+    QVERIFY(NearPoint(lines.first()->mapToScene(lines.first()->point2), 0.285 * k, 0));
+    QVERIFY(Near(lines.first()->width, 0.2 * k));
+    auto const placeholders = ItemsOf<TGraphicsLinkedTextItem>(dip->items, Selvane::ItemLinkedText);
+    QCOMPARE(placeholders.size(), 1);
+    QVERIFY(NearPoint(placeholders.first()->pos(), 0, -75));
+    // "(fontHeight 2.54mm)" of the text style: 30 scene units.
+    auto const texts = ItemsOf<TGraphicsTextItem>(dip->items, Selvane::ItemText);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts.first()->font.font.pixelSize(), 30);
+    QVERIFY(NearPoint(texts.first()->pos(), 0, 75));
 }
 
 void TestParserPcadLibrary::duplicatePatternNamesGetClashRenaming()
@@ -381,7 +432,7 @@ void TestParserPcadLibrary::partsBeyondReasonAreDropped()
 
 void TestParserPcadLibrary::librariesRoundTrip()
 {
-    for (QString const& name : {QStringLiteral("tiny.lia"), QStringLiteral("altium_tools-soc.lia")}) {
+    for (QString const& name : {QStringLiteral("tiny.lia"), QStringLiteral("glued-units.lia"), QStringLiteral("altium_tools-soc.lia")}) {
         auto library = Import(DataPath(name));
         QVERIFY2(library, qPrintable(name));
         QString const failure = ImportTest::RoundTrip(*library);
