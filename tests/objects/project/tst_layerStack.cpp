@@ -3,13 +3,15 @@
 #include "objects/project/TLayerStack.h"
 
 #include "application/TApplication.h"
+#include "tests/objects/project/LayerStackTestUtil.h"
 
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTranslator>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TLayerStack)
+
+using namespace LayerStackTestUtil;
 
 namespace {
 
@@ -22,39 +24,12 @@ QString Written(TLayerStack const& stack)
     return text;
 }
 
-// Reads `text` (a `stack` element) into `stack`, as a board reads its file; `rest` gets what the
-// reader left unread.
-bool Read(TLayerStack& stack, QString text, QString* rest = nullptr)
-{
-    QTextStream stream(&text, QIODevice::ReadOnly);
-    QString line = stream.readLine();
-    const bool ok = stack.FromXml(line, &stream);
-    if (rest)
-        *rest = stream.readAll();
-    return ok;
-}
-
-// `count` copper rows of the `stack` element.
-QString Signals(int count)
-{
-    return QStringLiteral("<layer type=\"Signal\" thickness=\"1\"/>\n").repeated(count);
-}
-
 QStringList Row(TLayerStack const& stack, int row)
 {
     QStringList texts;
     for (int column = 0; column < 7; ++column)
         texts << stack.Cell(row, TLayerStack::Column(column));
     return texts;
-}
-
-QStringList CopperNames(TLayerStack const& stack)
-{
-    QStringList names;
-    for (int row = 0; row < stack.RowCount(); ++row)
-        if (stack.Cell(row, TLayerStack::ColType) == QLatin1String("Etch"))
-            names << stack.Cell(row, TLayerStack::ColName);
-    return names;
 }
 
 // A four-layer stack with its own materials, a second core of another kind, a disabled through
@@ -147,7 +122,7 @@ private slots:
         const QString first = Written(stack);
         TLayerStack read{QString()};
         QString rest;
-        QVERIFY(Read(read, first + "<drc>\n", &rest));
+        QVERIFY(ReadStack(read, first + "<drc>\n", &rest));
         QCOMPARE(rest, QStringLiteral("<drc>\n"));
         QVERIFY(read.valid);
         QCOMPARE(read.name, QStringLiteral("Current"));
@@ -163,41 +138,32 @@ private slots:
     // The copper names are data: they stay the same with the Russian interface.
     void fourEtchLayers_data()
     {
-        QTest::addColumn<bool>("russian");
-        QTest::addRow("english") << false;
-        QTest::addRow("russian") << true;
+        AddLanguageRows();
     }
     void fourEtchLayers()
     {
         QFETCH(bool, russian);
-        QTranslator translator;
-        if (russian) {
-            QVERIFY(translator.load(QString::fromLatin1(qmRussian)));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const RussianInterface language(russian);
+        QCOMPARE(language.Installed(), russian);
         TLayerStack stack{QString()};
-        const bool ok = Read(stack, "<stack format=\"1\" layers=\"4\">\n"
-                                    "<layer type=\"Signal\" thickness=\"0.035\"/>\n"
-                                    "<layer type=\"Core\" thickness=\"0.5\"/>\n"
-                                    "<layer type=\"Signal\" thickness=\"0.035\"/>\n"
-                                    "<layer type=\"Core\" thickness=\"0.5\"/>\n"
-                                    "<layer type=\"Signal\" thickness=\"0.035\"/>\n"
-                                    "<layer type=\"Core\" thickness=\"0.5\"/>\n"
-                                    "<layer type=\"Signal\" thickness=\"0.035\"/>\n"
-                                    "<via layers=\"2-4\" pos=\"1\" en=\"y\"/>\n"
-                                    "<via layers=\"1-3\" pos=\"2\"/>\n"
-                                    "</stack>\n");
-        const QStringList names = CopperNames(stack);
-        const QStringList spans = stack.viaNames;
-        const QString written = Written(stack);
-        QCoreApplication::removeTranslator(&translator);
-        QVERIFY(ok);
-        QCOMPARE(names, QStringList({"Top", "Inner_1", "Inner_2", "Bottom"}));
-        QCOMPARE(spans, QStringList({"Top-Bottom", "Inner_1-Bottom", "Top-Inner_2"}));
+        QVERIFY(ReadStack(stack, "<stack format=\"1\" layers=\"4\">\n"
+                                 "<layer type=\"Signal\" thickness=\"0.035\"/>\n"
+                                 "<layer type=\"Core\" thickness=\"0.5\"/>\n"
+                                 "<layer type=\"Signal\" thickness=\"0.035\"/>\n"
+                                 "<layer type=\"Core\" thickness=\"0.5\"/>\n"
+                                 "<layer type=\"Signal\" thickness=\"0.035\"/>\n"
+                                 "<layer type=\"Core\" thickness=\"0.5\"/>\n"
+                                 "<layer type=\"Signal\" thickness=\"0.035\"/>\n"
+                                 "<via layers=\"2-4\" pos=\"1\" en=\"y\"/>\n"
+                                 "<via layers=\"1-3\" pos=\"2\"/>\n"
+                                 "</stack>\n"));
+        QCOMPARE(CopperNames(stack), QStringList({"Top", "Inner_1", "Inner_2", "Bottom"}));
+        QCOMPARE(stack.viaNames, QStringList({"Top-Bottom", "Inner_1-Bottom", "Top-Inner_2"}));
         QCOMPARE(stack.viaEnabled, QList<bool>({true, true, false}));
         QCOMPARE(stack.ViasGroupsEnabled(), QStringList({"Top-Bottom", "Inner_1-Bottom"}));
         QCOMPARE(stack.EtchLayers(), QList<Selvane::Layer>({Selvane::Top, Selvane::Inner1, Selvane::Inner2,
                                                            Selvane::Bottom}));
+        const QString written = Written(stack);
         QVERIFY(written.startsWith("<stack format=\"1\" layers=\"4\">\n"));
         QVERIFY(written.contains("<via layers=\"2-4\" pos=\"1\" en=\"y\"/>\n<via layers=\"1-3\" pos=\"2\"/>\n"));
     }
@@ -222,7 +188,7 @@ private slots:
         QFETCH(QString, layers);
         QFETCH(QStringList, spans);
         TLayerStack stack{QString()};
-        QVERIFY(Read(stack, "<stack format=\"1\">\n" + Signals(2) + "<via layers=\"" + layers
+        QVERIFY(ReadStack(stack, "<stack format=\"1\">\n" + SignalRows(2) + "<via layers=\"" + layers
                                 + "\" pos=\"4\"/>\n</stack>\n"));
         QCOMPARE(stack.viaNames, spans);
     }
@@ -239,8 +205,8 @@ private slots:
         QFETCH(QString, pos);
         TLayerStack stack{QString()};
         const QString attribute = pos.isEmpty() ? QString() : " pos=\"" + pos + "\"";
-        QVERIFY(Read(stack, "<stack format=\"1\" layers=\"4\">\n" + Signals(4) + "<via layers=\"2-3\"" + attribute
-                                + " en=\"y\"/>\n</stack>\n"));
+        QVERIFY(ReadStack(stack, "<stack format=\"1\" layers=\"4\">\n" + SignalRows(4) + "<via layers=\"2-3\""
+                                     + attribute + " en=\"y\"/>\n</stack>\n"));
         QCOMPARE(stack.viaNames, QStringList({"Top-Bottom"}));
         QCOMPARE(stack.viaPositions.size(), 1);
         QCOMPARE(stack.viaEnabled.size(), 1);
@@ -250,15 +216,15 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("rest");
-        const QString body = Signals(1) + "<via layers=\"1-2\" pos=\"5\" en=\"y\"/>\n</stack>\n";
+        const QString body = SignalRows(1) + "<via layers=\"1-2\" pos=\"5\" en=\"y\"/>\n</stack>\n";
         QTest::addRow("nine layers") << "<stack format=\"1\" layers=\"9\">\n" + body << body;
         QTest::addRow("one layer") << "<stack format=\"1\" layers=\"1\">\n" + body << body;
         QTest::addRow("negative layers") << "<stack format=\"1\" layers=\"-4\">\n" + body << body;
-        QTest::addRow("three signal rows for two") << "<stack format=\"1\">\n" + Signals(3) + "</stack>\n" << "";
-        QTest::addRow("one signal row for two") << "<stack format=\"1\">\n" + Signals(1) + "</stack>\n" << "";
-        QTest::addRow("no end") << "<stack format=\"1\">\n" + Signals(2) << "";
+        QTest::addRow("three signal rows for two") << "<stack format=\"1\">\n" + SignalRows(3) + "</stack>\n" << "";
+        QTest::addRow("one signal row for two") << "<stack format=\"1\">\n" + SignalRows(1) + "</stack>\n" << "";
+        QTest::addRow("no end") << "<stack format=\"1\">\n" + SignalRows(2) << "";
         QTest::addRow("description not closed")
-            << "<stack format=\"1\">\n<description>\nnever closed\n" + Signals(2) << "";
+            << "<stack format=\"1\">\n<description>\nnever closed\n" + SignalRows(2) << "";
     }
     void refused()
     {
@@ -267,7 +233,7 @@ private slots:
         TLayerStack stack{QString()};
         const TLayerStack before = stack;
         QString left;
-        QVERIFY(!Read(stack, text, &left));
+        QVERIFY(!ReadStack(stack, text, &left));
         QCOMPARE(left, rest);
         QVERIFY(!stack.valid);
         QCOMPARE(stack.rows, before.rows);
@@ -279,7 +245,7 @@ private slots:
     void rowsWithoutMaterials()
     {
         TLayerStack stack{QString()};
-        QVERIFY(Read(stack, "<stack format=\"1\">\n<description>\nOld\nstack\n</description>\n"
+        QVERIFY(ReadStack(stack, "<stack format=\"1\">\n<description>\nOld\nstack\n</description>\n"
                             "<layer type=\"Signal\" thickness=\"0.035\"/>\n<layer type=\"Core\" thickness=\"0.8\"/>\n"
                             "<layer type=\"Signal\" thickness=\"0.035\"/>\n</stack>\n"));
         QCOMPARE(Row(stack, 1), QStringList({"Etch", "Top", "", "59500000", "", "0.035", ""}));
@@ -297,7 +263,7 @@ private slots:
         stack.viaNames.clear();
         stack.viaPositions.clear();
         stack.viaEnabled.clear();
-        QVERIFY(Read(stack, "<stack format=\"1\" topbottom=\"n\">\n" + Signals(2)
+        QVERIFY(ReadStack(stack, "<stack format=\"1\" topbottom=\"n\">\n" + SignalRows(2)
                                 + "<via layers=\"1-2\" pos=\"7\" en=\"y\"/>\n</stack>\n"));
         QCOMPARE(stack.viaNames, QStringList({"Top-Bottom"}));
         QCOMPARE(stack.viaPositions, QList<unsigned char>({7}));
@@ -310,7 +276,7 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("etchCount");
         const QByteArray stack = "<stack format=\"1\" layers=\"4\">\n<description>\nПлата\n</description>\n"
-                               + Signals(4).toUtf8() + "</stack>\n";
+                               + SignalRows(4).toUtf8() + "</stack>\n";
         const QByteArray head = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<selvane_veva version=\"1.7.6\"/>\n";
         QTest::addRow("stack file") << head + stack << true << 4;
         QTest::addRow("no declaration") << QByteArray("<selvane_veva version=\"1.7.6\"/>\n") + stack << false << 0;
