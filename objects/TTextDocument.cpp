@@ -25,6 +25,16 @@ bool TTextDocument::ReadLeadingLines(QTextStream& stream, QString const& element
     return line.startsWith(element);
 }
 
+bool TTextDocument::SkipTo(QTextStream& stream, QString& line, QLatin1String prefix)
+{
+    while (!stream.atEnd()) {
+        line = stream.readLine();
+        if (line.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
 bool TTextDocument::ReadFormat(QString const& line, quint8& format)
 {
     const int first = line.indexOf(QLatin1Char('"'));

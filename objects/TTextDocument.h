@@ -20,6 +20,9 @@ public:
     // The `selvane_veva` line goes to `versionLine` when one is given.
     static bool ReadLeadingLines(QTextStream& stream, QString const& element, QString& line,
                                  QString* versionLine = nullptr);
+    // Reads lines up to one that begins with `prefix` and leaves it in `line`; false at the end of
+    // the stream.
+    static bool SkipTo(QTextStream& stream, QString& line, QLatin1String prefix);
     // The number between the first two double quotes of an element line, its low 8 bits kept;
     // false when the line holds no such pair.
     static bool ReadFormat(QString const& line, quint8& format);

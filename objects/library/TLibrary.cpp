@@ -697,16 +697,8 @@ QString TLibrary::LoadOneComponent(QString const& componentName, QString const& 
     const QString invalid = QObject::tr("Invalid library!");
     const QString notFound = QObject::tr("Component not found in the library!");
 
-    // Reads lines up to one that begins with `prefix`; false at the end of the file.
     QString line;
-    auto skipTo = [&](QLatin1String prefix) {
-        while (!stream.atEnd()) {
-            line = stream.readLine();
-            if (line.startsWith(prefix))
-                return true;
-        }
-        return false;
-    };
+    auto skipTo = [&](QLatin1String prefix) { return TTextDocument::SkipTo(stream, line, prefix); };
 
     quint8 number = 0;
     if (!skipTo(QLatin1String("<library")) || !TTextDocument::ReadFormat(line, number))

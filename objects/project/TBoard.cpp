@@ -1,24 +1,54 @@
 #include "objects/project/TBoard.h"
 
+#include "application/dialogs/TDlgFonts.h"
 #include "objects/TDocumentSaver.h"
 #include "objects/TTextDocument.h"
+#include "objects/library/TLibraryTextFile.h"
+#include "objects/project/TLayerStack.h"
+#include "objects/project/TProject.h"
 #include "objects/project/TThemeIcon.h"
 
 #include <QFile>
 #include <QTextStream>
 
+namespace {
+
+QString PanelToXml(QVector<bool> const& panel)
+{
+    QString text;
+    text.reserve(panel.size());
+    for (bool flag : panel)
+        text += flag ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
+void PanelFromXml(QString const& text, QVector<bool>& panel)
+{
+    for (QChar c : text)
+        panel << (c == QLatin1Char('1'));
+}
+
+QString YesNo(bool flag)
+{
+    return flag ? QStringLiteral("y") : QStringLiteral("n");
+}
+
+} // namespace
+
 TBoard::TBoard(QString const& name)
     : TObject(name)
-    , body(QStringLiteral("<pcb format=\"1\">\n</pcb>\n"))
+    , layerStack(new TLayerStack(QString()))
+    , rulesDRC(DefaultsRulesDRC())
 {
     treeItem.setData(0, Qt::UserRole, QStringLiteral("Board"));
     treeItem.setText(0, tr("PCB"));
 }
 
 TBoard::TBoard(TBoard const& other)
-    : TBoard(other.treeItem.text(0))
+    : TBoard(QString())
 {
     *this = other;
+    SetActive(false);
 }
 
 TBoard& TBoard::operator=(TBoard const& other)
@@ -28,15 +58,44 @@ TBoard& TBoard::operator=(TBoard const& other)
     treeItem.setText(0, tr("PCB"));
     project = other.project;
     description = other.description;
-    open = other.open;
-    active = other.active;
-    body = other.body;
+    *layerStack = *other.layerStack;
+    itemLines = other.itemLines;
+    rulesDRC = other.rulesDRC;
+    visiblePanel = other.visiblePanel;
+    selectionPanel = other.selectionPanel;
+    gridStep = other.gridStep;
+    maskClearance = other.maskClearance;
+    pasteClearance = other.pasteClearance;
+    CopyBackground(other);
+    // Backups are written from copies, so a copy shows the texts its source shows.
+    showRefDes = other.showRefDes;
+    showValue = other.showValue;
+    ratLinesLabel = nullptr;
+    ratLinesPriority = 0;
     return *this;
 }
 
-TBoard::~TBoard() = default;
+TBoard::~TBoard()
+{
+    delete layerStack;
+}
 
-bool TBoard::ToXml(QString const& path, QString* error)
+QMap<QString, float> TBoard::DefaultsRulesDRC() const
+{
+    QMap<QString, float> rules;
+    for (char const* key : {"CWW", "CWT", "CWS", "CWV", "CWB", "CTT", "CTS", "CTV", "CTB", "CSS", "CSV", "CSB", "CVV",
+                            "CVB", "SWW", "SDP", "SDV", "SPR", "STI", "STL"})
+        rules.insert(QLatin1String(key), 0.3f);
+    for (char const* key : {"OCC", "OSO", "OMO", "ONE", "CL", "SZ", "OP"})
+        rules.insert(QLatin1String(key), 1.0f);
+    for (char const* key : {"OSC", "ORL"})
+        rules.insert(QLatin1String(key), -1.0f);
+    return rules;
+}
+
+// ---- the board file
+
+bool TBoard::ToXml(QString const& path, QString* error) const
 {
     return TDocumentSaver::SaveText(path, [this](QTextStream& stream) { ToXml(stream); }, error);
 }
@@ -44,7 +103,39 @@ bool TBoard::ToXml(QString const& path, QString* error)
 void TBoard::ToXml(QTextStream& stream) const
 {
     TTextDocument::WriteLeadingLines(stream);
-    stream << body;
+    stream << "<pcb format=\"1\">\n";
+    DescriptionToXml(stream);
+
+    // The layer table of the library file, with the board's inner copper layers after Top.
+    const QList<Selvane::Layer> copper = layerStack->EtchLayers();
+    stream << "<layers>\n";
+    for (Selvane::Layer layer : TLibraryTextFile::TableLayers()) {
+        SaveLayerToXml(stream, layer);
+        if (layer == Selvane::Top)
+            for (int i = 1; i + 1 < copper.size(); ++i)
+                SaveLayerToXml(stream, copper.at(i));
+    }
+    stream << "</layers>\n";
+
+    layerStack->ToXml(stream);
+    SaveRulesDRCtoXml(stream);
+
+    stream << "<params>\n";
+    stream << "<visible" << StrToXml(QStringLiteral("refdes"), YesNo(showRefDes))
+           << StrToXml(QStringLiteral("value"), YesNo(showValue))
+           << StrToXml(QStringLiteral("panel"), PanelToXml(visiblePanel)) << "/>\n";
+    stream << "<clearance" << RealToXml(QStringLiteral("mask"), maskClearance, true)
+           << RealToXml(QStringLiteral("paste"), pasteClearance, true) << "/>\n";
+    stream << "<selection" << StrToXml(QStringLiteral("panel"), PanelToXml(selectionPanel)) << "/>\n";
+    if (gridStep > 0.0f)
+        stream << "<grid" << RealToXml(QStringLiteral("step"), double(gridStep), false) << "/>\n";
+    stream << BackgroundToXml();
+    stream << "</params>\n";
+
+    stream << "<graphics>\n";
+    if (!itemLines.isEmpty())
+        stream << itemLines.join(QLatin1Char('\n')) << '\n';
+    stream << "</graphics>\n</pcb>\n";
 }
 
 bool TBoard::FromXml(QString const& path)
@@ -54,18 +145,105 @@ bool TBoard::FromXml(QString const& path)
         return false;
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
-    const QString text = stream.readAll();
-    const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
-    if (lines.size() < 3 || !lines.at(0).startsWith(QLatin1String("<?xml "))
-        || !lines.at(1).startsWith(QLatin1String("<selvane_veva")) || !lines.at(2).startsWith(QLatin1String("<pcb ")))
+    QString line;
+    if (!TTextDocument::ReadLeadingLines(stream, QStringLiteral("<pcb "), line))
         return false;
-    bool closed = false;
-    for (int i = 2; i < lines.size() && !closed; ++i)
-        closed = lines.at(i).startsWith(QLatin1String("</pcb>"));
-    if (!closed)
+
+    line = stream.readLine();
+    if (line.startsWith(QLatin1String("<description>"))) {
+        if (!DescriptionFromXml(line, &stream))
+            return false;
+        line.clear();
+    }
+    const QLatin1String stack("<stack ");
+    if (!line.startsWith(stack) && !TTextDocument::SkipTo(stream, line, stack))
         return false;
-    body = text.mid(lines.at(2).position());
-    return true;
+    layerStack->FromXml(line, &stream); // a stack that does not read leaves the board readable
+
+    if (!TTextDocument::SkipTo(stream, line, QLatin1String("<drc>")))
+        return false;
+    LoadRulesDRCfromXml(&stream);
+
+    if (!TTextDocument::SkipTo(stream, line, QLatin1String("<params")))
+        return false;
+    for (;;) {
+        if (stream.atEnd())
+            return false;
+        line = stream.readLine();
+        if (line.startsWith(QLatin1String("<visible "))) {
+            const QList<QStringRef> params = XmlParams(&line);
+            showRefDes = XmlStrRef(params, "refdes") == QLatin1String("y");
+            showValue = XmlStrRef(params, "value") == QLatin1String("y");
+            PanelFromXml(XmlStr(params, "panel"), visiblePanel);
+        } else if (line.startsWith(QLatin1String("<clearance "))) {
+            maskClearance = RealFromXml(line, QStringLiteral("mask"), true);
+            pasteClearance = RealFromXml(line, QStringLiteral("paste"), true);
+        } else if (line.startsWith(QLatin1String("<selection "))) {
+            PanelFromXml(XmlStr(XmlParams(&line), "panel"), selectionPanel);
+        } else if (line.startsWith(QLatin1String("<background "))) {
+            BackgroundFromXml(line);
+        } else if (line.startsWith(QLatin1String("<grid "))) {
+            gridStep = XmlFloat(XmlParams(&line), "step", false);
+        } else if (line.startsWith(QLatin1String("</params"))) {
+            break;
+        }
+    }
+
+    if (!TTextDocument::SkipTo(stream, line, QLatin1String("<graphics")))
+        return false;
+    while (!stream.atEnd()) {
+        line = stream.readLine();
+        if (line.startsWith(QLatin1String("</graphics")))
+            return true;
+        itemLines << line;
+    }
+    return false;
+}
+
+void TBoard::SaveLayerToXml(QTextStream& stream, Selvane::Layer layer)
+{
+    TLibraryTextFile::WriteLayer(stream, layer);
+}
+
+void TBoard::SaveRulesDRCtoXml(QTextStream& stream) const
+{
+    stream << "<drc>\n";
+    for (auto rule = rulesDRC.constBegin(); rule != rulesDRC.constEnd(); ++rule)
+        stream << "<rule" << StrToXml(QStringLiteral("param"), rule.key())
+               << RealToXml(QStringLiteral("value"), double(rule.value()), false) << "/>\n";
+    stream << "</drc>\n";
+}
+
+void TBoard::LoadRulesDRCfromXml(QTextStream* stream)
+{
+    while (!stream->atEnd()) {
+        QString line = stream->readLine();
+        if (!line.startsWith(QLatin1String("<rule")))
+            return;
+        const QList<QStringRef> params = XmlParams(&line);
+        const QString key = XmlStr(params, "param");
+        if (!key.isEmpty())
+            rulesDRC.insert(key, XmlFloat(params, "value", false));
+    }
+}
+
+// ---- open and active state
+
+void TBoard::SetOpen(bool isOpen, TWorkspace* shownIn)
+{
+    open = isOpen;
+    workspace = shownIn;
+    if (!open)
+        active = false;
+    UpdateIcon();
+}
+
+void TBoard::SetActive(bool isActive)
+{
+    active = isActive;
+    if (active)
+        open = true;
+    UpdateIcon();
 }
 
 QString TBoard::IconPath() const
@@ -78,4 +256,22 @@ QString TBoard::IconPath() const
 void TBoard::UpdateIcon()
 {
     treeItem.setIcon(0, QIcon(IconPath()));
+}
+
+void TBoard::UpdateFonts()
+{
+    const struct
+    {
+        TFont* font;
+        char const* key;
+    } fonts[] = {{&fontRefDes, "RefDesPcb"}, {&fontValue, "ValuePcb"},  {&fontNetTie, "NetTiePcb"},
+                 {&fontPadName, "PadName"},  {&fontPadNum, "PadNum"},    {&fontWireNet, "WireNet"},
+                 {&fontDimension, "Dimension"}};
+    for (auto const& entry : fonts) {
+        const QString key = QLatin1String(entry.key);
+        if (project && project->fonts.contains(key))
+            entry.font->fromString(project->fonts.value(key));
+        else
+            entry.font->fromString(TDlgFonts::DefaultFontStr(key));
+    }
 }

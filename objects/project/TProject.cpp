@@ -20,6 +20,8 @@
 #include <QSettings>
 #include <QTextStream>
 
+#include <memory>
+
 namespace {
 
 QString const projectHeader = QStringLiteral("Selvane project file");
@@ -351,6 +353,13 @@ TDocumentSaver::TextDocument TProject::SchematicDocument(bool backup)
 
 TDocumentSaver::TextDocument TProject::BoardDocument(bool backup)
 {
+    // The backup of an open board is written from a copy on the editor's workspace, so that the
+    // board itself stays as the editor holds it.
+    if (backup && board->open) {
+        const std::shared_ptr<TBoard> copy = std::make_shared<TBoard>(*board);
+        copy->SetOpen(true, board->workspace);
+        return {DocumentPath("kbo", true), [copy](QTextStream& stream) { copy->ToXml(stream); }};
+    }
     TBoard* source = board;
     return {DocumentPath("kbo", backup), [source](QTextStream& stream) { source->ToXml(stream); }};
 }

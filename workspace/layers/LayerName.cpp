@@ -4,80 +4,97 @@
 
 namespace Selvane {
 
-QString LayerName(Layer layer)
+namespace {
+
+// The English names; their translations are looked up in the QObject context.
+const char* SourceName(Layer layer)
 {
     switch (layer) {
-    case LayerNone: return QObject::tr("None");
-    case SchAnchor: return QObject::tr("Anchor");
-    case SchPrimitive: return QObject::tr("Primitive");
-    case SchNet: return QObject::tr("Net");
-    case SchNetTie: return QObject::tr("Net_Tie");
-    case SchNetTieName: return QObject::tr("Net_Tie_Name");
-    case SchBusEntry: return QObject::tr("Bus_Entry");
-    case SchBus: return QObject::tr("Bus");
-    case SchPort: return QObject::tr("Port");
-    case SchPortName: return QObject::tr("Port_Name");
-    case SchPower: return QObject::tr("Power");
-    case SchPowerName: return QObject::tr("Power_Name");
-    case SchGround: return QObject::tr("Ground");
-    case SchGroundName: return QObject::tr("Ground_Name");
-    case SchPart: return QObject::tr("Part");
-    case SchRefDes: return QObject::tr("RefDes");
-    case SchValue: return QObject::tr("Value");
-    case SchPin: return QObject::tr("Pin");
-    case SchPinName: return QObject::tr("Pin_Name");
-    case SchPinNumber: return QObject::tr("Pin_Number");
-    case SchTag: return QObject::tr("Tag");
-    case SchTitle: return QObject::tr("Title");
-    case SchErc: return QObject::tr("ERC");
-    case PcbAnchor: return QObject::tr("Anchor");
-    case TopPackage: return QObject::tr("Top_Package");
-    case TopFinish: return QObject::tr("Top_Finish");
-    case TopGlue: return QObject::tr("Top_Glue");
-    case TopKeepout: return QObject::tr("Top_Keepout");
-    case TopCourtyard: return QObject::tr("Top_Courtyard");
-    case TopAssembly: return QObject::tr("Top_Assembly");
-    case TopPaste: return QObject::tr("Top_Paste");
-    case TopSilk: return QObject::tr("Top_Silk");
-    case TopMask: return QObject::tr("Top_Mask");
-    case Top: return QObject::tr("Top");
-    case Inner1: return QObject::tr("Inner_1");
-    case Inner2: return QObject::tr("Inner_2");
-    case Inner3: return QObject::tr("Inner_3");
-    case Inner4: return QObject::tr("Inner_4");
-    case Inner5: return QObject::tr("Inner_5");
-    case Inner6: return QObject::tr("Inner_6");
-    case Bottom: return QObject::tr("Bottom");
-    case BotMask: return QObject::tr("Bot_Mask");
-    case BotSilk: return QObject::tr("Bot_Silk");
-    case BotPaste: return QObject::tr("Bot_Paste");
-    case BotAssembly: return QObject::tr("Bot_Assembly");
-    case BotCourtyard: return QObject::tr("Bot_Courtyard");
-    case BotKeepout: return QObject::tr("Bot_Keepout");
-    case BotGlue: return QObject::tr("Bot_Glue");
-    case BotFinish: return QObject::tr("Bot_Finish");
-    case BotPackage: return QObject::tr("Bot_Package");
-    case Pad: return QObject::tr("Pad");
-    case Via: return QObject::tr("Via");
-    case PadName: return QObject::tr("Pad_Name");
-    case PadNumber: return QObject::tr("Pad_Number");
-    case NonPlatedHole: return QObject::tr("Non-Plated_Hole");
-    case Keepout: return QObject::tr("Keepout");
-    case Ratlines: return QObject::tr("Ratlines");
-    case Dimension: return QObject::tr("Dimension");
-    case Milling: return QObject::tr("Milling");
-    case Outline: return QObject::tr("Outline");
-    case Drc: return QObject::tr("DRC");
-    case User0: return QObject::tr("User_0");
-    case User1: return QObject::tr("User_1");
-    case User2: return QObject::tr("User_2");
-    case User3: return QObject::tr("User_3");
-    case User4: return QObject::tr("User_4");
-    case User5: return QObject::tr("User_5");
-    case User6: return QObject::tr("User_6");
-    case User7: return QObject::tr("User_7");
-    default: return QString();
+    case LayerNone: return QT_TRANSLATE_NOOP("QObject", "None");
+    case SchAnchor: return QT_TRANSLATE_NOOP("QObject", "Anchor");
+    case SchPrimitive: return QT_TRANSLATE_NOOP("QObject", "Primitive");
+    case SchNet: return QT_TRANSLATE_NOOP("QObject", "Net");
+    case SchNetTie: return QT_TRANSLATE_NOOP("QObject", "Net_Tie");
+    case SchNetTieName: return QT_TRANSLATE_NOOP("QObject", "Net_Tie_Name");
+    case SchBusEntry: return QT_TRANSLATE_NOOP("QObject", "Bus_Entry");
+    case SchBus: return QT_TRANSLATE_NOOP("QObject", "Bus");
+    case SchPort: return QT_TRANSLATE_NOOP("QObject", "Port");
+    case SchPortName: return QT_TRANSLATE_NOOP("QObject", "Port_Name");
+    case SchPower: return QT_TRANSLATE_NOOP("QObject", "Power");
+    case SchPowerName: return QT_TRANSLATE_NOOP("QObject", "Power_Name");
+    case SchGround: return QT_TRANSLATE_NOOP("QObject", "Ground");
+    case SchGroundName: return QT_TRANSLATE_NOOP("QObject", "Ground_Name");
+    case SchPart: return QT_TRANSLATE_NOOP("QObject", "Part");
+    case SchRefDes: return QT_TRANSLATE_NOOP("QObject", "RefDes");
+    case SchValue: return QT_TRANSLATE_NOOP("QObject", "Value");
+    case SchPin: return QT_TRANSLATE_NOOP("QObject", "Pin");
+    case SchPinName: return QT_TRANSLATE_NOOP("QObject", "Pin_Name");
+    case SchPinNumber: return QT_TRANSLATE_NOOP("QObject", "Pin_Number");
+    case SchTag: return QT_TRANSLATE_NOOP("QObject", "Tag");
+    case SchTitle: return QT_TRANSLATE_NOOP("QObject", "Title");
+    case SchErc: return QT_TRANSLATE_NOOP("QObject", "ERC");
+    case PcbAnchor: return QT_TRANSLATE_NOOP("QObject", "Anchor");
+    case TopPackage: return QT_TRANSLATE_NOOP("QObject", "Top_Package");
+    case TopFinish: return QT_TRANSLATE_NOOP("QObject", "Top_Finish");
+    case TopGlue: return QT_TRANSLATE_NOOP("QObject", "Top_Glue");
+    case TopKeepout: return QT_TRANSLATE_NOOP("QObject", "Top_Keepout");
+    case TopCourtyard: return QT_TRANSLATE_NOOP("QObject", "Top_Courtyard");
+    case TopAssembly: return QT_TRANSLATE_NOOP("QObject", "Top_Assembly");
+    case TopPaste: return QT_TRANSLATE_NOOP("QObject", "Top_Paste");
+    case TopSilk: return QT_TRANSLATE_NOOP("QObject", "Top_Silk");
+    case TopMask: return QT_TRANSLATE_NOOP("QObject", "Top_Mask");
+    case Top: return QT_TRANSLATE_NOOP("QObject", "Top");
+    case Inner1: return QT_TRANSLATE_NOOP("QObject", "Inner_1");
+    case Inner2: return QT_TRANSLATE_NOOP("QObject", "Inner_2");
+    case Inner3: return QT_TRANSLATE_NOOP("QObject", "Inner_3");
+    case Inner4: return QT_TRANSLATE_NOOP("QObject", "Inner_4");
+    case Inner5: return QT_TRANSLATE_NOOP("QObject", "Inner_5");
+    case Inner6: return QT_TRANSLATE_NOOP("QObject", "Inner_6");
+    case Bottom: return QT_TRANSLATE_NOOP("QObject", "Bottom");
+    case BotMask: return QT_TRANSLATE_NOOP("QObject", "Bot_Mask");
+    case BotSilk: return QT_TRANSLATE_NOOP("QObject", "Bot_Silk");
+    case BotPaste: return QT_TRANSLATE_NOOP("QObject", "Bot_Paste");
+    case BotAssembly: return QT_TRANSLATE_NOOP("QObject", "Bot_Assembly");
+    case BotCourtyard: return QT_TRANSLATE_NOOP("QObject", "Bot_Courtyard");
+    case BotKeepout: return QT_TRANSLATE_NOOP("QObject", "Bot_Keepout");
+    case BotGlue: return QT_TRANSLATE_NOOP("QObject", "Bot_Glue");
+    case BotFinish: return QT_TRANSLATE_NOOP("QObject", "Bot_Finish");
+    case BotPackage: return QT_TRANSLATE_NOOP("QObject", "Bot_Package");
+    case Pad: return QT_TRANSLATE_NOOP("QObject", "Pad");
+    case Via: return QT_TRANSLATE_NOOP("QObject", "Via");
+    case PadName: return QT_TRANSLATE_NOOP("QObject", "Pad_Name");
+    case PadNumber: return QT_TRANSLATE_NOOP("QObject", "Pad_Number");
+    case NonPlatedHole: return QT_TRANSLATE_NOOP("QObject", "Non-Plated_Hole");
+    case Keepout: return QT_TRANSLATE_NOOP("QObject", "Keepout");
+    case Ratlines: return QT_TRANSLATE_NOOP("QObject", "Ratlines");
+    case Dimension: return QT_TRANSLATE_NOOP("QObject", "Dimension");
+    case Milling: return QT_TRANSLATE_NOOP("QObject", "Milling");
+    case Outline: return QT_TRANSLATE_NOOP("QObject", "Outline");
+    case Drc: return QT_TRANSLATE_NOOP("QObject", "DRC");
+    case User0: return QT_TRANSLATE_NOOP("QObject", "User_0");
+    case User1: return QT_TRANSLATE_NOOP("QObject", "User_1");
+    case User2: return QT_TRANSLATE_NOOP("QObject", "User_2");
+    case User3: return QT_TRANSLATE_NOOP("QObject", "User_3");
+    case User4: return QT_TRANSLATE_NOOP("QObject", "User_4");
+    case User5: return QT_TRANSLATE_NOOP("QObject", "User_5");
+    case User6: return QT_TRANSLATE_NOOP("QObject", "User_6");
+    case User7: return QT_TRANSLATE_NOOP("QObject", "User_7");
+    default: return nullptr;
     }
+}
+
+} // namespace
+
+QString LayerName(Layer layer)
+{
+    const char* name = SourceName(layer);
+    return name ? QObject::tr(name) : QString();
+}
+
+QString LayerKey(Layer layer)
+{
+    const char* name = SourceName(layer);
+    return name ? QString::fromLatin1(name) : QString();
 }
 
 } // namespace Selvane

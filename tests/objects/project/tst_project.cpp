@@ -28,8 +28,6 @@ QString const data = QStringLiteral(SELVANE_TEST_DATA "/objects/project/");
 
 QString const textHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<selvane_veva version=\"1.7.6\"/>\n";
 
-QString const emptyBoard = textHead + "<pcb format=\"1\">\n</pcb>\n";
-
 // The files of a folder with their bytes.
 QMap<QString, QByteArray> Files(QString const& folder)
 {
@@ -396,7 +394,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("demo.kpr");
         QVERIFY(WriteAll(path, ReadAll(data + "new.kpr")));
-        QVERIFY(WriteAll(dir.filePath("demo.kbo"), emptyBoard.toUtf8()));
+        QVERIFY(WriteAll(dir.filePath("demo.kbo"), ReadAll(data + "board/new.kbo")));
         TProject project(path);
         QVERIFY(!project.LoadFailed());
         QCOMPARE(project.schematic, nullptr);
@@ -417,7 +415,7 @@ private slots:
         QTest::newRow("project without end") << "demo.kpr" << project.left(project.lastIndexOf("</project>"));
         QTest::newRow("truncated schematic") << "demo.ksc" << schematic.left(schematic.size() / 2);
         QTest::newRow("schematic not text") << "demo.ksc" << QByteArray("\x00\x00\x00\x02\x00", 5);
-        QTest::newRow("truncated board") << "demo.kbo" << board.left(board.indexOf("</pcb>"));
+        QTest::newRow("truncated board") << "demo.kbo" << board.left(board.indexOf("</graphics>"));
     }
 
     void damagedProjectDoesNotOpen()
