@@ -2,8 +2,13 @@
 
 TObject::TObject(QString const& name)
     : QObject(nullptr)
+    , treeItem(this)
 {
     treeItem.setText(0, name);
 }
 
 TObject::~TObject() = default;
+
+void TObject::NameChanged()
+{
+}

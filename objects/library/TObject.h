@@ -4,6 +4,7 @@
 
 #include "graphics/base/TXmlFunc.h"
 #include "objects/ObjectsExport.h"
+#include "objects/library/TObjectNode.h"
 
 #include <QObject>
 #include <QString>
@@ -18,8 +19,11 @@ public:
     explicit TObject(QString const& name);
     ~TObject() override;
 
+    // Called after the name in column 0 of the node changed; nothing here.
+    virtual void NameChanged();
+
     // Declared first so that it is destroyed last, after the description and after the member
     // nodes of subclasses have detached themselves from it.
-    QTreeWidgetItem treeItem;
+    TObjectNode treeItem;
     QString description;
 };

@@ -296,6 +296,12 @@ QString TPackage::BaseName() const
     return treeItem.text(0).section(QLatin1Char('@'), 0, 0);
 }
 
+void TPackage::NameChanged()
+{
+    if (library)
+        library->KeepInOrder(this);
+}
+
 void TPackage::SetOpen(bool on)
 {
     open = on;
