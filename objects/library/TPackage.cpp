@@ -367,7 +367,7 @@ void TPackage::ToXml(QTextStream& stream)
         stream << StrToXml(QStringLiteral("lib"), libraryName);
     stream << ">\n";
     if (!description.isEmpty())
-        stream << "<description>\n" << TextToXml(description) << "\n</description>\n";
+        stream << "<description>\n" << TextToXml(description, true) << "\n</description>\n";
 
     if (!modelName.isEmpty()) {
         stream << "<model" << StrToXml(QStringLiteral("name"), modelName) << ">\n";
