@@ -26,8 +26,14 @@ QString Attribute(QString const& name, QString const& value)
     return QLatin1Char(' ') + name + QLatin1String("=\"") + value + QLatin1Char('"');
 }
 
-// "&" first, so that the references made next are not escaped again.
-QString Escape(QString text, bool lineBreaks)
+QString CharacterReference(QChar c)
+{
+    return QLatin1String("&#") + QString::number(c.unicode()) + QLatin1Char(';');
+}
+
+// "&" first, so that the references made next are not escaped again. With `ends`, the white
+// space at both ends becomes references (what QString::trimmed would remove).
+QString Escape(QString text, bool lineBreaks, bool ends = false)
 {
     if (text.contains(QLatin1Char('&')))
         text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
@@ -36,6 +42,21 @@ QString Escape(QString text, bool lineBreaks)
     if (lineBreaks) {
         text.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
         text.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+    }
+    if (ends && !text.isEmpty() && (text.front().isSpace() || text.back().isSpace())) {
+        int first = 0;
+        while (first < text.size() && text.at(first).isSpace())
+            ++first;
+        int last = text.size();
+        while (last > first && text.at(last - 1).isSpace())
+            --last;
+        QString escaped;
+        for (int i = 0; i < first; ++i)
+            escaped += CharacterReference(text.at(i));
+        escaped += text.midRef(first, last - first);
+        for (int i = last; i < text.size(); ++i)
+            escaped += CharacterReference(text.at(i));
+        text = escaped;
     }
     return text;
 }
@@ -122,9 +143,9 @@ QString TXmlFunc::LayerToXml(Selvane::Layer layer)
     return IntToXml(QStringLiteral("layer"), int(layer));
 }
 
-QString TXmlFunc::TextToXml(QString const& text)
+QString TXmlFunc::TextToXml(QString const& text, bool keepEnds)
 {
-    return Escape(text, false);
+    return Escape(text, false, keepEnds);
 }
 
 QString TXmlFunc::StrFromXml(QString& line, QString const& name)
@@ -177,6 +198,7 @@ QString TXmlFunc::XmlTextFromStr(QString& line, QTextStream* stream, bool trim)
     if (!stream)
         return QString();
     QString text;
+    bool first = true; // an empty first line is a line of the text too
     while (!stream->atEnd()) {
         const QString next = stream->readLine();
         if (next.contains(QLatin1String("</"))) {
@@ -186,9 +208,10 @@ QString TXmlFunc::XmlTextFromStr(QString& line, QTextStream* stream, bool trim)
                 text = QLatin1String("");
             return Unescape(text);
         }
-        if (!text.isEmpty())
+        if (!first)
             text += QLatin1Char('\n');
         text += next;
+        first = false;
     }
     return QString();
 }

@@ -27,7 +27,9 @@ public:
     static QString PointToXml(QPointF const& point, QString const& suffix);
     static QString LayerToXml(Selvane::Layer layer);
     // Element text (between an opening and a closing tag) escaped the same way, line breaks kept.
-    static QString TextToXml(QString const& text);
+    // With `keepEnds` the blanks at either end (spaces, tabs, line breaks, any white space) are
+    // written as character references, so that a reader that trims the text still keeps them.
+    static QString TextToXml(QString const& text, bool keepEnds = false);
 
     // Line readers: look one attribute up in the raw text of a line.
     static QString StrFromXml(QString& line, QString const& name);

@@ -722,7 +722,9 @@ bool TGraphicsPadItem::FromXml(QString& line, QStringList const&, int&)
     padShape = ShapeFromWord(XmlStrRef(list, "shape"));
     const float w = XmlFloat(list, "w", true);
     const float h = XmlFloat(list, "h", true);
-    if (h != 0)
+    // A rectangle's height is written whatever it is, zero too; other shapes take theirs from
+    // the width.
+    if (h != 0 || (padShape == PadRect && !XmlStrRef(list, "h").isNull()))
         SetHeight(h);
     SetWidth(w);
     const float d = XmlFloat(list, "drill", true);

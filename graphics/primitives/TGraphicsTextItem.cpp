@@ -517,13 +517,17 @@ bool TGraphicsTextItem::FromXml(QString& line, QStringList const& lines, int& in
             content = line.mid(start + 1, end < 0 ? -1 : end - start - 1);
         }
     } else {
+        // Every line up to the closing one is a line of the text, an empty first one too: a
+        // text that is a line break alone is written as two empty lines.
+        bool first = true;
         while (index >= 0 && index < lines.size()) {
             const QString& next = lines.at(index++);
             if (next.startsWith(QLatin1String("</text>")))
                 break;
-            if (!content.isEmpty())
+            if (!first)
                 content += QLatin1Char('\n');
             content += next;
+            first = false;
         }
     }
     text = Unescape(content);

@@ -434,6 +434,12 @@ bool TComponent::HasAlias(QString const& name) const
 
 // Navigator node.
 
+void TComponent::NameChanged()
+{
+    if (library)
+        library->KeepInOrder(this);
+}
+
 void TComponent::SetOpen(bool on)
 {
     open = on;

@@ -90,6 +90,9 @@ public:
     void DeleteAlias(QString const& name);
     bool HasAlias(QString const& name) const;
 
+    // Keeps the owning library in name order after a rename.
+    void NameChanged() override;
+
     // Navigator node.
     void SetOpen(bool on);
     void SetActive(bool on);

@@ -15,7 +15,7 @@ void TComponent::ToXml(QTextStream& stream)
         stream << StrToXml("lib", libraryName);
     stream << ">\n";
     if (!description.isEmpty())
-        stream << "<description>\n" << TextToXml(description) << "\n</description>\n";
+        stream << "<description>\n" << TextToXml(description, true) << "\n</description>\n";
     stream << "<parts>\n";
     for (TPart* part : parts)
         part->ToXml(stream);

@@ -68,15 +68,16 @@ QString TItemDefines::AttrLine(TGraphicsLinkedTextItem* text)
                  + TXmlFunc::PointToXml(text->pos(), QString());
     if (const int rot = text->RotationInt())
         line += TXmlFunc::IntToXml(QStringLiteral("rot"), rot);
-    if (name == QLatin1String("text")) {
+    if (name == QLatin1String("text"))
         line += TXmlFunc::LayerToXml(Selvane::Layer(text->layer));
-        if (text->align == int(Qt::AlignCenter))
-            line += TXmlFunc::StrToXml(QStringLiteral("align"), QStringLiteral("c"));
-        else if (text->align == int(Qt::AlignRight))
-            line += TXmlFunc::StrToXml(QStringLiteral("align"), QStringLiteral("r"));
-        // Last, so that nothing in the text can be taken for one of the attributes before it.
+    // The placeholders keep their alignment too: the labels made from them take it.
+    if (text->align == int(Qt::AlignCenter))
+        line += TXmlFunc::StrToXml(QStringLiteral("align"), QStringLiteral("c"));
+    else if (text->align == int(Qt::AlignRight))
+        line += TXmlFunc::StrToXml(QStringLiteral("align"), QStringLiteral("r"));
+    // Last, so that nothing in the text can be taken for one of the attributes before it.
+    if (name == QLatin1String("text"))
         line += TXmlFunc::StrToXml(QStringLiteral("text"), text->text);
-    }
     return line + QStringLiteral("/>");
 }
 
@@ -91,6 +92,11 @@ TGraphicsLinkedTextItem* TItemDefines::FromAttrLine(QString& line, Selvane::Laye
     QString content;
     Selvane::Layer l = Selvane::LayerNone;
     int align = Qt::AlignLeft;
+    const QString alignment = TXmlFunc::StrFromXml(head, QStringLiteral("align"));
+    if (alignment == QLatin1String("c"))
+        align = Qt::AlignCenter;
+    else if (alignment == QLatin1String("r"))
+        align = Qt::AlignRight;
     if (name == QLatin1String("refdes")) {
         content = refDesText;
         l = refDesLayer;
@@ -103,11 +109,6 @@ TGraphicsLinkedTextItem* TItemDefines::FromAttrLine(QString& line, Selvane::Laye
         l = TXmlFunc::LayerFromXml(head);
         if (l == Selvane::LayerNone)
             l = otherLayer;
-        const QString alignment = TXmlFunc::StrFromXml(head, QStringLiteral("align"));
-        if (alignment == QLatin1String("c"))
-            align = Qt::AlignCenter;
-        else if (alignment == QLatin1String("r"))
-            align = Qt::AlignRight;
     } else {
         return nullptr;
     }

@@ -92,6 +92,33 @@ QString Insert(TLibrary* owner, QList<T*>& list, QTreeWidgetItem& group, T* elem
     return name;
 }
 
+// After a rename: the element taken out of its list and put back at its place in name order, so
+// that the list stays what a reload of the saved file gives. Its node moves along, and a view
+// showing it keeps it current, selected and expanded as it was.
+template <class T>
+void Reorder(QList<T*>& list, QTreeWidgetItem& group, T* element)
+{
+    const int at = list.indexOf(element);
+    if (at < 0)
+        return;
+    list.removeAt(at);
+    const int index = InsertionIndex(list, NameOf(element));
+    list.insert(index, element);
+    QTreeWidgetItem* node = &element->treeItem;
+    if (index == at || group.indexOfChild(node) < 0)
+        return;
+    QTreeWidget* tree = group.treeWidget();
+    const bool current = tree && tree->currentItem() == node;
+    const bool selected = node->isSelected();
+    const bool expanded = node->isExpanded();
+    group.removeChild(node);
+    group.insertChild(std::min(index, group.childCount()), node);
+    node->setExpanded(expanded);
+    node->setSelected(selected);
+    if (current)
+        tree->setCurrentItem(node);
+}
+
 // Takes the first element of that name out; the caller owns it.
 template <class T>
 T* Take(QList<T*>& list, QTreeWidgetItem& group, QString const& name)
@@ -266,6 +293,16 @@ QString TLibrary::AddPackage(TPackage* package, bool rename)
 QString TLibrary::AddComponent(TComponent* component, bool rename)
 {
     return Insert(this, components, componentsNode, component, rename);
+}
+
+void TLibrary::KeepInOrder(TPackage* package)
+{
+    Reorder(packages, packagesNode, package);
+}
+
+void TLibrary::KeepInOrder(TComponent* component)
+{
+    Reorder(components, componentsNode, component);
 }
 
 TPackage* TLibrary::RemovePackage(QString const& name)

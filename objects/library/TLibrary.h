@@ -1,6 +1,6 @@
-// One library file in memory: it owns its packages and components, keeps both in name order,
-// shows itself as a navigator node with two group nodes, and reads and writes its file in the
-// text form and in the older binary form.
+// One library file in memory: it owns its packages and components, keeps both in name order at
+// all times (the order a reload gives, renames included), shows itself as a navigator node with
+// two group nodes, and reads and writes its file in the text form and in the older binary form.
 #pragma once
 
 #include "application/Selvane.h"
@@ -40,6 +40,10 @@ public:
     // first free number. Returns the name used. The count captions are the caller's.
     QString AddPackage(TPackage* package, bool rename);
     QString AddComponent(TComponent* component, bool rename);
+    // Moves an element of this library whose name changed to its place in name order, its node
+    // along with it; nothing for an element the library does not hold. The elements call it.
+    void KeepInOrder(TPackage* package);
+    void KeepInOrder(TComponent* component);
     // Takes the first element of that name out without deleting it; the caller owns it.
     TPackage* RemovePackage(QString const& name);
     TComponent* RemoveComponent(QString const& name);

@@ -28,12 +28,13 @@ bool ReadUpToEnding(QTextStream* stream, QString& text, QLatin1String close)
 }
 
 // A package entry's description from its first line and, for the multi-line form, the following
-// lines up to the one beginning with "</package"; false when the stream ends first.
+// lines up to the one beginning with "</package"; false when the stream ends first. The text is
+// trimmed before its references are read, so that blanks written as references are kept.
 bool ReadPackageDescription(QString const& line, QTextStream* stream, QString& description)
 {
     if (line.endsWith(packageClose)) {
         const int open = TTextDocument::TagEnd(line);
-        description = TXmlFunc::Unescape(line.mid(open + 1, line.size() - open - 1 - packageClose.size()));
+        description = TXmlFunc::Unescape(line.mid(open + 1, line.size() - open - 1 - packageClose.size()).trimmed());
         return true;
     }
     if (!line.endsWith(QLatin1String("\">")))
@@ -51,8 +52,28 @@ bool ReadPackageDescription(QString const& line, QTextStream* stream, QString& d
         text += next;
         first = false;
     }
-    description = TXmlFunc::Unescape(text);
+    description = TXmlFunc::Unescape(text.trimmed());
     return true;
+}
+
+// Line breaks of an alias description are written as "^", as library files have always held
+// them; a "^" of the text itself is written as a reference, so that it reads back as itself.
+QString AliasDescriptionToXml(QString const& text)
+{
+    QString attribute = TXmlFunc::StrToXml(QStringLiteral("descr"), text);
+    attribute.replace(QLatin1Char('^'), QLatin1String("&#94;"));
+    attribute.replace(QLatin1String("&#10;"), QLatin1String("^"));
+    return attribute;
+}
+
+// The "^" are taken for line breaks before the references are read.
+QString AliasDescriptionFromXml(QStringRef const& value)
+{
+    if (value.isNull())
+        return QString();
+    QString text = value.toString();
+    text.replace(QLatin1Char('^'), QLatin1Char('\n'));
+    return TXmlFunc::Unescape(text);
 }
 
 // The lines of one component entry after its first line, up to "</component>".
@@ -81,9 +102,8 @@ bool ReadComponentEntry(QTextStream* stream, QString& description, QStringList& 
                 if (!alias.startsWith(QLatin1String("<alias ")))
                     continue;
                 const QList<QStringRef> params = TXmlFunc::XmlParams(&alias);
-                QString text = TXmlFunc::XmlStr(params, "descr");
-                text.replace(QLatin1Char('^'), QLatin1Char('\n'));
-                block << TXmlFunc::XmlStr(params, "name") << TXmlFunc::XmlStr(params, "value") << text
+                block << TXmlFunc::XmlStr(params, "name") << TXmlFunc::XmlStr(params, "value")
+                      << AliasDescriptionFromXml(TXmlFunc::XmlStrRef(params, "descr"))
                       << TXmlFunc::XmlStr(params, "pkgs");
             }
             aliases << block;
@@ -107,7 +127,7 @@ void TLibraryTextFile::WriteLibraryHead(QTextStream& stream, QString const& desc
 {
     stream << "<library format=\"" << Format << "\">\n";
     if (!description.isEmpty())
-        stream << descriptionOpen << '\n' << TXmlFunc::TextToXml(description) << '\n' << descriptionClose << '\n';
+        stream << descriptionOpen << '\n' << TXmlFunc::TextToXml(description, true) << '\n' << descriptionClose << '\n';
 }
 
 void TLibraryTextFile::WritePackageEntry(QTextStream& stream, QString const& name, unsigned char status,
@@ -120,7 +140,7 @@ void TLibraryTextFile::WritePackageEntry(QTextStream& stream, QString const& nam
         stream << "/>\n";
         return;
     }
-    const QString text = TXmlFunc::TextToXml(description);
+    const QString text = TXmlFunc::TextToXml(description, true);
     if (text.contains(QLatin1Char('\n')))
         stream << ">\n" << text << '\n' << packageClose << '\n';
     else
@@ -139,7 +159,7 @@ void TLibraryTextFile::WriteComponentEntry(QTextStream& stream, QString const& n
         stream << TXmlFunc::IntToXml(QStringLiteral("status"), status);
     stream << ">\n";
     if (!description.isEmpty())
-        stream << descriptionOpen << TXmlFunc::TextToXml(description) << descriptionClose << '\n';
+        stream << descriptionOpen << TXmlFunc::TextToXml(description, true) << descriptionClose << '\n';
     if (!aliases.isEmpty()) {
         stream << "<aliases>\n";
         for (QStringList const& alias : aliases) {
@@ -149,7 +169,7 @@ void TLibraryTextFile::WriteComponentEntry(QTextStream& stream, QString const& n
             if (!alias.at(1).isEmpty())
                 stream << TXmlFunc::StrToXml(QStringLiteral("value"), alias.at(1));
             if (!alias.at(2).isEmpty())
-                stream << TXmlFunc::StrToXml(QStringLiteral("descr"), QString(alias.at(2)).replace(QLatin1Char('\n'), QLatin1Char('^')));
+                stream << AliasDescriptionToXml(alias.at(2));
             if (!alias.at(3).isEmpty())
                 stream << TXmlFunc::StrToXml(QStringLiteral("pkgs"), alias.at(3));
             stream << "/>\n";
@@ -207,7 +227,7 @@ bool TLibraryTextFile::ReadIndex(QTextStream* stream, TLibraryContent& content, 
         if (!ReadPackageDescription(line, stream, text))
             return false;
         if (!name.isEmpty())
-            content.AddPackage(name, text.trimmed(), (unsigned char)(status & 0xFF));
+            content.AddPackage(name, text, (unsigned char)(status & 0xFF));
     }
 
     for (;;) {

@@ -4,6 +4,7 @@
 
 TObject::TObject(QString const& name)
     : QObject(nullptr)
+    , treeItem(this)
 {
     treeItem.setText(0, name);
 }
@@ -23,4 +24,8 @@ bool TObject::DescriptionFromXml(QString& line, QTextStream* stream)
         return false;
     description = text;
     return true;
+}
+
+void TObject::NameChanged()
+{
 }

@@ -4,6 +4,7 @@
 
 #include "graphics/base/TXmlFunc.h"
 #include "objects/ObjectsExport.h"
+#include "objects/library/TObjectNode.h"
 
 #include <QObject>
 #include <QString>
@@ -25,10 +26,12 @@ public:
     void DescriptionToXml(QTextStream& stream) const;
     // Reads the element opened on `line` (trimmed); false when the stream ends before it closes.
     bool DescriptionFromXml(QString& line, QTextStream* stream);
+    // Called after the name in column 0 of the node changed; nothing here.
+    virtual void NameChanged();
 
     // Declared first so that it is destroyed last, after the description and after the member
     // nodes of subclasses have detached themselves from it.
-    QTreeWidgetItem treeItem;
+    TObjectNode treeItem;
     QString description;
     // An editor shows the object; the object is the active one of its editor (or the active
     // project or library of its program).

@@ -296,6 +296,12 @@ QString TPackage::BaseName() const
     return treeItem.text(0).section(QLatin1Char('@'), 0, 0);
 }
 
+void TPackage::NameChanged()
+{
+    if (library)
+        library->KeepInOrder(this);
+}
+
 void TPackage::SetOpen(bool on)
 {
     open = on;
@@ -361,7 +367,7 @@ void TPackage::ToXml(QTextStream& stream)
         stream << StrToXml(QStringLiteral("lib"), libraryName);
     stream << ">\n";
     if (!description.isEmpty())
-        stream << "<description>\n" << TextToXml(description) << "\n</description>\n";
+        stream << "<description>\n" << TextToXml(description, true) << "\n</description>\n";
 
     if (!modelName.isEmpty()) {
         stream << "<model" << StrToXml(QStringLiteral("name"), modelName) << ">\n";

@@ -53,6 +53,9 @@ public:
     // The name up to its first "@", which the library adds to clashing names.
     QString BaseName() const;
 
+    // Keeps the owning library in name order after a rename.
+    void NameChanged() override;
+
     // Navigator node.
     void SetOpen(bool on);
     void SetActive(bool on);

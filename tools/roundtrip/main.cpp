@@ -2,13 +2,18 @@
 // with the footprints below its folder, a folder of KiCad footprints ".pretty" or one ".kicad_mod",
 // P-CAD ASCII ".lia") and each library of the suite (".klb") loaded, then saved, the saved file
 // loaded and saved again. Prints per library the counts of components, packages and pads and
-// whether the two saves are byte for byte the same.
+// whether the two saves are byte for byte the same; the library read back is also compared with
+// the one saved, value by value (texts, places, sizes), and the first value that differs is named
+// ("other values: ...").
 //
-//     selvaneRoundTrip file-or-folder...
+//     selvaneRoundTrip [--keep folder] file-or-folder...
 //
+// With --keep, the two saves of each library whose saves or values differ are left in that
+// folder as "<name>.first.klb" and "<name>.second.klb", to be compared by hand.
 // Folders are read through, sub-folders included; files of other kinds in them are passed over,
 // and a ".pretty" folder is one library.
-// Exits with 1 when any file fails to read, write or read back, or its two saves differ.
+// Exits with 1 when any file fails to read, write or read back, its two saves differ or it reads
+// back with other values.
 
 #include "graphics/board/TGraphicsPadItem.h"
 #include "objects/import/TImportFunc.h"
@@ -18,6 +23,7 @@
 #include "objects/import/pcad/TParserPcadLibrary.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
+#include "tools/roundtrip/TLibraryValues.h"
 
 #include <QApplication>
 #include <QDir>
@@ -141,8 +147,9 @@ bool Save(TLibrary& library, QString const& path, QByteArray& bytes, QString& er
     return true;
 }
 
-// One file's round trip; false when it failed or the saves differ. Prints its line.
-bool RoundTrip(QFileInfo const& info, QDir const& scratch, QTextStream& out)
+// One file's round trip; false when it failed, the saves differ or the library reads back with
+// other values. Prints its line. The saves of such a library are copied into `keep` when it is set.
+bool RoundTrip(QFileInfo const& info, QDir const& scratch, QString const& keep, QTextStream& out)
 {
     out << info.filePath() << '\t';
     QString error;
@@ -152,6 +159,7 @@ bool RoundTrip(QFileInfo const& info, QDir const& scratch, QTextStream& out)
     const QString secondPath = scratch.filePath(QStringLiteral("second.klb"));
     bool ok = library && Save(*library, firstPath, first, error);
     Counts counts = library ? CountsOf(*library) : Counts();
+    QString valueDifference;
     if (ok) {
         TLibrary reread(firstPath);
         ok = reread.LoadFromFile();
@@ -161,14 +169,25 @@ bool RoundTrip(QFileInfo const& info, QDir const& scratch, QTextStream& out)
             ok = false, error = QStringLiteral("the saved file reads back with other counts");
         else
             ok = Save(reread, secondPath, second, error);
+        if (ok)
+            valueDifference = TLibraryValues::FirstDifference(TLibraryValues(*library), TLibraryValues(reread));
     }
     out << counts.components << '\t' << counts.packages << '\t' << counts.pads << '\t';
     if (!ok)
         out << "failed: " << error << '\n';
+    else if (!valueDifference.isEmpty())
+        out << (first == second ? "identical" : "DIFFERENT") << "\tother values: " << valueDifference << '\n';
     else
         out << (first == second ? "identical" : "DIFFERENT") << '\n';
+    if (ok && (first != second || !valueDifference.isEmpty()) && !keep.isEmpty()) {
+        const QString base = QDir(keep).filePath(info.completeBaseName());
+        QFile::remove(base + QLatin1String(".first.klb"));
+        QFile::remove(base + QLatin1String(".second.klb"));
+        QFile::copy(firstPath, base + QLatin1String(".first.klb"));
+        QFile::copy(secondPath, base + QLatin1String(".second.klb"));
+    }
     out.flush();
-    return ok && first == second;
+    return ok && first == second && valueDifference.isEmpty();
 }
 
 } // namespace
@@ -184,9 +203,18 @@ int main(int argc, char** argv)
     });
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    QStringList const args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    QString keep;
+    if (args.size() >= 2 && args.first() == QLatin1String("--keep")) {
+        keep = args.at(1);
+        args = args.mid(2);
+        if (!QDir().mkpath(keep)) {
+            QTextStream(stderr) << "cannot make the folder " << keep << '\n';
+            return 1;
+        }
+    }
     if (args.isEmpty()) {
-        QTextStream(stderr) << "usage: selvaneRoundTrip file-or-folder...\n";
+        QTextStream(stderr) << "usage: selvaneRoundTrip [--keep folder] file-or-folder...\n";
         return 2;
     }
     QTemporaryDir scratch;
@@ -215,7 +243,7 @@ int main(int argc, char** argv)
     out << "file\tcomponents\tpackages\tpads\tsaves\n";
     int failed = 0;
     for (QFileInfo const& info : files)
-        if (!RoundTrip(info, QDir(scratch.path()), out))
+        if (!RoundTrip(info, QDir(scratch.path()), keep, out))
             ++failed;
     out << files.size() - failed << " passed, " << failed << " failed\n";
     return failed ? 1 : 0;

@@ -246,12 +246,51 @@ private slots:
         QCOMPARE(stream.readLine(), nextLine);
     }
 
+    // Without trimming, every line up to the closing one is text, empty first lines too.
+    void untrimmedElementTextKeepsEmptyFirstLines()
+    {
+        QString first = "<text>";
+        QString rest = "\n\nsecond\n</text>";
+        QTextStream stream(&rest, QIODevice::ReadOnly);
+        QCOMPARE(TXmlFunc::XmlTextFromStr(first, &stream, false), QString("\n\nsecond"));
+    }
+
     void elementTextWithoutClosingLine()
     {
         QString first = "<description>";
         QString rest = "one\ntwo";
         QTextStream stream(&rest, QIODevice::ReadOnly);
         QVERIFY(TXmlFunc::XmlTextFromStr(first, &stream, true).isNull());
+    }
+
+    // Readers trim element text; blanks at its ends written as references survive that, in the
+    // one-line and the multi-line form, and inner blanks are written as they are.
+    void elementTextKeepsBlankEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("xml");
+        QTest::addRow("leading blank") << " Molex" << "&#32;Molex";
+        QTest::addRow("trailing blank") << "Petal " << "Petal&#32;";
+        QTest::addRow("tabs and blanks") << "\t a b \t" << "&#9;&#32;a b&#32;&#9;";
+        QTest::addRow("line break alone") << "\n" << "&#10;";
+        QTest::addRow("blanks only") << "  " << "&#32;&#32;";
+        QTest::addRow("inner blanks") << "a  b" << "a  b";
+        QTest::addRow("lines with blanks") << "one \n two " << "one \n two&#32;";
+        QTest::addRow("markup at the ends") << " <b> " << "&#32;&lt;b>&#32;";
+        QTest::addRow("no-break space") << QString::fromUtf8("\u00a0x") << "&#160;x";
+        QTest::addRow("empty") << "" << "";
+    }
+    void elementTextKeepsBlankEnds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, xml);
+        QCOMPARE(TXmlFunc::TextToXml(text, true), xml);
+        QString first = "<description>";
+        QString body = xml + "\n</description>";
+        QTextStream stream(&body, QIODevice::ReadOnly);
+        QCOMPARE(TXmlFunc::XmlTextFromStr(first, &stream, true), text);
+        QString line = "<description>" + xml + "</description>";
+        QCOMPARE(TXmlFunc::XmlTextFromStr(line, nullptr, true), text);
     }
 
     // Element text with markup in it would end the element early on reading; escaped it comes back whole.

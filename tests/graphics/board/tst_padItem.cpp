@@ -143,6 +143,41 @@ private slots:
         QCOMPARE(again.padPath, pad.padPath);
     }
 
+    // A rectangle's written height is its height, zero too; a line without one (never written
+    // for a rectangle) keeps the height of a new pad, as before.
+    void sizeReadBack_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<bool>("writtenAlike");
+        QTest::addRow("rect 0 x 0") << "<pad num=\"1\" x=\"0\" y=\"0\" shape=\"rect\" w=\"0\" h=\"0\" layer=\"68\"/>"
+                                    << QSizeF(0, 0) << true;
+        QTest::addRow("rect 2 x 0") << "<pad num=\"1\" x=\"0\" y=\"0\" shape=\"rect\" w=\"2\" h=\"0\" layer=\"68\"/>"
+                                    << QSizeF(2, 0) << true;
+        QTest::addRow("rect 0 x 1") << "<pad num=\"1\" x=\"0\" y=\"0\" shape=\"rect\" w=\"0\" h=\"1\" layer=\"68\"/>"
+                                    << QSizeF(0, 1) << true;
+        QTest::addRow("round 0") << "<pad num=\"1\" x=\"0\" y=\"0\" shape=\"round\" w=\"0\" drill=\"0.5\"/>"
+                                 << QSizeF(0, 0) << true;
+        QTest::addRow("rect without height") << "<pad num=\"1\" x=\"0\" y=\"0\" shape=\"rect\" w=\"1\" layer=\"68\"/>"
+                                             << QSizeF(1, 2) << false;
+    }
+    void sizeReadBack()
+    {
+        QFETCH(QString, line);
+        QFETCH(QSizeF, size);
+        QFETCH(bool, writtenAlike);
+        TGraphicsPadItem pad;
+        ReadXml(pad, line);
+        QVERIFY(qAbs(pad.rect.width() - size.width() * TXmlFunc::sceneUnitsPerMm) < 1e-3);
+        QVERIFY(qAbs(pad.rect.height() - size.height() * TXmlFunc::sceneUnitsPerMm) < 1e-3);
+        const QString written = pad.ToXml();
+        QCOMPARE(written == line, writtenAlike);
+        TGraphicsPadItem again;
+        ReadXml(again, written);
+        QCOMPARE(again.rect, pad.rect);
+        QCOMPARE(again.ToXml(), written);
+    }
+
     void xmlReadingEdges()
     {
         TGraphicsPadItem pad;

@@ -240,8 +240,13 @@ private slots:
         QTest::addRow("reference-like") << "&lt; &amp;" << 1;
         QTest::addRow("trailing empty line") << "A\n" << 4;
         QTest::addRow("empty") << "" << 1;
+        QTest::addRow("line break alone") << "\n" << 4;
+        QTest::addRow("two line breaks") << "\n\n" << 5;
+        QTest::addRow("leading line break") << "\nB" << 4;
+        QTest::addRow("blanks at the ends") << " R1 " << 1;
     }
-    // Texts with "<" or "&" used to be written raw and read back cut or changed.
+    // Texts with "<" or "&" used to be written raw and read back cut or changed; a text opening
+    // with a line break read back without it.
     void xmlRoundTrip()
     {
         QFETCH(QString, content);
@@ -267,12 +272,13 @@ private slots:
 
     void xmlReadingEdges()
     {
-        // A leading empty line is not kept; a missing size keeps 50; no closing line takes the rest.
+        // A leading empty line is a line of the text; a missing size keeps 50; no closing line
+        // takes the rest.
         QStringList lines{"<text x=\"0\" y=\"0\" size=\"0\" layer=\"15\">", "", "B", "</text>"};
         TGraphicsTextItem text;
         int index = 1;
         QVERIFY(text.FromXml(lines[0], lines, index));
-        QCOMPARE(text.text, QString("B"));
+        QCOMPARE(text.text, QString("\nB"));
         QCOMPARE(index, 4);
         QCOMPARE(text.font.font.pixelSize(), 50);
         QStringList open{"<text x=\"1\" y=\"2\">", "A", "B"};

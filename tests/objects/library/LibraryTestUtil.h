@@ -1,4 +1,5 @@
-// Reading and writing single package and part elements and records for the library object tests.
+// Reading and writing single package and part elements and records, and the names of a
+// library's elements, for the library object tests.
 #pragma once
 
 #include "graphics/base/TXmlFunc.h"
@@ -7,9 +8,20 @@
 #include <QDataStream>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 namespace LibraryTestUtil {
+
+// The names of a library's packages or components, in list order.
+template <class T>
+QStringList Names(QList<T*> const& list)
+{
+    QStringList names;
+    for (T* element : list)
+        names << element->treeItem.text(0);
+    return names;
+}
 
 inline QString Fixture(QString const& name)
 {

@@ -5,20 +5,15 @@
 #include "objects/library/TComponent.h"
 #include "objects/library/TPackage.h"
 #include "objects/library/TPart.h"
+#include "tests/objects/library/LibraryTestUtil.h"
 
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
-namespace {
+using LibraryTestUtil::Names;
 
-QStringList Names(QList<TPackage*> const& list)
-{
-    QStringList names;
-    for (TPackage* package : list)
-        names << package->treeItem.text(0);
-    return names;
-}
+namespace {
 
 QStringList ChildTexts(QTreeWidgetItem const& node)
 {
@@ -71,6 +66,86 @@ private slots:
         for (TPackage* package : library.packages)
             QCOMPARE(package->library, &library);
         QCOMPARE(library.PackageNames(), QStringList({"0805", "DIP8", "DIP8", "SO8", "TO220"}));
+    }
+
+    // A rename, whoever makes it (an import renames a component it added, the library program
+    // renames through the node), moves the element to its place in name order, the order a
+    // reload of the saved file gives; the nodes follow.
+    void renameKeepsNameOrder_data()
+    {
+        QTest::addColumn<bool>("packages");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addRow("component to the front") << false << QStringList{"OSCILLATORSMD", "OSCILLATORXO"}
+                                                << "OSCILLATORXO" << "OSCILLATOR"
+                                                << QStringList{"OSCILLATOR", "OSCILLATORSMD"};
+        QTest::addRow("package to the end") << true << QStringList{"A", "B", "C"} << "A" << "D"
+                                            << QStringList{"B", "C", "D"};
+        QTest::addRow("same place") << true << QStringList{"A", "C"} << "A" << "B" << QStringList{"B", "C"};
+        QTest::addRow("into the middle") << false << QStringList{"A", "B", "C", "D"} << "D" << "BB"
+                                         << QStringList{"A", "B", "BB", "C"};
+    }
+    void renameKeepsNameOrder()
+    {
+        QFETCH(bool, packages);
+        QFETCH(QStringList, names);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("order.klb");
+        TLibrary library(path);
+        for (QString const& name : names)
+            packages ? library.AddPackage(new TPackage(name), false) : library.AddComponent(new TComponent(name), false);
+        TObject* renamed = packages ? static_cast<TObject*>(library.FindPackage(from)) : library.FindComponent(from);
+        renamed->treeItem.setText(0, to);
+        QCOMPARE(packages ? Names(library.packages) : Names(library.components), expected);
+        QCOMPARE(ChildTexts(packages ? library.packagesNode : library.componentsNode), expected);
+
+        QVERIFY(library.SaveToFile());
+        TLibrary reread(path);
+        QVERIFY(reread.LoadFromFile());
+        QCOMPARE(packages ? Names(reread.packages) : Names(reread.components), expected);
+    }
+
+    // A copy not yet added (it still names the library) is renamed without touching the library;
+    // added, it takes its place.
+    void renamedCopyLeavesTheLibraryAlone()
+    {
+        TLibrary library("a.klb");
+        library.CreateComponent("B");
+        library.CreateComponent("C");
+        auto* copy = new TComponent(*library.components.last());
+        QCOMPARE(copy->library, &library);
+        copy->treeItem.setText(0, "A");
+        QCOMPARE(library.ComponentNames(), QStringList({"B", "C"}));
+        library.AddComponent(copy, false);
+        QCOMPARE(library.components.first(), copy);
+        QCOMPARE(ChildTexts(library.componentsNode), QStringList({"A", "B", "C"}));
+    }
+
+    // In a shown tree the moved node stays current, selected and expanded.
+    void renamedNodeKeepsItsStateInATree()
+    {
+        QTreeWidget tree;
+        TLibrary library("a.klb");
+        tree.addTopLevelItem(&library.treeItem);
+        library.treeItem.setExpanded(true);
+        library.CreateComponent("A");
+        TComponent* component = library.CreateComponent("B");
+        component->AddAlias("B2", "", "", "");
+        component->treeItem.setExpanded(true);
+        tree.setCurrentItem(&component->treeItem);
+        component->treeItem.setText(0, "0");
+        QCOMPARE(library.components.first(), component);
+        QCOMPARE(library.componentsNode.child(0), &component->treeItem);
+        QCOMPARE(tree.currentItem(), &component->treeItem);
+        QVERIFY(component->treeItem.isSelected());
+        QVERIFY(component->treeItem.isExpanded());
+        QCOMPARE(component->AliasNames(), QStringList({"B2"}));
+        tree.takeTopLevelItem(0);
     }
 
     void clashingNameGetsTheFirstFreeNumber()

@@ -1,16 +1,22 @@
 // The library text file: writing, full and index-only reading, one component, embedding, and
-// damaged, truncated and refused files.
+// damaged, truncated and refused files; blanks and aliases read back as written, and a file
+// saved before reads as it did.
 #include "objects/library/TLibrary.h"
 
 #include "application/TApplication.h"
 #include "bench/library/LibraryGenerator.h"
+#include "graphics/board/TGraphicsPadItem.h"
+#include "graphics/primitives/TGraphicsLinkedTextItem.h"
 #include "objects/TDocumentSaver.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibraryTextFile.h"
 #include "objects/library/TPackage.h"
+#include "tests/objects/library/LibraryTestUtil.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+using LibraryTestUtil::Names;
 
 namespace {
 
@@ -192,6 +198,135 @@ private slots:
         QVERIFY(library.LoadContentFromFile(content));
         QCOMPARE(content.packageDescriptions, QStringList({"package </package>\nand </description>"}));
         QCOMPARE(content.componentDescriptions, QStringList({"</description>\nend"}));
+    }
+
+    // Readers trim descriptions; blanks at their ends are written so that they survive, for the
+    // library, a package and a component, in the index and in the element alike.
+    void descriptionBlanksReadBack_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addRow("leading blank") << " Molex Micro USB";
+        QTest::addRow("trailing blank") << "Petal-Medium ";
+        QTest::addRow("blanks and tabs at both ends") << " \t both \t ";
+        QTest::addRow("lines with blanks") << " first \nsecond \n";
+        QTest::addRow("line break alone") << "\n";
+        QTest::addRow("markup at the ends") << " </description> ";
+        QTest::addRow("no blanks") << "plain text";
+    }
+    void descriptionBlanksReadBack()
+    {
+        QFETCH(QString, description);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("blanks.klb");
+        {
+            TLibrary library(path);
+            library.description = description;
+            library.CreatePackage("P")->description = description;
+            TComponent* component = library.CreateComponent("C");
+            component->description = description;
+            component->AddPackage("P");
+            QVERIFY(library.SaveToFile());
+        }
+        const QByteArray first = ReadAll(path);
+        TLibrary library(path);
+        QVERIFY(library.LoadFromFile());
+        QCOMPARE(library.description, description);
+        QCOMPARE(library.FindPackage("P")->description, description);
+        QCOMPARE(library.FindComponent("C")->description, description);
+        TLibraryContent content;
+        QVERIFY(library.LoadContentFromFile(content));
+        QCOMPARE(content.packageDescriptions, QStringList({description}));
+        QCOMPARE(content.componentDescriptions, QStringList({description}));
+        QVERIFY(library.SaveToFile());
+        QCOMPARE(ReadAll(path), first);
+    }
+
+    // Alias descriptions keep "^" for their line breaks, as files always had; a "^" of the text
+    // itself reads back as itself. The aliases keep their order, which is not the name order.
+    void aliasesReadBack_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("attribute");
+        QTest::addRow("line break") << "two\nlines" << " descr=\"two^lines\"";
+        QTest::addRow("caret") << "10^6 Hz" << " descr=\"10&#94;6 Hz\"";
+        QTest::addRow("caret and line break") << "x^y\nz" << " descr=\"x&#94;y^z\"";
+        QTest::addRow("blanks at the ends") << " padded " << " descr=\" padded \"";
+        QTest::addRow("reference-like") << "&#94;" << " descr=\"&amp;#94;\"";
+    }
+    void aliasesReadBack()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, attribute);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("aliases.klb");
+        {
+            TLibrary library(path);
+            library.CreatePackage("P");
+            TComponent* component = library.CreateComponent("C");
+            component->AddPackage("P");
+            component->AddAlias("Z", "", description, "");
+            component->AddAlias("A", "1k", "", "P");
+            QVERIFY(library.SaveToFile());
+        }
+        const QByteArray first = ReadAll(path);
+        QVERIFY2(first.contains(("<alias name=\"Z\"" + attribute + "/>").toUtf8()), first.constData());
+        TLibrary library(path);
+        QVERIFY(library.LoadFromFile());
+        TComponent* component = library.FindComponent("C");
+        QCOMPARE(component->AliasNames(), QStringList({"Z", "A"}));
+        QCOMPARE(component->Alias("Z"), QStringList({"Z", "", description, ""}));
+        QCOMPARE(component->Alias("A"), QStringList({"A", "1k", "", "P"}));
+        QVERIFY(library.SaveToFile());
+        QCOMPARE(ReadAll(path), first);
+    }
+
+    // A library saved before blanks were kept reads with the values it always gave, blanks
+    // trimmed, its aliases in their order; the line-break text and the zero-size pad it holds
+    // now read as they were written (once an empty text and a 0 x 2 mm pad). Saved again, it
+    // reads back alike.
+    void librarySavedBeforeReadsAlike()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("saved.klb");
+        QVERIFY(QFile::copy(Data("saved-1.7.6.klb"), path));
+        TLibrary library(path);
+        QVERIFY(library.LoadFromFile());
+        QCOMPARE(library.description, QString("Library with blanks"));
+        QCOMPARE(Names(library.packages), QStringList({"ABC", "ZERO-PAD"}));
+        QCOMPARE(library.FindPackage("ABC")->description, QString("Two lines \nwith blanks"));
+        TPackage* zero = library.FindPackage("ZERO-PAD");
+        QCOMPARE(zero->description, QString("Package with a leading blank"));
+        QCOMPARE(Names(library.components), QStringList({"OSCILLATOR", "OSCILLATOR-SMD"}));
+        TComponent* oscillator = library.FindComponent("OSCILLATOR");
+        QCOMPARE(oscillator->description, QString("Oscillator"));
+        QCOMPARE(library.FindComponent("OSCILLATOR-SMD")->description, QString("SMD oscillator"));
+        QCOMPARE(oscillator->Aliases(), QStringList({"OSC-B", "", "second ", "", "OSC-A", "", "first\nline\nnext", ""}));
+
+        QCOMPARE(zero->items.size(), 5);
+        auto* pad = dynamic_cast<TGraphicsPadItem*>(zero->items.at(0));
+        QVERIFY(pad);
+        QCOMPARE(pad->rect.size(), QSizeF(0, 0));
+        auto* other = dynamic_cast<TGraphicsPadItem*>(zero->items.at(1));
+        QVERIFY(other);
+        QVERIFY(qAbs(other->rect.width() - 2 * TXmlFunc::sceneUnitsPerMm) < 1e-3);
+        QVERIFY(qAbs(other->rect.height() - TXmlFunc::sceneUnitsPerMm) < 1e-3);
+        auto* lineBreak = dynamic_cast<TGraphicsTextItem*>(zero->items.at(2));
+        QVERIFY(lineBreak);
+        QCOMPARE(lineBreak->text, QString("\n"));
+        auto* twoLines = dynamic_cast<TGraphicsTextItem*>(zero->items.at(3));
+        QVERIFY(twoLines);
+        QCOMPARE(twoLines->text, QString(" two\nlines "));
+        auto* refDes = dynamic_cast<TGraphicsLinkedTextItem*>(zero->items.at(4));
+        QVERIFY(refDes);
+        QCOMPARE(refDes->text, QString("<RefDes>"));
+        QCOMPARE(refDes->align, int(Qt::AlignLeft));
+
+        QVERIFY(library.SaveToFile());
+        const QByteArray first = ReadAll(path);
+        TLibrary again(path);
+        QVERIFY(again.LoadFromFile());
+        QVERIFY(again.SaveToFile());
+        QCOMPARE(ReadAll(path), first);
     }
 
     void emptyDescriptionLeavesTheLibraryOne()

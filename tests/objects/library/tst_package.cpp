@@ -436,6 +436,40 @@ private slots:
         QCOMPARE(texts.at(1)->rotation(), 0.0);
     }
 
+    // The labels made from the placeholders take their alignment, so it is kept; a line
+    // without one (as every file before held) reads as left-aligned.
+    void placeholderAlignment_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("left") << "<RefDes>" << int(Qt::AlignLeft) << "<attr name=\"refdes\" x=\"0\" y=\"0\"/>";
+        QTest::addRow("centre") << "<RefDes>" << int(Qt::AlignCenter)
+                                << "<attr name=\"refdes\" x=\"0\" y=\"0\" align=\"c\"/>";
+        QTest::addRow("right") << "<Value>" << int(Qt::AlignRight)
+                               << "<attr name=\"value\" x=\"0\" y=\"0\" align=\"r\"/>";
+    }
+    void placeholderAlignment()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, align);
+        QFETCH(QString, line);
+        TPackage package("P");
+        auto* placeholder = Linked(text, QPointF(0, 0), Selvane::TopSilk);
+        placeholder->align = align;
+        package.SetGraphicsItems({placeholder});
+        const QString written = WriteElement(package);
+        QVERIFY2(written.contains("\n" + line + "\n"), qPrintable(written));
+
+        TPackage read("P");
+        QVERIFY(ReadElement(read, written));
+        const QList<TGraphicsLinkedTextItem*> texts = LinkedTexts(read);
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.at(0)->text, text);
+        QCOMPARE(texts.at(0)->align, align);
+        QCOMPARE(WriteElement(read), written);
+    }
+
     void otherLinkedTextsKeptOnSave()
     {
         TPackage package("P");
