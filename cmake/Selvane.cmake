@@ -44,13 +44,21 @@ function(selvane_add_test source)
   set(target ${area}_${base})
   add_executable(${target} ${source})
   target_link_libraries(${target} PRIVATE Qt5::Test ${ARG_LINKS})
-  target_compile_definitions(${target} PRIVATE SELVANE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-                             SELVANE_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"
+  # The sources are named relative to the build tree, where every test runs, so that no absolute
+  # path enters a compile and a clone in another folder reuses the compiler cache.
+  file(RELATIVE_PATH root ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+  string(REGEX REPLACE "/$" "" root "${root}")
+  if(root STREQUAL "")
+    set(root .)
+  endif()
+  target_compile_definitions(${target} PRIVATE SELVANE_TEST_DATA="${root}/tests/data"
+                             SELVANE_SOURCE_ROOT="${root}"
                              SELVANE_LUPDATE="$<TARGET_FILE:Qt5::lupdate>")
   # Tests live in tst/, three letters like bin/, so the install root seen by a test is the build tree.
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tst)
   add_test(NAME ${target}
-           COMMAND ${CMAKE_SOURCE_DIR}/tests/run-isolated.sh $<TARGET_FILE:${target}>)
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/run-isolated.sh $<TARGET_FILE:${target}>
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(${target} PROPERTIES
     ENVIRONMENT "${SELVANE_TEST_ENVIRONMENT}"
     TIMEOUT 600)
