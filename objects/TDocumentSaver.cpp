@@ -1,8 +1,12 @@
 #include "objects/TDocumentSaver.h"
 
 #include <QDataStream>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -64,4 +68,34 @@ bool TDocumentSaver::SaveData(QString const& path, int version, std::function<vo
     stream.setVersion(version);
     write(stream);
     return Commit(file, stream.status() == QDataStream::Ok, error);
+}
+
+bool TDocumentSaver::SaveTexts(QList<TextDocument> const& documents, QString* error)
+{
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    for (TextDocument const& document : documents) {
+        files.emplace_back(new QSaveFile(document.path));
+        QSaveFile& file = *files.back();
+        if (!Open(file, error))
+            return false; // the temporary files written so far go with their QSaveFile
+        QTextStream stream(&file);
+        stream.setCodec("UTF-8");
+        document.write(stream);
+        stream.flush();
+        if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
+            return Commit(file, false, error); // drops this file and reports why
+    }
+    for (std::unique_ptr<QSaveFile>& file : files)
+        if (!Commit(*file, true, error))
+            return false;
+    return true;
+}
+
+QString TDocumentSaver::BackupPath(QString const& path)
+{
+    const QString base = path + QStringLiteral("bin");
+    QString candidate = base;
+    for (int n = 1; QFileInfo::exists(candidate); ++n)
+        candidate = base + QString::number(n);
+    return candidate;
 }

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <QList>
+
 #include <functional>
 
 class QDataStream;
@@ -26,4 +28,18 @@ public:
     // The same for a Qt data stream of the given version.
     static bool SaveData(QString const& path, int version, std::function<void(QDataStream&)> const& write,
                          QString* error = nullptr);
+
+    // One text document of a set saved together.
+    struct TextDocument
+    {
+        QString path;
+        std::function<void(QTextStream&)> write;
+    };
+    // Writes every document to its temporary file first; the old files are replaced only once all
+    // of them were written whole, so a failure part way leaves every file on disk as it was.
+    static bool SaveTexts(QList<TextDocument> const& documents, QString* error = nullptr);
+
+    // The first free name for keeping an original beside its converted file: the path with "bin"
+    // appended, else with "bin1", "bin2", ...; never the name of an existing file.
+    static QString BackupPath(QString const& path);
 };

@@ -10,7 +10,8 @@ void TTextDocument::WriteLeadingLines(QTextStream& stream)
            << "<selvane_veva version=\"" << progVersion << "\"/>\n";
 }
 
-bool TTextDocument::ReadLeadingLines(QTextStream& stream, QString const& element, QString& line)
+bool TTextDocument::ReadLeadingLines(QTextStream& stream, QString const& element, QString& line,
+                                     QString* versionLine)
 {
     line = stream.readLine();
     if (!line.startsWith(QLatin1String("<?xml")))
@@ -18,6 +19,8 @@ bool TTextDocument::ReadLeadingLines(QTextStream& stream, QString const& element
     line = stream.readLine();
     if (!line.startsWith(QLatin1String("<selvane_veva")))
         return false;
+    if (versionLine)
+        *versionLine = line;
     line = stream.readLine();
     return line.startsWith(element);
 }

@@ -17,7 +17,9 @@ public:
     static void WriteLeadingLines(QTextStream& stream);
     // Reads the two leading lines and the body element's line into `line`; true when they begin
     // with "<?xml", "<selvane_veva" and `element` (case-sensitive, nothing else is looked at).
-    static bool ReadLeadingLines(QTextStream& stream, QString const& element, QString& line);
+    // The `selvane_veva` line goes to `versionLine` when one is given.
+    static bool ReadLeadingLines(QTextStream& stream, QString const& element, QString& line,
+                                 QString* versionLine = nullptr);
     // The number between the first two double quotes of an element line, its low 8 bits kept;
     // false when the line holds no such pair.
     static bool ReadFormat(QString const& line, quint8& format);

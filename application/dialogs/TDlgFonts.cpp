@@ -23,7 +23,8 @@ struct FontRow {
     const char* defaultText;
 };
 
-// Rows 0 to 8 are the schematic's, 9 to 13 the board's.
+// Rows 0 to 8 are the schematic's, 9 to 13 the board's; the rows without a label are project
+// fonts that the dialog does not show.
 const int SchematicRows = 9;
 const FontRow rows[] = {
     {"RefDesSch", QT_TRANSLATE_NOOP("TDlgFonts", "RefDes:"), "TrueType, GOST Type B, 10, italic"},
@@ -40,6 +41,8 @@ const FontRow rows[] = {
     {"NetTiePcb", QT_TRANSLATE_NOOP("TDlgFonts", "Net tie:"), "Vector, Simple, 5"},
     {"Dimension", QT_TRANSLATE_NOOP("TDlgFonts", "Dimension:"), "Vector, Simple, 14"},
     {"WireNet", QT_TRANSLATE_NOOP("TDlgFonts", "Wire net (*):"), "Vector, Simple, 5"},
+    {"PadName", nullptr, "Vector, Simple, 5"},
+    {"PadNum", nullptr, "Vector, Simple, 5"},
 };
 
 QString FontsGroup()
@@ -50,6 +53,15 @@ QString FontsGroup()
 } // namespace
 
 QStringList TDlgFonts::FontKeys()
+{
+    QStringList list;
+    for (const FontRow& row : rows)
+        if (row.label)
+            list.append(QLatin1String(row.key));
+    return list;
+}
+
+QStringList TDlgFonts::ProjectFontKeys()
 {
     QStringList list;
     for (const FontRow& row : rows)
@@ -66,12 +78,15 @@ QString TDlgFonts::DefaultFontStr(const QString& key)
     return QString();
 }
 
+QString TDlgFonts::FontStr(const QString& key)
+{
+    const QString text = TSettings::Store()->value(FontsGroup() + '/' + key).toString();
+    return text.isEmpty() ? DefaultFontStr(key) : text;
+}
+
 TFont TDlgFonts::GetFont(const QString& key)
 {
-    QString text = TSettings::Store()->value(FontsGroup() + '/' + key).toString();
-    if (text.isEmpty())
-        text = DefaultFontStr(key);
-    return TFont(text);
+    return TFont(FontStr(key));
 }
 
 TDlgFonts::TDlgFonts(const QMap<QString, QString>& fonts, const QString& projectName)
@@ -100,6 +115,8 @@ TDlgFonts::TDlgFonts(const QMap<QString, QString>& fonts, const QString& project
     auto* boardRows = new QVBoxLayout(board);
     int index = 0;
     for (const FontRow& row : rows) {
+        if (!row.label)
+            continue;
         QVBoxLayout* target = index++ < SchematicRows ? schematicRows : boardRows;
         target->addLayout(CreateFontStr(tr(row.label), QLatin1String(row.defaultText), QLatin1String(row.key)));
     }

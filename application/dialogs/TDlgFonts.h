@@ -26,8 +26,12 @@ public:
     QMap<QString, QString> GetFonts() const;
     // The stored default font of a key; missing or empty gives the key's default text.
     static TFont GetFont(const QString& key);
+    // The stored text form of that font as written; missing or empty gives the key's default text.
+    static QString FontStr(const QString& key);
     // The keys of the rows in order, and the default text of a key (empty for an unknown key).
     static QStringList FontKeys();
+    // Every font key a project keeps: the dialog's and those of pad names and numbers.
+    static QStringList ProjectFontKeys();
     static QString DefaultFontStr(const QString& key);
 
     QHBoxLayout* CreateFontStr(const QString& label, const QString& defaultText, const QString& key);

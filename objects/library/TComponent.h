@@ -116,8 +116,6 @@ public:
     // The package of that name in the owning library, assignation or not; null without a library.
     TPackage* LibraryPackage(QString const& name) const;
 
-    bool open = false;
-    bool active = false;
     // The owning library, not owned; null until the component is added to one.
     TLibrary* library = nullptr;
     QString libraryName;

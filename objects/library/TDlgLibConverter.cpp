@@ -1,5 +1,6 @@
 #include "objects/library/TDlgLibConverter.h"
 
+#include "objects/TDocumentSaver.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TLibraryBinaryFile.h"
 
@@ -99,15 +100,6 @@ void TDlgLibConverter::Scan(QDir const& dir, QSet<QString>& visited)
     }
 }
 
-QString TDlgLibConverter::BackupPath(QString const& path)
-{
-    const QString base = path + QStringLiteral("bin");
-    QString candidate = base;
-    for (int n = 1; QFileInfo::exists(candidate); ++n)
-        candidate = base + QString::number(n);
-    return candidate;
-}
-
 void TDlgLibConverter::SetState(int row, QString const& state)
 {
     if (QTreeWidgetItem* item = list->topLevelItem(row))
@@ -162,7 +154,7 @@ void TDlgLibConverter::slotRun()
 
 // The binary file stays where it is until the text form has been written beside it and read back
 // with the same numbers of components and packages; only then does the text take its place, the
-// binary original being kept beside it (BackupPath). Any failure leaves the binary file as it was.
+// binary original being kept beside it (TDocumentSaver::BackupPath). Any failure leaves the binary file as it was.
 TDlgLibConverter::Outcome TDlgLibConverter::Convert(int row, QString const& path)
 {
     int components = 0;
@@ -195,7 +187,7 @@ TDlgLibConverter::Outcome TDlgLibConverter::Convert(int row, QString const& path
         QFile::remove(staging);
         return outcome;
     }
-    const QString backup = BackupPath(path);
+    const QString backup = TDocumentSaver::BackupPath(path);
     if (!QFile::copy(path, backup)) {
         QFile::remove(staging);
         return Outcome::TextError;

@@ -24,10 +24,6 @@ public:
     // Adds a row for every binary library file of the folder and its sub-folders.
     void Start(QDir const& dir);
 
-    // The name the binary original is kept under beside the converted file: the file name with
-    // "bin" appended, or with a number after that when such a file exists already.
-    static QString BackupPath(QString const& path);
-
 public slots:
     // Starts the conversion after the backup question, or asks a running one to stop.
     void slotRun();

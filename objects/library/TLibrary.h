@@ -94,7 +94,6 @@ public:
     // Why the last file operation failed; empty after a success.
     QString ErrorString() const;
 
-    bool active = false;
     // The format of the file as last read.
     quint8 format = 6;
     QList<TPackage*> packages;

@@ -1,5 +1,7 @@
 #include "objects/library/TObject.h"
 
+#include <QTextStream>
+
 TObject::TObject(QString const& name)
     : QObject(nullptr)
 {
@@ -7,3 +9,18 @@ TObject::TObject(QString const& name)
 }
 
 TObject::~TObject() = default;
+
+void TObject::DescriptionToXml(QTextStream& stream) const
+{
+    if (!description.isEmpty())
+        stream << "<description>\n" << TextToXml(description) << "\n</description>\n";
+}
+
+bool TObject::DescriptionFromXml(QString& line, QTextStream* stream)
+{
+    const QString text = XmlTextFromStr(line, stream, true);
+    if (text.isNull())
+        return false;
+    description = text;
+    return true;
+}

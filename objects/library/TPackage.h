@@ -70,8 +70,6 @@ public:
     // Needs the owning library: its format tells how older files stored arcs.
     void CreateItemsFromDefines();
 
-    bool open = false;
-    bool active = false;
     // The owning library, not owned.
     TLibrary* library = nullptr;
     // The library the package came from (the `lib` attribute).

@@ -51,7 +51,6 @@ public:
     // value and the part number ("DD.2") when the component has several parts; the caller owns it.
     TGraphicsPartItem* CreatePartItem() const;
 
-    bool active = false;
     // The owning component, not owned.
     TComponent* component = nullptr;
     QList<TGraphicsItem*> items;

@@ -4,41 +4,13 @@
 #include "application/TApplication.h"
 #include "bench/library/LibraryGenerator.h"
 #include "objects/library/TLibrary.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
-
-namespace {
-
-QByteArray ReadAll(QString const& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Limits the size of files this process may write, as a full disk would, for its lifetime.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
-
-private:
-    rlimit saved{};
-};
-
-} // namespace
 
 class TestDocumentSaver : public QObject
 {
@@ -62,6 +34,42 @@ private slots:
         QVERIFY(error.contains("doc.txt"));
         QVERIFY(!TDocumentSaver::SaveText(QString(), [](QTextStream&) {}, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    void backupNameIsFree()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.klb");
+        QCOMPARE(TDocumentSaver::BackupPath(path), path + "bin");
+        QVERIFY(WriteAll(path + "bin", "old"));
+        QCOMPARE(TDocumentSaver::BackupPath(path), path + "bin1");
+        QVERIFY(WriteAll(path + "bin1", "old"));
+        QCOMPARE(TDocumentSaver::BackupPath(path), path + "bin2");
+    }
+
+    // A set of documents is replaced together or not at all.
+    void setFailingPartWayKeepsEveryFile()
+    {
+        QTemporaryDir dir;
+        const QString small = dir.filePath("small.txt");
+        const QString large = dir.filePath("large.txt");
+        QVERIFY(WriteAll(small, "old small"));
+        QVERIFY(WriteAll(large, "old large"));
+        const auto text = [](int size) {
+            return [size](QTextStream& s) { s << QString(size, QLatin1Char('x')); };
+        };
+        QString error;
+        {
+            FileSizeLimit limit(64 * 1024);
+            QVERIFY(!TDocumentSaver::SaveTexts({{small, text(10)}, {large, text(200 * 1024)}}, &error));
+        }
+        QVERIFY(error.contains("large.txt"));
+        QCOMPARE(ReadAll(small), QByteArray("old small"));
+        QCOMPARE(ReadAll(large), QByteArray("old large"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"large.txt", "small.txt"}));
+        QVERIFY(TDocumentSaver::SaveTexts({{small, text(3)}, {large, text(4)}}, &error));
+        QCOMPARE(ReadAll(small), QByteArray("xxx"));
+        QCOMPARE(ReadAll(large), QByteArray("xxxx"));
     }
 
     void readOnlyFolderKeepsTheOldFile()

@@ -186,13 +186,6 @@ private slots:
         QVERIFY(!QFileInfo::exists(Path("bin.klbbin")));
     }
 
-    void backupNameIsFree()
-    {
-        QCOMPARE(TDlgLibConverter::BackupPath(Path("a.klb")), Path("a.klbbin"));
-        QVERIFY(WriteBytes(Path("a.klbbin"), "old"));
-        QCOMPARE(TDlgLibConverter::BackupPath(Path("a.klb")), Path("a.klbbin1"));
-    }
-
     void startListsBinaryLibrariesOfAFolderTree()
     {
         QVERIFY(Write(Path("text.klb"), 1, 1));

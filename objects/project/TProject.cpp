@@ -1,0 +1,578 @@
+#include "objects/project/TProject.h"
+
+#include "application/Selvane.h"
+#include "application/TSettings.h"
+#include "application/dialogs/TDlgFonts.h"
+#include "graphics/schematic/TGraphicsPartItem.h"
+#include "objects/TTextDocument.h"
+#include "objects/library/TLibrary.h"
+#include "objects/project/TBoard.h"
+#include "objects/project/TSchPage.h"
+#include "objects/project/TSchematic.h"
+#include "objects/project/TThemeIcon.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTextStream>
+
+namespace {
+
+QString const projectHeader = QStringLiteral("Selvane project file");
+QString const schematicHeader = QStringLiteral("Selvane schematic file");
+QString const boardHeader = QStringLiteral("Selvane PCB file");
+// The newest version byte of the binary project form.
+quint8 const newestBinaryVersion = 7;
+int const binaryStreamVersion = 17;
+
+QString Native(QString const& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+TProject::TProject(QString const& path)
+    : TObject(QString())
+{
+    SetFilePath(path);
+    treeItem.setData(0, Qt::UserRole, QStringLiteral("Project"));
+    cacheLibrary = new TLibrary(QString());
+    if (QFileInfo::exists(path)) {
+        LoadProject();
+    } else {
+        description = QStringLiteral("Type project description here");
+        LoadFontsFromRegistry();
+        SaveProject(true, false);
+    }
+    UpdateTheme();
+}
+
+TProject::TProject(TProject const& other)
+    : TObject(other.treeItem.text(0))
+{
+    CopyFrom(other);
+}
+
+TProject& TProject::operator=(TProject const& other)
+{
+    if (this == &other)
+        return *this;
+    DeleteDocuments();
+    treeItem.setText(0, other.treeItem.text(0));
+    CopyFrom(other);
+    return *this;
+}
+
+TProject::~TProject()
+{
+    DeleteDocuments();
+}
+
+// What a copy and an assignment take; the fonts and the sync flag are left alone. The copies of
+// the schematic and board are attached, so that their nodes and project links are this project's.
+void TProject::CopyFrom(TProject const& other)
+{
+    SetFilePath(other.FilePath());
+    treeItem.setText(0, other.treeItem.text(0));
+    format = other.format;
+    description = other.description;
+    tags = other.tags;
+    fromBinary = other.fromBinary;
+    loadFailed = other.loadFailed;
+    errorString = other.errorString;
+    cacheLibrary = new TLibrary(*other.cacheLibrary);
+    active = false;
+    editorSchematic = nullptr;
+    if (other.schematic)
+        SetSchematic(new TSchematic(*other.schematic));
+    if (other.board)
+        SetBoard(new TBoard(*other.board));
+}
+
+void TProject::DeleteDocuments()
+{
+    delete board;
+    board = nullptr;
+    delete schematic;
+    schematic = nullptr;
+    delete cacheLibrary;
+    cacheLibrary = nullptr;
+}
+
+QString TProject::ErrorString() const
+{
+    return errorString;
+}
+
+bool TProject::LoadFailed() const
+{
+    return loadFailed;
+}
+
+bool TProject::Fail(QString const& reason)
+{
+    errorString = reason;
+    return false;
+}
+
+// ---- reading
+
+bool TProject::LoadProject()
+{
+    errorString.clear();
+    loadFailed = true;
+    const QString path = FilePath();
+    if (!FromXml(path)) {
+        if (!LoadBinary(path))
+            return false;
+        loadFailed = false;
+        return true;
+    }
+    // A missing schematic or board file is no document; one that exists but does not read fails
+    // the load, so that a later save cannot write a new document over it.
+    const QString schematicPath = DocumentPath("ksc", false);
+    if (QFileInfo::exists(schematicPath)) {
+        SetSchematic(new TSchematic(QString()));
+        if (!schematic->FromXml(schematicPath)) {
+            SetSchematic(nullptr);
+            return Fail(tr("The file \"%1\" cannot be read.").arg(Native(schematicPath)));
+        }
+    }
+    const QString boardPath = DocumentPath("kbo", false);
+    if (QFileInfo::exists(boardPath)) {
+        SetBoard(new TBoard(QString()));
+        if (!board->FromXml(boardPath)) {
+            DeleteBoard(board);
+            return Fail(tr("The file \"%1\" cannot be read.").arg(Native(boardPath)));
+        }
+    }
+    loadFailed = false;
+    return true;
+}
+
+bool TProject::FromXml(QString const& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    QString line;
+    QString versionLine;
+    if (!TTextDocument::ReadLeadingLines(stream, QStringLiteral("<project "), line, &versionLine)
+        || !line.startsWith(QLatin1String("<project ")))
+        return false;
+    const QString version = StrFromXml(versionLine, QStringLiteral("version"));
+    if (version == QLatin1String("1.7.0") || version == QLatin1String("1.7.1") || version == QLatin1String("1.7.2"))
+        format = 1;
+    if (format == 0)
+        format = quint8(IntFromXml(line, QStringLiteral("format")));
+    sync = StrFromXml(line, QStringLiteral("sync")) == QLatin1String("on") ? 1 : 0;
+    LoadFontsFromRegistry();
+    bool result = true;
+    while (!stream.atEnd()) {
+        line = stream.readLine();
+        if (line.startsWith(QLatin1String("<description>"))) {
+            if (!DescriptionFromXml(line, &stream))
+                return false;
+        } else if (line.startsWith(QLatin1String("<tag "))) {
+            const QList<QStringRef> params = XmlParams(&line);
+            const QString name = XmlStr(params, "name");
+            if (!name.isEmpty())
+                tags.insert(name, XmlStr(params, "value"));
+        } else if (line.startsWith(QLatin1String("<font "))) {
+            const QList<QStringRef> params = XmlParams(&line);
+            const QString key = XmlStr(params, "obj");
+            const QString text = XmlStr(params, "str");
+            if (!key.isEmpty() && !text.isEmpty())
+                fonts.insert(key, text);
+        } else if (line.startsWith(QLatin1String("<library "))) {
+            result = cacheLibrary->LoadFromStreamXml(line, &stream);
+        } else if (line.startsWith(QLatin1String("</project>"))) {
+            return result;
+        }
+    }
+    return false;
+}
+
+bool TProject::LoadBinary(QString const& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Read error project file";
+        return Fail(tr("The file \"%1\" cannot be read.").arg(Native(path)));
+    }
+    QDataStream stream(&file);
+    stream.setVersion(binaryStreamVersion);
+    QString header;
+    stream >> header;
+    if (stream.status() != QDataStream::Ok || header != projectHeader) {
+        qDebug() << "Read error";
+        return Fail(tr("The file \"%1\" cannot be read.").arg(Native(path)));
+    }
+    fromBinary = true;
+    qint8 version = 0;
+    stream >> version;
+    format = quint8(version);
+    if (stream.status() == QDataStream::Ok && quint8(version) > newestBinaryVersion) {
+        const QString text = tr("Project ") + treeItem.text(0) + tr(" was created in a newer version of the program");
+        QMessageBox::information(nullptr, tr("Project Fabrin"), text, QMessageBox::Ok);
+        return Fail(text);
+    }
+    if (!ReadBinaryProject(stream)) {
+        qDebug() << "Read error project file";
+        return Fail(tr("The file \"%1\" cannot be read.").arg(Native(path)));
+    }
+    file.close();
+    // The documents are read from the base name, as the text form's are.
+    if (!ReadBinaryDocument(DocumentPath("ksc", false), schematicHeader, "Read error schematic file")
+        || !ReadBinaryDocument(DocumentPath("kbo", false), boardHeader, "Read error PCB file"))
+        return false;
+    format = 2;
+    qDebug() << "Read project OK";
+    return true;
+}
+
+bool TProject::ReadBinaryProject(QDataStream& stream)
+{
+    QString text;
+    qint8 syncByte = 0;
+    stream >> text >> syncByte;
+    if (format <= 1) {
+        cacheLibrary->LoadFromStream(stream);
+        stream >> tags;
+    } else if (format <= 5) {
+        stream >> tags;
+        cacheLibrary->LoadFromStream(stream);
+    } else {
+        stream >> tags >> fonts;
+        cacheLibrary->LoadFromStream(stream);
+    }
+    if (format <= 5)
+        LoadFontsFromRegistry();
+    description = text;
+    sync = quint8(syncByte);
+    return stream.status() == QDataStream::Ok;
+}
+
+// A binary schematic or board beside the project. A missing one is no document. The sheet and
+// board records of the binary form are not read by this program yet, so an existing document
+// fails the load rather than being left out of the converted project.
+bool TProject::ReadBinaryDocument(QString const& path, QString const& header, char const* diagnostic)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    QFile file(path);
+    QString text;
+    if (file.open(QIODevice::ReadOnly)) {
+        QDataStream stream(&file);
+        stream.setVersion(binaryStreamVersion);
+        stream >> text;
+    }
+    qDebug() << diagnostic;
+    if (text == header)
+        return Fail(tr("The binary file \"%1\" cannot be converted by this version of the program.").arg(Native(path)));
+    return Fail(tr("The file \"%1\" cannot be read.").arg(Native(path)));
+}
+
+void TProject::LoadFontsFromRegistry()
+{
+    QMap<QString, QString> map;
+    for (QString const& key : TDlgFonts::ProjectFontKeys())
+        map.insert(key, TDlgFonts::FontStr(key));
+    fonts = map;
+}
+
+// ---- writing
+
+bool TProject::ToXml(QString const& path)
+{
+    const bool ok = TDocumentSaver::SaveText(path, [this](QTextStream& stream) { ToXml(stream); }, &errorString);
+    if (ok)
+        errorString.clear();
+    return ok;
+}
+
+void TProject::ToXml(QTextStream& stream)
+{
+    TTextDocument::WriteLeadingLines(stream);
+    stream << "<project format=\"2\"" << StrToXml(QStringLiteral("sync"), sync == 1 ? QStringLiteral("on") : QStringLiteral("off"))
+           << ">\n";
+    DescriptionToXml(stream);
+    stream << "<tags>\n";
+    for (auto it = tags.cbegin(); it != tags.cend(); ++it)
+        stream << "<tag" << StrToXml(QStringLiteral("name"), it.key()) << StrToXml(QStringLiteral("value"), it.value())
+               << "/>\n";
+    stream << "</tags>\n<fonts>\n";
+    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
+        stream << "<font" << StrToXml(QStringLiteral("obj"), it.key()) << StrToXml(QStringLiteral("str"), it.value())
+               << "/>\n";
+    stream << "</fonts>\n";
+    // The cache keeps the components of the placed parts; with none it is written whole.
+    QStringList names;
+    if (schematic)
+        for (TSchPage* page : schematic->pages)
+            for (TGraphicsItem* item : page->items)
+                if (item->type() == Selvane::ItemPart) {
+                    const QString name = static_cast<TGraphicsPartItem*>(item)->componentName;
+                    if (!names.contains(name))
+                        names << name;
+                }
+    cacheLibrary->SaveToStreamXml(stream, names);
+    stream << "</project>";
+}
+
+QString TProject::BasePath() const
+{
+    const QString path = FilePath();
+    return path.left(path.size() - 4);
+}
+
+QString TProject::DocumentPath(char const* extension, bool backup) const
+{
+    return BasePath() + (backup ? QStringLiteral("_bkp.") : QStringLiteral(".")) + QLatin1String(extension);
+}
+
+TDocumentSaver::TextDocument TProject::SchematicDocument(bool backup)
+{
+    // The backup of an open schematic is taken from the editor's working schematic.
+    TSchematic* source = schematic;
+    if (backup && editorSchematic) {
+        source = editorSchematic;
+        source->SaveTopItemsFromWorkspace();
+    }
+    return {DocumentPath("ksc", backup), [source](QTextStream& stream) { source->ToXml(stream); }};
+}
+
+TDocumentSaver::TextDocument TProject::BoardDocument(bool backup)
+{
+    TBoard* source = board;
+    return {DocumentPath("kbo", backup), [source](QTextStream& stream) { source->ToXml(stream); }};
+}
+
+bool TProject::Save(QList<TDocumentSaver::TextDocument> const& documents)
+{
+    if (loadFailed)
+        return Fail(tr("The project \"%1\" was not read whole, so it is not saved and its files stay as they are.")
+                        .arg(Native(FilePath())));
+    if (!TDocumentSaver::SaveTexts(documents, &errorString))
+        return false;
+    errorString.clear();
+    return true;
+}
+
+bool TProject::SaveProject(bool all, bool backup)
+{
+    if (!backup && fromBinary && !loadFailed)
+        return Convert();
+    QList<TDocumentSaver::TextDocument> documents{
+        {backup ? DocumentPath("kpr", true) : FilePath(), [this](QTextStream& stream) { ToXml(stream); }}};
+    if (all && schematic)
+        documents << SchematicDocument(backup);
+    if (all && board)
+        documents << BoardDocument(backup);
+    return Save(documents);
+}
+
+bool TProject::SaveSchematic(bool backup)
+{
+    return !schematic || Save({SchematicDocument(backup)});
+}
+
+bool TProject::SaveBoard(bool backup)
+{
+    return !board || Save({BoardDocument(backup)});
+}
+
+// The first ordinary save after a binary read keeps each binary file under the first free "bin"
+// name and writes all three documents as text. Any failure puts every file back as it was and
+// leaves the project binary, so that a later save tries again.
+bool TProject::Convert()
+{
+    QMessageBox::information(nullptr, tr("Project \"%1\"").arg(treeItem.text(0)),
+                             tr("The format of the project files will be changed to text. The original binary files "
+                                "will remain in the same directory. \"bin\" will be added to their names."),
+                             QMessageBox::Ok);
+    struct Move
+    {
+        QString from;
+        QString to;
+    };
+    QList<Move> moves;
+    const auto undo = [&moves] {
+        for (int i = moves.size() - 1; i >= 0; --i) {
+            QFile::remove(moves.at(i).from); // only a text file this save wrote can stand there
+            QFile::rename(moves.at(i).to, moves.at(i).from);
+        }
+    };
+    for (QString const& path : {FilePath(), DocumentPath("ksc", false), DocumentPath("kbo", false)}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        const QString target = TDocumentSaver::BackupPath(path);
+        QFile file(path);
+        if (!file.rename(target)) {
+            const QString reason = file.errorString();
+            undo();
+            return Fail(tr("Cannot rename the file \"%1\" to \"%2\": %3").arg(Native(path), Native(target), reason));
+        }
+        moves << Move{path, target};
+    }
+    QList<TDocumentSaver::TextDocument> documents{{FilePath(), [this](QTextStream& stream) { ToXml(stream); }}};
+    if (schematic)
+        documents << SchematicDocument(false);
+    if (board)
+        documents << BoardDocument(false);
+    if (!Save(documents)) {
+        undo();
+        return false;
+    }
+    fromBinary = false;
+    return true;
+}
+
+// ---- documents
+
+void TProject::SetBoard(TBoard* newBoard)
+{
+    if (!newBoard)
+        return;
+    if (board && board != newBoard)
+        delete board;
+    board = newBoard;
+    board->project = this;
+    treeItem.addChild(&board->treeItem);
+    board->UpdateIcon();
+}
+
+TBoard* TProject::CreateBoard(QString const& name)
+{
+    auto* created = new TBoard(name);
+    SetBoard(created);
+    return created;
+}
+
+bool TProject::DeleteBoard(TBoard* oldBoard)
+{
+    if (!oldBoard || oldBoard != board)
+        return false;
+    delete board;
+    board = nullptr;
+    return true;
+}
+
+bool TProject::DeleteBoard(QString const& name)
+{
+    return board && board->treeItem.text(0) == name && DeleteBoard(board);
+}
+
+void TProject::SetSchematic(TSchematic* newSchematic)
+{
+    if (newSchematic != schematic) {
+        delete schematic;
+        schematic = newSchematic;
+    }
+    if (!schematic)
+        return;
+    schematic->project = this;
+    treeItem.addChild(&schematic->treeItem);
+    schematic->UpdateIcons();
+}
+
+bool TProject::DeleteSchematic(TSchematic* oldSchematic)
+{
+    if (!oldSchematic || oldSchematic != schematic)
+        return false;
+    delete schematic;
+    schematic = nullptr;
+    return true;
+}
+
+TSchPage* TProject::CreateSchPage(QString const& name, QSize const& size)
+{
+    if (!schematic)
+        SetSchematic(new TSchematic(name));
+    auto* page = new TSchPage(schematic, name, size);
+    schematic->AddPage(page);
+    if (editorSchematic)
+        editorSchematic->AddPage(new TSchPage(editorSchematic, name, size));
+    return page;
+}
+
+TSchPage* TProject::SchPage(QString const& name) const
+{
+    return schematic ? schematic->SchPage(name) : nullptr;
+}
+
+bool TProject::DeleteSchPage(TSchPage* page)
+{
+    if (!schematic || !page)
+        return false;
+    const bool deleted = schematic->DeleteSchPage(page);
+    if (schematic->pages.isEmpty())
+        DeleteSchematic(schematic);
+    return deleted;
+}
+
+bool TProject::DeleteSchPage(QString const& name)
+{
+    return DeleteSchPage(SchPage(name));
+}
+
+bool TProject::SetTag(QString const& name, QString const& value)
+{
+    const bool added = !tags.contains(name);
+    tags.insert(name, value);
+    return added;
+}
+
+// ---- node
+
+void TProject::SetFilePath(QString const& path)
+{
+    treeItem.setToolTip(0, Native(path));
+    treeItem.setText(0, QFileInfo(path).completeBaseName());
+}
+
+QString TProject::FilePath() const
+{
+    return QDir::fromNativeSeparators(treeItem.toolTip(0));
+}
+
+void TProject::SetActive(bool on)
+{
+    active = on;
+    QFont font = treeItem.font(0);
+    font.setWeight(on ? QFont::Bold : QFont::Normal);
+    treeItem.setFont(0, font);
+}
+
+void TProject::UpdateTranslate()
+{
+    if (editorSchematic)
+        editorSchematic->treeItem.setText(0, TSchematic::tr("Schematic"));
+    if (schematic)
+        schematic->treeItem.setText(0, TSchematic::tr("Schematic"));
+    if (board)
+        board->treeItem.setText(0, TBoard::tr("PCB"));
+}
+
+QString TProject::IconPath() const
+{
+    return TThemeIcon::Path(QStringLiteral("projectItem"));
+}
+
+void TProject::UpdateTheme()
+{
+    treeItem.setIcon(0, QIcon(IconPath()));
+    if (editorSchematic)
+        editorSchematic->UpdateIcons();
+    if (schematic)
+        schematic->UpdateIcons();
+    if (board)
+        board->UpdateIcon();
+}
