@@ -232,6 +232,20 @@ QString TCmpModel::SetPartPage(unsigned short id, unsigned char level, QString c
     return record->page;
 }
 
+void TCmpModel::RenamePage(QString const& oldName, QString const& newName)
+{
+    for (TCmpModelItem* record : qAsConst(records))
+        record->RenamePage(oldName, newName);
+    if (records.isEmpty())
+        return;
+    emit dataChanged(index(0, ColPage), index(records.size() - 1, ColPage));
+    for (int row = 0; row < records.size(); ++row)
+        if (const int parts = records.at(row)->children.size()) {
+            const QModelIndex parent = index(row, ColRefDes);
+            emit dataChanged(index(0, ColPage, parent), index(parts - 1, ColPage, parent));
+        }
+}
+
 unsigned short TCmpModel::FreeRefNum(QString const& prefix, unsigned short start) const
 {
     QSet<int> taken;

@@ -42,6 +42,8 @@ public:
     // Records the sheet of a component (level 0) or of its n-th part, and returns the
     // component's page text, which lists its parts' sheets.
     QString SetPartPage(unsigned short id, unsigned char level, QString const& page);
+    // Sheet references of every record equal to the old name take the new one.
+    void RenamePage(QString const& oldName, QString const& newName);
     // The first number above start that no placed component of exactly that prefix holds;
     // 0 when none is left.
     unsigned short FreeRefNum(QString const& prefix, unsigned short start) const;
