@@ -1,5 +1,5 @@
-// One net class of a schematic: its name and the trace width, minimum width, clearance and
-// minimum drill (millimetres) of the nets that name it.
+// One net class of a schematic: its name and the trace and drill values in millimetres that the
+// nets of the class share. Nets name their class by this name in the net table.
 #pragma once
 
 #include "objects/ObjectsExport.h"
@@ -9,13 +9,12 @@
 class OBJECTS_EXPORT TNetClass
 {
 public:
-    explicit TNetClass(QString const& name)
-        : name(name)
-    {
-    }
+    explicit TNetClass(QString const& name);
     TNetClass(TNetClass const& other) = default;
+    TNetClass& operator=(TNetClass const& other) = default;
 
     QString name;
+    // The default trace width; the minimum width, the clearance and the minimum drill follow.
     float defWidth = 0.5f;
     float width = 0.0f;
     float clearance = 0.0f;

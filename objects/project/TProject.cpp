@@ -7,6 +7,7 @@
 #include "objects/TTextDocument.h"
 #include "objects/library/TLibrary.h"
 #include "objects/project/TBoard.h"
+#include "objects/project/TNetModel.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
 #include "objects/project/TThemeIcon.h"
@@ -537,6 +538,26 @@ bool TProject::SetTag(QString const& name, QString const& value)
     const bool added = !tags.contains(name);
     tags.insert(name, value);
     return added;
+}
+
+// ---- nets
+
+TNetModel const* TProject::NetModel() const
+{
+    TSchematic const* working = editorSchematic ? editorSchematic : schematic;
+    return working ? working->netModel : nullptr;
+}
+
+QColor TProject::NetColorSch(QString const& net) const
+{
+    TNetModel const* model = net.isEmpty() ? nullptr : NetModel();
+    return model ? model->ColorSch(model->NetRow(net)) : QColor();
+}
+
+QColor TProject::NetColorPcb(QString const& net) const
+{
+    TNetModel const* model = net.isEmpty() ? nullptr : NetModel();
+    return model ? model->ColorPcb(model->NetRow(net)) : QColor();
 }
 
 // ---- node

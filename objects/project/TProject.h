@@ -6,6 +6,7 @@
 #include "objects/TDocumentSaver.h"
 #include "objects/library/TObject.h"
 
+#include <QColor>
 #include <QMap>
 #include <QSize>
 #include <QStringList>
@@ -14,6 +15,7 @@ class QDataStream;
 class QTextStream;
 class TBoard;
 class TLibrary;
+class TNetModel;
 class TSchPage;
 class TSchematic;
 
@@ -67,6 +69,11 @@ public:
     // True when the tag was added, false when an existing tag took the value.
     bool SetTag(QString const& name, QString const& value);
 
+    // A net's colour on the sheets and on the board, from the working schematic while an editor
+    // has one, else from the schematic; invalid for an empty or unknown net.
+    QColor NetColorSch(QString const& net) const;
+    QColor NetColorPcb(QString const& net) const;
+
     void SetFilePath(QString const& path);
     // The project file path (the node's tool tip).
     QString FilePath() const;
@@ -90,6 +97,8 @@ public:
     bool fromBinary = false;
 
 private:
+    // The net table the net colours come from; null without a schematic.
+    TNetModel const* NetModel() const;
     bool LoadBinary(QString const& path);
     bool ReadBinaryProject(QDataStream& stream);
     bool ReadBinaryDocument(QString const& path, QString const& header, char const* diagnostic);

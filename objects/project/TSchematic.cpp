@@ -1,6 +1,7 @@
 #include "objects/project/TSchematic.h"
 
 #include "graphics/primitives/TGraphicsTextItem.h"
+#include "graphics/schematic/TGraphicsNetItem.h"
 #include "graphics/schematic/TGraphicsNetLabelItem.h"
 #include "graphics/schematic/TGraphicsNetTieSchItem.h"
 #include "graphics/schematic/TGraphicsPartItem.h"
@@ -87,8 +88,10 @@ TSchematic::TSchematic(TSchematic const& other)
     treeItem.setText(0, tr("Schematic"));
     treeItem.setData(0, Qt::UserRole, kindSchematics);
     CopyNetClasses(other);
-    netModel = new TNetModel(*other.netModel);
-    cmpModel = new TCmpModel(*other.cmpModel);
+    netModel = new TNetModel;
+    CopyNetModel(other);
+    cmpModel = new TCmpModel;
+    *cmpModel = *other.cmpModel;
     project = other.project;
     open = other.open;
     description = other.description;
@@ -115,7 +118,7 @@ TSchematic& TSchematic::operator=(TSchematic const& other)
     SetPages(copies);
     ClearNetClasses();
     CopyNetClasses(other);
-    *netModel = *other.netModel;
+    CopyNetModel(other);
     *cmpModel = *other.cmpModel;
     editorFlag1 = true;
     editorFlag2 = true;
@@ -143,6 +146,12 @@ void TSchematic::CopyNetClasses(TSchematic const& other)
     }
     if (!hasDefault)
         netClasses.prepend(new TNetClass(defaultClass));
+}
+
+void TSchematic::CopyNetModel(TSchematic const& other)
+{
+    netModel->SetNetModelData(other.netModel->rows);
+    netModel->nextNet = other.netModel->nextNet;
 }
 
 QList<TSchPage*> TSchematic::CopyPages(TSchematic const& other)
@@ -395,6 +404,14 @@ void TSchematic::RenamePage(QString const& oldName, QString const& newName)
 {
     if (TSchPage* page = SchPage(oldName))
         page->treeItem.setText(0, newName);
+    // Every record, also when no sheet had the name: a second sheet of that name keeps it, and
+    // the records cannot tell which of the two they stand on.
+    cmpModel->RenamePage(oldName, newName);
+}
+
+QString TSchematic::SetPartPage(quint16 id, quint8 level, QString const& page)
+{
+    return cmpModel->SetPartPage(id, level, page);
 }
 
 // ---- net classes
@@ -413,6 +430,23 @@ QStringList TSchematic::NetClassNames() const
     for (TNetClass const* netClass : netClasses)
         names << netClass->name;
     return names;
+}
+
+TNetClass* TSchematic::NetClass(QString const& net) const
+{
+    const QString name = netModel->NetClass(net);
+    if (name.isEmpty())
+        return nullptr;
+    for (TNetClass* netClass : netClasses)
+        if (netClass->name == name)
+            return netClass;
+    return nullptr;
+}
+
+QString TSchematic::NetClassName(QString const& net) const
+{
+    TNetClass const* netClass = NetClass(net);
+    return netClass ? netClass->name : QString();
 }
 
 void TSchematic::ClearNetClasses()
@@ -448,6 +482,100 @@ void TSchematic::SaveTopItemsFromWorkspace()
             list << graphicsItem;
     }
     page->SetGraphicsItems(list);
+}
+
+// ---- nets
+
+void TSchematic::UpdateNetModel()
+{
+    SaveTopItemsFromWorkspace();
+    QStringList wireNets;
+    for (TSchPage const* page : qAsConst(pages))
+        for (TGraphicsItem const* item : page->items)
+            if (item->type() == Selvane::ItemNet) {
+                const QString net = item->Net();
+                if (!net.isEmpty() && !wireNets.contains(net))
+                    wireNets << net;
+            }
+    QStringList unused = netModel->NetNames();
+    for (QString const& net : qAsConst(wireNets))
+        if (!unused.removeOne(net))
+            netModel->AddNet(net, defaultClass, QString(), QString(), 0);
+    for (QString const& net : qAsConst(unused))
+        netModel->DeleteNet(net);
+}
+
+void TSchematic::SetNetColor(QString const& net, QColor const& color)
+{
+    netModel->SetColorSch(net, color);
+    SaveTopItemsFromWorkspace();
+    // Items on no net at all (texts, frames, free pins) are no net's items.
+    if (net.isEmpty())
+        return;
+    auto recolour = [&](TGraphicsItem* item) {
+        if (item && item->Net() == net)
+            item->SetAltColor(color);
+    };
+    for (TSchPage const* page : qAsConst(pages))
+        for (TGraphicsItem* item : page->items) {
+            switch (item->type()) {
+            case Selvane::ItemPart:
+                for (TGraphicsPinItem* pin : static_cast<TGraphicsPartItem*>(item)->PinItems())
+                    recolour(pin);
+                break;
+            case Selvane::ItemPort:
+                // A port keeps its own colour.
+                break;
+            case Selvane::ItemNetTieSch: {
+                auto* tie = static_cast<TGraphicsNetTieSchItem*>(item);
+                recolour(tie->pin1);
+                recolour(tie->pin2);
+                break;
+            }
+            default:
+                recolour(item);
+                break;
+            }
+        }
+}
+
+QVector<QVariant> TSchematic::ChangeFragmentNet(TGraphicsSectionItem* section, QString const& net,
+                                                QList<quint16>& ids)
+{
+    if (!section)
+        return QVector<QVariant>();
+    const QString oldNet = section->Net();
+    if (!netModel->HasNet(net))
+        netModel->AddNet(net, defaultClass, QString(), QString(), 0);
+    const QColor colour = netModel->ColorSch(netModel->NetRow(net));
+    auto addId = [&ids](quint16 id) {
+        if (id != 0 && !ids.contains(id))
+            ids << id;
+    };
+    for (TGraphicsItem* item : section->Fragment()) {
+        item->SetNet(net);
+        item->SetAltColor(colour);
+        if (item->type() == Selvane::ItemNet) {
+            for (TGraphicsNetLabelItem* label : static_cast<TGraphicsNetItem*>(item)->netLabels)
+                label->SetAltColor(colour);
+            continue;
+        }
+        QGraphicsItem* parent = item->type() == Selvane::ItemPin ? item->parentItem() : nullptr;
+        if (!parent)
+            continue;
+        if (parent->type() == Selvane::ItemPart)
+            addId(static_cast<TGraphicsPartItem*>(parent)->componentId);
+        else if (parent->type() == Selvane::ItemPort)
+            static_cast<TGraphicsPortItem*>(parent)->SetName(net);
+        else if (parent->type() == Selvane::ItemNetTieSch)
+            addId(quint16(static_cast<TGraphicsNetTieSchItem*>(parent)->cid));
+    }
+    SaveTopItemsFromWorkspace();
+    for (TSchPage const* page : qAsConst(pages))
+        for (TGraphicsItem const* item : page->items)
+            if (item->type() == Selvane::ItemNet && item->Net() == oldNet)
+                return QVector<QVariant>();
+    return netModel->DeleteNet(oldNet);
 }
 
 QList<TGraphicsPartItem*> TSchematic::PartItems(quint16 id)

@@ -10,11 +10,13 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 class QTextStream;
 class TCmpModel;
 class TGraphicsPartItem;
+class TGraphicsSectionItem;
 class TNetClass;
 class TNetModel;
 class TProject;
@@ -56,10 +58,17 @@ public:
     // The first open sheet, or null; its 1-based position, 0 when none.
     TSchPage* CurrentPage() const;
     int CurrentPageNumber() const;
-    // Renames the first sheet of the old name.
+    // Renames the first sheet of the old name and the sheet references of every component record.
     void RenamePage(QString const& oldName, QString const& newName);
+    // Records the sheet of a component (part 0) or of one of its parts in the component table and
+    // returns the component's page text.
+    QString SetPartPage(quint16 id, quint8 part, QString const& page);
 
     bool IsExistNetClass(QString const& name) const;
+    // The class of a net (a net name, not a class name) as the net table names it; null, or an
+    // empty name, when the net is unknown or names no class of this schematic.
+    TNetClass* NetClass(QString const& net) const;
+    QString NetClassName(QString const& net) const;
     QStringList NetClassNames() const;
     void ClearNetClasses();
     // Takes ownership; a class named "Default" goes in front.
@@ -68,6 +77,15 @@ public:
     // Makes the top-level items of the editor view, temporary and inner items left out, the
     // items of the open sheet; nothing without a view or an open sheet.
     void SaveTopItemsFromWorkspace();
+    // Brings the net table in line with the nets the wires of all sheets carry: new wire nets are
+    // added, nets no wire carries (also those only a port or label names) are deleted.
+    void UpdateNetModel();
+    // The net's colour on the sheets, in the net table and on its wires, junctions and pins.
+    void SetNetColor(QString const& net, QColor const& color);
+    // Moves the section's fragment to the net, adding the net to the table; the component ids of
+    // the parts and net ties reached are added to `ids`. Returns the old net's row when no wire
+    // carries the old net any more and it left the table, else an empty vector.
+    QVector<QVariant> ChangeFragmentNet(TGraphicsSectionItem* section, QString const& net, QList<quint16>& ids);
     // The placed parts of a component id on every sheet; all of them for 0.
     QList<TGraphicsPartItem*> PartItems(quint16 id);
     // Takes the nine fonts from the project's map and, while an editor shows the schematic,
@@ -102,6 +120,7 @@ public:
 
 private:
     void CopyNetClasses(TSchematic const& other);
+    void CopyNetModel(TSchematic const& other);
     QList<TSchPage*> CopyPages(TSchematic const& other);
     void DeletePages();
     void ReadClass(QString& line, bool& defaultRead);

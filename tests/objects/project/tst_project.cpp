@@ -7,6 +7,8 @@
 #include "application/TSettings.h"
 #include "objects/library/TLibrary.h"
 #include "objects/project/TBoard.h"
+#include "objects/project/TCmpModel.h"
+#include "objects/project/TNetModel.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
 #include "tests/support/FileBytes.h"
@@ -459,6 +461,17 @@ private slots:
         QCOMPARE(project.schematic->pageOffset, quint16(1000));
         QCOMPARE(project.schematic->NetClassNames(), QStringList({"Default", "Power"}));
         QCOMPARE(project.schematic->cache.value("R"), QString("R0805"));
+        QCOMPARE(project.schematic->netModel->NetNames(), QStringList({"GND", "VIN", "@N3", "Out & back"}));
+        QCOMPARE(project.schematic->NetClassName("GND"), QString("Power"));
+        QCOMPARE(project.NetColorSch("GND"), QColor("#00aa00"));
+        QCOMPARE(project.NetColorPcb("VIN"), QColor("#aa0000"));
+        QCOMPARE(project.schematic->netModel->nextNet, 4u);
+        TCmpModelItem const* amplifier = project.schematic->cmpModel->CmpModelItem(3);
+        QVERIFY(amplifier);
+        QCOMPARE(amplifier->RefDes(2), QString("DA1.2"));
+        QCOMPARE(amplifier->description, QString("Dual amplifier\nlow power"));
+        QCOMPARE(amplifier->Page(1), QString("Power"));
+        QCOMPARE(project.schematic->cmpModel->records.size(), 3);
         QCOMPARE(project.tags.value("Revision"), QString("2"));
         QCOMPARE(project.sync, quint32(1));
         QCOMPARE(project.schematic->treeItem.parent(), &project.treeItem);

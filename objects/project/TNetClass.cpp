@@ -1,0 +1,6 @@
+#include "objects/project/TNetClass.h"
+
+TNetClass::TNetClass(QString const& name)
+    : name(name)
+{
+}
