@@ -31,14 +31,6 @@ QString const textHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<selvane_v
 QString const emptyBoard = textHead + "<pcb format=\"1\">\n</pcb>\n";
 
 // The files of a folder with their bytes.
-QMap<QString, QByteArray> Files(QString const& folder)
-{
-    QMap<QString, QByteArray> files;
-    for (QString const& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-        files.insert(name, ReadAll(QDir(folder).filePath(name)));
-    return files;
-}
-
 // A binary project file of the version byte given; versions above 7 stop after that byte.
 QByteArray BinaryProject(qint8 version, QString const& description = "binary notes")
 {
