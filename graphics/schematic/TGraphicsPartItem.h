@@ -4,6 +4,8 @@
 
 #include "graphics/board/TGraphicsPackageItem.h"
 
+#include <QStringList>
+
 class TGraphicsPinItem;
 
 class GRAPHICS_EXPORT TGraphicsPartItem : public TGraphicsPackageItem
@@ -63,6 +65,9 @@ public:
     quint8 partNumber = 0;
     quint8 swapLevel = 0;
     quint8 pinMode = PinsAsDrawn;
+    // A part read while its library component (or that component's part) was missing has no
+    // drawings: its own line and pin lines are kept here and written back as they were read.
+    QStringList keptLines;
 
 private:
     // The pin's connection end in scene coordinates.

@@ -480,7 +480,8 @@ void TLibrary::SaveToStreamXml(QTextStream& stream, QStringList const& names)
     stream << "<content>\n<packages>\n";
     QList<TPackage*> writtenPackages;
     for (TPackage* package : packages) {
-        if (!names.isEmpty() && !packageFilter.contains(NameOf(package)))
+        // When no component refers to a package, every package is kept.
+        if (!packageFilter.isEmpty() && !packageFilter.contains(NameOf(package)))
             continue;
         TLibraryTextFile::WritePackageEntry(stream, NameOf(package), package->status, package->description);
         writtenPackages << package;

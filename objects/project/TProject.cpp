@@ -348,6 +348,8 @@ TDocumentSaver::TextDocument TProject::SchematicDocument(bool backup)
     if (backup && editorSchematic) {
         source = editorSchematic;
         source->SaveTopItemsFromWorkspace();
+        for (TSchPage* page : source->pages)
+            page->CreateItemDefines(page->items);
     }
     return {DocumentPath("ksc", backup), [source](QTextStream& stream) { source->ToXml(stream); }};
 }

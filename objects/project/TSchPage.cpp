@@ -1,7 +1,11 @@
 #include "objects/project/TSchPage.h"
 
 #include "graphics/base/TGraphicsItem.h"
+#include "objects/library/TLibrary.h"
+#include "objects/project/TProject.h"
 #include "objects/project/TSchematic.h"
+#include "objects/project/TSheetDefinesReader.h"
+#include "objects/project/TSheetDefinesWriter.h"
 #include "objects/project/TThemeIcon.h"
 
 #include <QTextStream>
@@ -139,8 +143,11 @@ bool TSchPage::FromXml(QString& line, QTextStream* stream)
     rect.setHeight(-double(XmlFloat(params, "h", true)));
     while (stream && !stream->atEnd()) {
         const QString next = stream->readLine();
-        if (next.startsWith(pageClose))
-            return true; // items are made from the definition lines once sheet items are read
+        if (next.startsWith(pageClose)) {
+            DeleteItems();
+            items = CreateItemsFromDefines();
+            return true;
+        }
         defines << next;
     }
     return false;
@@ -150,4 +157,27 @@ void TSchPage::SetGraphicsItems(QList<TGraphicsItem*> const& list)
 {
     if (items != list)
         items = list;
+}
+
+void TSchPage::CreateItemDefines(QList<TGraphicsItem*> const& list)
+{
+    TProject const* project = Project();
+    defines = TSheetDefinesWriter(project ? project->cacheLibrary : nullptr).Write(list);
+}
+
+QList<TGraphicsItem*> TSchPage::CreateItemsFromDefines() const
+{
+    if (defines.isEmpty())
+        return {};
+    TProject const* project = Project();
+    TSchematic const* owner = schematic;
+    // The package a part's component record names; the component table's records give it once
+    // that table is modelled, until then parts keep the package their line read.
+    auto packageOf = [owner](quint16 componentId) {
+        Q_UNUSED(owner)
+        Q_UNUSED(componentId)
+        return QString();
+    };
+    return TSheetDefinesReader(project ? project->cacheLibrary : nullptr, project ? project->format : 0, packageOf)
+        .Read(defines);
 }

@@ -45,6 +45,11 @@ public:
 
     // Makes the list the sheet's items; nothing is copied or deleted.
     void SetGraphicsItems(QList<TGraphicsItem*> const& list);
+    // Replaces the definition lines by lines made from the items, which need not be the sheet's;
+    // the items keep all but the mark of written wire fragments.
+    void CreateItemDefines(QList<TGraphicsItem*> const& list);
+    // New linked items made from the definition lines, owned by the caller.
+    QList<TGraphicsItem*> CreateItemsFromDefines() const;
 
     // The owning schematic, not owned.
     TSchematic* schematic = nullptr;

@@ -1,8 +1,10 @@
-// Shared by the tests: a file's bytes read and written whole.
+// Shared by the tests: a file's bytes read and written whole, and every file of a folder.
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QString>
 
 inline QByteArray ReadAll(const QString& path)
@@ -15,4 +17,13 @@ inline bool WriteAll(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// File name to bytes for every file of the folder, hidden ones included.
+inline QMap<QString, QByteArray> Files(QString const& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (QString const& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, ReadAll(QDir(folder).filePath(name)));
+    return files;
 }

@@ -23,6 +23,9 @@ public:
         working->open = true;
         project->schematic->open = true;
         project->editorSchematic = working;
+        // The editor makes the items of every sheet of its copy, which carries only their lines.
+        for (TSchPage* sheet : working->pages)
+            sheet->SetGraphicsItems(sheet->CreateItemsFromDefines());
         working->pages.at(page)->SetActive(true);
         project->schematic->pages.at(page)->SetActive(true);
         for (TGraphicsItem* item : working->pages.at(page)->items)

@@ -361,6 +361,12 @@ private slots:
         QVERIFY(!text.contains("<package name=\"C\""));
         QVERIFY(text.contains("<component name=\"U\""));
         QVERIFY(!text.contains("<component name=\"V\""));
+
+        // With no component using a package, the list keeps every package.
+        TLibrary unassigned("y.klb");
+        unassigned.CreatePackage("P");
+        unassigned.CreateComponent("W");
+        QVERIFY(Index(unassigned, {"W"}).contains("<package name=\"P\""));
     }
 
     void embeddedLibraryStopsAtItsEnd()

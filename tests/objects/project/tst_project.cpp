@@ -31,14 +31,6 @@ QString const data = QStringLiteral(SELVANE_TEST_DATA "/objects/project/");
 QString const textHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<selvane_veva version=\"1.7.6\"/>\n";
 
 // The files of a folder with their bytes.
-QMap<QString, QByteArray> Files(QString const& folder)
-{
-    QMap<QString, QByteArray> files;
-    for (QString const& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-        files.insert(name, ReadAll(QDir(folder).filePath(name)));
-    return files;
-}
-
 // A binary project file of the version byte given; versions above 7 stop after that byte.
 QByteArray BinaryProject(qint8 version, QString const& description = "binary notes")
 {

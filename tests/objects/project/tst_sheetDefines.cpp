@@ -1,0 +1,605 @@
+// Sheet definition lines: items written as grouped lines with their links as positions, and read
+// back into linked items; faulty numbers, missing components, free junctions and labels.
+#include "objects/project/TSchPage.h"
+
+#include "application/TApplication.h"
+#include "bench/project/ProjectGenerator.h"
+#include "graphics/primitives/TGraphicsArcItem.h"
+#include "graphics/primitives/TGraphicsLineItem.h"
+#include "graphics/primitives/TGraphicsTextItem.h"
+#include "graphics/schematic/TGraphicsBusEntryItem.h"
+#include "graphics/schematic/TGraphicsBusItem.h"
+#include "graphics/schematic/TGraphicsNetTieSchItem.h"
+#include "graphics/schematic/TGraphicsTagItem.h"
+#include "objects/project/TSheetDefinesReader.h"
+#include "objects/project/TSchematic.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TSchematicEditorStandIn.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using ProjectGenerator::mm;
+
+// Owns a list of loose items the way a sheet does.
+struct Items {
+    QList<TGraphicsItem*> list;
+    ~Items()
+    {
+        while (!list.isEmpty())
+            delete list.takeLast();
+    }
+};
+
+QString Point(QPointF const& p)
+{
+    return QStringLiteral("(%1,%2)").arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1);
+}
+
+// A name that does not depend on the order of the list: kind and place, a pin by its owner.
+QString Name(QGraphicsItem const* item)
+{
+    if (!item)
+        return QStringLiteral("-");
+    if (item->type() == Selvane::ItemPin) {
+        auto const* pin = static_cast<TGraphicsPinItem const*>(item);
+        return Name(item->parentItem()) + QStringLiteral("/pin") + pin->Number();
+    }
+    QString name = QString::number(item->type() - QGraphicsItem::UserType) + Point(item->scenePos());
+    if (TGraphicsSectionItem::IsSection(item))
+        name += Point(static_cast<TGraphicsSectionItem const*>(item)->Point2());
+    return name;
+}
+
+void DumpPin(TGraphicsPinItem const* pin, QStringList& out)
+{
+    if (pin && pin->linkedSection)
+        out << Name(pin) + QStringLiteral(" -> ") + Name(pin->linkedSection);
+}
+
+// Every link of every item, one per line, sorted.
+QStringList Dump(QList<TGraphicsItem*> const& items)
+{
+    QStringList out;
+    for (TGraphicsItem* item : items) {
+        const QString name = Name(item);
+        switch (item->type()) {
+        case Selvane::ItemNet:
+        case Selvane::ItemBus: {
+            auto* section = static_cast<TGraphicsSectionItem*>(item);
+            out << name + QStringLiteral(" 1> ") + Name(section->link1) << name + QStringLiteral(" 2> ") + Name(section->link2)
+                << name + QStringLiteral(" net ") + section->Net();
+            if (item->type() == Selvane::ItemNet)
+                for (TGraphicsNetLabelItem* label : static_cast<TGraphicsNetItem*>(item)->netLabels)
+                    out << name + QStringLiteral(" label ") + Name(label);
+            else
+                for (TGraphicsBusEntryItem* entry : static_cast<TGraphicsBusItem*>(item)->linkedBusEntries)
+                    out << name + QStringLiteral(" entry ") + Name(entry);
+            break;
+        }
+        case Selvane::ItemJunction:
+            for (TGraphicsSectionItem* section : static_cast<TGraphicsJunctionItem*>(item)->linkedSections)
+                out << name + QStringLiteral(" j ") + Name(section);
+            break;
+        case Selvane::ItemBusEntry: {
+            auto* entry = static_cast<TGraphicsBusEntryItem*>(item);
+            out << name + QStringLiteral(" bus ") + Name(entry->bus) << name + QStringLiteral(" wire ") + Name(entry->wire);
+            break;
+        }
+        case Selvane::ItemNetLabel:
+            out << name + QStringLiteral(" on ") + Name(static_cast<TGraphicsNetLabelItem*>(item)->wire)
+                       + QStringLiteral(" text ") + item->Net();
+            break;
+        case Selvane::ItemPart:
+            for (TGraphicsPinItem* pin : static_cast<TGraphicsPartItem*>(item)->PinItems())
+                DumpPin(pin, out);
+            break;
+        case Selvane::ItemNetTieSch:
+            DumpPin(static_cast<TGraphicsNetTieSchItem*>(item)->pin1, out);
+            DumpPin(static_cast<TGraphicsNetTieSchItem*>(item)->pin2, out);
+            break;
+        case Selvane::ItemPort:
+            DumpPin(static_cast<TGraphicsPortItem*>(item)->pin, out);
+            break;
+        default:
+            out << name;
+            break;
+        }
+    }
+    out.sort();
+    return out;
+}
+
+TGraphicsNetItem* NetWire(QPointF const& a, QPointF const& b, QList<TGraphicsItem*>& items)
+{
+    return ProjectGenerator::Wire(a * mm, b * mm, items);
+}
+
+// A project with a two-part component "DD" (pins 1 to 3, then 4 to 6) in its cache and one sheet.
+struct Sheet {
+    QTemporaryDir dir;
+    std::unique_ptr<TProject> project;
+    TSchPage* page = nullptr;
+
+    Sheet()
+    {
+        project.reset(new TProject(dir.filePath("p.kpr")));
+        ProjectGenerator::MakeComponent(*project->cacheLibrary, QStringLiteral("DD"), 6, true);
+        page = project->CreateSchPage(QStringLiteral("A"), QSize(297, 210));
+    }
+
+    TGraphicsPartItem* Part(int number, QPointF const& at, QList<TGraphicsItem*>& items)
+    {
+        TComponent* component = project->cacheLibrary->FindComponent(QStringLiteral("DD"));
+        TGraphicsPartItem* part = component->parts.at(number - 1)->CreatePartItem();
+        part->componentName = QStringLiteral("DD");
+        part->componentId = 1;
+        part->setPos(at * mm);
+        items << part;
+        return part;
+    }
+
+    QStringList Write(QList<TGraphicsItem*> const& items)
+    {
+        page->CreateItemDefines(items);
+        return page->defines;
+    }
+
+    QList<TGraphicsItem*> Read(QStringList const& lines)
+    {
+        page->defines = lines;
+        return page->CreateItemsFromDefines();
+    }
+};
+
+// Every kind that links: a part of a two-part component, a chain of wires, a junction, a port, a
+// net label, a bus with a cross and an entry, a net tie, a tag, a title text and a primitive.
+void MakeFixture(Sheet& sheet, QList<TGraphicsItem*>& items)
+{
+    TGraphicsPartItem* part = sheet.Part(2, {50, 50}, items);
+    auto* tie = new TGraphicsNetTieSchItem(nullptr);
+    tie->setPos(100 * mm, 50 * mm);
+    items << tie;
+    auto* port = new TGraphicsPortItem(nullptr);
+    port->setPos(70 * mm, 20 * mm);
+    port->SetName(QStringLiteral("VCC"));
+    items << port;
+
+    TGraphicsNetItem* w1 = NetWire({40, 50}, {40, 40}, items);
+    w1->LinkToFirst(part->PinItem(QStringLiteral("5")));
+    TGraphicsNetItem* w2 = NetWire({40, 40}, {70, 40}, items);
+    w2->LinkToFirst(w1);
+    auto* junction = new TGraphicsJunctionItem(nullptr);
+    junction->SetLayer(Selvane::SchNet);
+    junction->setPos(70 * mm, 40 * mm);
+    items << junction;
+    w2->LinkToLast(junction);
+    TGraphicsNetItem* w3 = NetWire({70, 40}, {95, 50}, items);
+    w3->LinkToFirst(junction);
+    w3->LinkToLast(tie->pin1);
+    TGraphicsNetItem* w4 = NetWire({70, 40}, {70, 20}, items);
+    w4->LinkToFirst(junction);
+    w4->LinkToLast(port->pin);
+    auto* label = new TGraphicsNetLabelItem(nullptr);
+    label->setPos(45 * mm, 40 * mm);
+    label->wire = w2;
+    w2->AddNetLabel(label);
+    items << label;
+    for (TGraphicsNetItem* wire : {w1, w2, w3, w4})
+        wire->SetNet(QStringLiteral("VCC"));
+
+    auto* b1 = new TGraphicsBusItem(nullptr);
+    b1->SetPoint1({10 * mm, 100 * mm});
+    b1->SetPoint2({60 * mm, 100 * mm});
+    auto* cross = new TGraphicsJunctionItem(nullptr);
+    cross->SetLayer(Selvane::SchBus);
+    cross->setPos(60 * mm, 100 * mm);
+    auto* b2 = new TGraphicsBusItem(nullptr);
+    b2->SetPoint1({60 * mm, 100 * mm});
+    b2->SetPoint2({60 * mm, 150 * mm});
+    items << b1 << cross << b2;
+    b1->LinkToLast(cross);
+    b2->LinkToFirst(cross);
+    auto* entry = new TGraphicsBusEntryItem(nullptr);
+    entry->setPos(60 * mm, 120 * mm);
+    items << entry;
+    b2->AddLinkedBusEntry(entry);
+    entry->bus = b2;
+    TGraphicsNetItem* w5 = NetWire({62.5, 122.5}, {105, 50}, items);
+    w5->LinkToFirst(entry);
+    w5->LinkToLast(tie->pin2);
+
+    auto* tag = new TGraphicsTagItem(nullptr);
+    tag->setPos(200 * mm, 10 * mm);
+    items << tag;
+    auto* title = new TGraphicsTextItem(nullptr);
+    title->SetLayer(Selvane::SchTitle);
+    title->text = QStringLiteral("Title");
+    title->setPos(250 * mm, 10 * mm);
+    items << title;
+    auto* line = new TGraphicsLineItem(nullptr);
+    line->SetLayer(Selvane::SchPrimitive);
+    line->SetPoint1({0, 0});
+    line->SetPoint2({10 * mm, 10 * mm});
+    items << line;
+}
+
+int CountOf(QList<TGraphicsItem*> const& items, int type)
+{
+    int n = 0;
+    for (TGraphicsItem* item : items)
+        n += item->type() == type;
+    return n;
+}
+
+template <class T>
+T* First(QList<TGraphicsItem*> const& items, int type, int skip = 0)
+{
+    for (TGraphicsItem* item : items)
+        if (item->type() == type && skip-- == 0)
+            return static_cast<T*>(item);
+    return nullptr;
+}
+
+} // namespace
+
+class TestSheetDefines : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sheetWithoutItemsGivesTheSixGroupLines()
+    {
+        Sheet sheet;
+        QCOMPARE(sheet.Write({}), QStringList({"<parts>", "</parts>", "<ports>", "</ports>", "<fragments>", "</fragments>"}));
+        Items read;
+        read.list = sheet.Read(sheet.page->defines);
+        QVERIFY(read.list.isEmpty());
+        sheet.page->defines.clear();
+        QVERIFY(sheet.page->CreateItemsFromDefines().isEmpty());
+    }
+
+    // definitions -> items -> definitions give the same lines; items -> definitions -> items the
+    // same links.
+    void everyLinkedKindRoundTrips()
+    {
+        Sheet sheet;
+        Items original;
+        MakeFixture(sheet, original.list);
+        const QStringList lines = sheet.Write(original.list);
+        // The part is the second of "DD"; its pin 5 is the first pin of the fragment.
+        QVERIFY(lines.at(1).startsWith("<part cmp=\"DD\" cid=\"1\""));
+        QVERIFY(lines.at(1).contains(" num=\"2\""));
+        QVERIFY(lines.at(1).endsWith("/>"));
+        QVERIFY(lines.at(2).startsWith("<tie "));
+        QVERIFY(lines.contains("<fragment net=\"VCC\">"));
+        QVERIFY(lines.contains("<rpin id=\"0\" num=\"5\"/>"));
+        QVERIFY(lines.contains("<rpin id=\"1\" num=\"1\"/>"));
+        QVERIFY(lines.contains("<busses>"));
+        QVERIFY(lines.contains("<entries>"));
+        QVERIFY(lines.contains("<stamp>"));
+        QVERIFY(lines.contains("<other>"));
+        bool chained = false;
+        for (QString const& line : lines) {
+            if (line.startsWith("<wire") && line.contains("link1=\"r0\""))
+                QVERIFY2(!line.contains("link2="), qPrintable(line)); // the chain goes on
+            if (line.startsWith("<wire") && !line.contains("link1=") && line.contains("link2=\"j0\""))
+                chained = true;
+            if (line.startsWith("<bus ") && line.contains("link2=\"0\""))
+                QVERIFY(line.contains("link1=\"n\""));
+            if (line.startsWith("<entry"))
+                QVERIFY(line.endsWith(" bus=\"2\"/>"));
+        }
+        QVERIFY(chained);
+
+        Items read;
+        read.list = sheet.Read(lines);
+        QCOMPARE(read.list.size(), original.list.size());
+        QCOMPARE(Dump(read.list), Dump(original.list));
+        QCOMPARE(sheet.Write(read.list), lines);
+        // Each kind came back with its values.
+        auto* part = First<TGraphicsPartItem>(read.list, Selvane::ItemPart);
+        QCOMPARE(part->partNumber, quint8(2));
+        QVERIFY(part->PinItem("5") && part->PinItem("5")->linkedSection);
+        QVERIFY(!part->PinItem("1"));
+        QCOMPARE(First<TGraphicsTextItem>(read.list, Selvane::ItemText)->text, QString("Title"));
+    }
+
+    void pinOverridesOnlyWhereTheLibraryDiffers_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QStringList>("tail");
+        QTest::newRow("as the library") << 0 << 0 << QStringList();
+        QTest::newRow("type") << 2 << 0 << QStringList({"<pin num=\"2\" type=\"3\"/>", "</part>"});
+        QTest::newRow("style") << 0 << 1 << QStringList({"<pin num=\"2\" style=\"2\"/>", "</part>"});
+        QTest::newRow("both") << 7 << 1 << QStringList({"<pin num=\"2\" style=\"2\" type=\"8\"/>", "</part>"});
+    }
+
+    void pinOverridesOnlyWhereTheLibraryDiffers()
+    {
+        QFETCH(int, type);
+        QFETCH(int, style);
+        QFETCH(QStringList, tail);
+        Sheet sheet;
+        Items items;
+        TGraphicsPartItem* part = sheet.Part(1, {10, 10}, items.list);
+        part->PinItem("2")->pinType = type;
+        part->PinItem("2")->pinStyle = style;
+        const QStringList lines = sheet.Write(items.list);
+        const QStringList group = lines.mid(1, lines.indexOf("</parts>") - 1);
+        QCOMPARE(group.size(), 1 + tail.size());
+        QVERIFY(group.first().endsWith(tail.isEmpty() ? "/>" : "\">"));
+        QVERIFY(!group.first().endsWith("/>") || tail.isEmpty());
+        QCOMPARE(group.mid(1), tail);
+        Items read;
+        read.list = sheet.Read(lines);
+        auto* back = First<TGraphicsPartItem>(read.list, Selvane::ItemPart);
+        QCOMPARE(back->PinItem("2")->pinType, type);
+        QCOMPARE(back->PinItem("2")->pinStyle, style);
+        QCOMPARE(back->PinItem("1")->pinType, 0);
+    }
+
+    void chainedWiresJoinAndEarlyLabelsMakeNothing()
+    {
+        Sheet sheet;
+        Items read;
+        read.list = sheet.Read({"<fragments>", "<fragment net=\"A\">", "<label x=\"1\" y=\"1\"/>",
+                                "<wire x1=\"0\" y1=\"0\" x2=\"3\" y2=\"3\" link1=\"n\"/>",
+                                "<wire x1=\"10\" y1=\"0\" x2=\"10\" y2=\"10\"/>",
+                                "<wire x1=\"10\" y1=\"10\" x2=\"20\" y2=\"10\" link2=\"n\"/>",
+                                "<label x=\"15\" y=\"10\"/>", "</fragment>", "</fragments>"});
+        QCOMPARE(CountOf(read.list, Selvane::ItemNetLabel), 1);
+        auto* first = First<TGraphicsNetItem>(read.list, Selvane::ItemNet, 0);
+        auto* second = First<TGraphicsNetItem>(read.list, Selvane::ItemNet, 1);
+        auto* third = First<TGraphicsNetItem>(read.list, Selvane::ItemNet, 2);
+        QCOMPARE(first->link1, nullptr);
+        QCOMPARE(first->link2, second);
+        QCOMPARE(second->link1, first);
+        QCOMPARE(second->link2, third);
+        QCOMPARE(third->link1, second);
+        QCOMPARE(third->link2, nullptr);
+        QCOMPARE(first->Point2(), second->pos());
+        QCOMPARE(Point(second->Point2()), Point(third->pos()));
+        QCOMPARE(third->netLabels.size(), 1);
+        QCOMPARE(third->netLabels.first()->Net(), QString("A"));
+        QCOMPARE(first->Net(), QString("A"));
+    }
+
+    void entryBusNumbers_data()
+    {
+        QTest::addColumn<QString>("bus");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("1") << " bus=\"1\"" << true;
+        QTest::newRow("0") << " bus=\"0\"" << false;
+        QTest::newRow("absent") << "" << false;
+        QTest::newRow("past the buses") << " bus=\"2\"" << false;
+        QTest::newRow("negative") << " bus=\"-1\"" << false;
+        QTest::newRow("huge") << " bus=\"99999999999999\"" << false;
+        QTest::newRow("not a number") << " bus=\"x\"" << false;
+    }
+
+    void entryBusNumbers()
+    {
+        QFETCH(QString, bus);
+        QFETCH(bool, linked);
+        Sheet sheet;
+        Items read;
+        read.list = sheet.Read({"<busses>", "<bus x1=\"0\" y1=\"0\" x2=\"0\" y2=\"50\" link1=\"n\" link2=\"n\"/>",
+                                "</busses>", "<entries>", "<entry x=\"0\" y=\"10\"" + bus + "/>", "</entries>"});
+        auto* entry = First<TGraphicsBusEntryItem>(read.list, Selvane::ItemBusEntry);
+        auto* theBus = First<TGraphicsBusItem>(read.list, Selvane::ItemBus);
+        QVERIFY(entry && theBus);
+        QCOMPARE(entry->bus, linked ? theBus : nullptr);
+        QCOMPARE(theBus->linkedBusEntries.size(), linked ? 1 : 0);
+    }
+
+    void arcAnglesOfTheFormat_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("angles");
+        QTest::newRow("format 1, sixteenths") << 1 << "start=\"1440\" span=\"720\"";
+        QTest::newRow("format 2, degrees") << 2 << "start=\"90\" span=\"45\"";
+    }
+
+    void arcAnglesOfTheFormat()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, angles);
+        Sheet sheet;
+        sheet.project->format = quint8(format);
+        Items read;
+        read.list = sheet.Read({"<other>", "<arc x1=\"0\" y1=\"0\" x2=\"10\" y2=\"10\" " + angles + "/>", "</other>"});
+        auto* arc = First<TGraphicsArcItem>(read.list, Selvane::ItemArc);
+        QVERIFY(arc);
+        QCOMPARE(arc->startAngle, 90.0 * 16);
+        QCOMPARE(arc->spanAngle, 45.0 * 16);
+    }
+
+    // The first part's component is not in the cache: it is kept, and the second part's pins
+    // are still those its own rpin lines name.
+    void partOfAMissingComponentIsKept()
+    {
+        Sheet sheet;
+        Items items;
+        TGraphicsPartItem* a = sheet.Part(1, {10, 10}, items.list);
+        TGraphicsPartItem* b = sheet.Part(1, {50, 10}, items.list);
+        a->PinItem("2")->pinType = 3;
+        TGraphicsNetItem* wire = NetWire({0, 0}, {40, 0}, items.list);
+        wire->LinkToFirst(a->PinItem("1"));
+        wire->LinkToLast(b->PinItem("3"));
+        QStringList lines = sheet.Write(items.list);
+        QCOMPARE(lines.at(1).left(14), QString("<part cmp=\"DD\""));
+        lines[1].replace("cmp=\"DD\"", "cmp=\"Gone\"");
+        QCOMPARE(lines.mid(2, 2), QStringList({"<pin num=\"2\" type=\"4\"/>", "</part>"}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Component missing from the library cache: \"Gone\""));
+        Items read;
+        read.list = sheet.Read(lines);
+        QCOMPARE(CountOf(read.list, Selvane::ItemPart), 2);
+        auto* kept = First<TGraphicsPartItem>(read.list, Selvane::ItemPart, 0);
+        auto* second = First<TGraphicsPartItem>(read.list, Selvane::ItemPart, 1);
+        QVERIFY(kept->PinItems().isEmpty());
+        QCOMPARE(kept->componentName, QString("Gone"));
+        auto* readWire = First<TGraphicsNetItem>(read.list, Selvane::ItemNet);
+        QCOMPARE(readWire->link1, nullptr); // its pin went with the library drawings
+        QCOMPARE(readWire->link2, second->PinItem("3"));
+        QCOMPARE(second->PinItem("3")->linkedSection, readWire);
+
+        const QStringList again = sheet.Write(read.list);
+        QCOMPARE(again.mid(0, 5), lines.mid(0, 5)); // the kept part's lines as they were, in place
+        QVERIFY(again.contains("<rpin id=\"1\" num=\"3\"/>"));
+        QVERIFY(!again.contains("<rpin id=\"0\" num=\"1\"/>"));
+    }
+
+    void partNumberBeyondTheComponentIsKept()
+    {
+        Sheet sheet;
+        Items items;
+        sheet.Part(1, {10, 10}, items.list);
+        QStringList lines = sheet.Write(items.list);
+        lines[1].replace("<part cmp=\"DD\" cid=\"1\"", "<part cmp=\"DD\" cid=\"1\" num=\"9\"");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Part missing from component .*\"DD\" part 9"));
+        Items read;
+        read.list = sheet.Read(lines);
+        QCOMPARE(CountOf(read.list, Selvane::ItemPart), 1);
+        QCOMPARE(sheet.Write(read.list), lines);
+    }
+
+    // Through the project's files: a free junction, a free label and a quoted net name.
+    void freeJunctionLabelAndQuotedNetSurvive()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("q.kpr");
+        {
+            TProject project(path);
+            TSchPage* page = project.CreateSchPage("A", QSize(297, 210));
+            QList<TGraphicsItem*> items;
+            auto* junction = new TGraphicsJunctionItem(nullptr);
+            junction->SetLayer(Selvane::SchNet);
+            junction->setPos(5 * mm, 5 * mm);
+            auto* label = new TGraphicsNetLabelItem(nullptr);
+            label->SetNet("FREE");
+            label->setPos(7 * mm, 9 * mm);
+            items << junction << label;
+            NetWire({0, 0}, {10, 0}, items)->SetNet("a\"b");
+            page->SetGraphicsItems(items);
+            page->CreateItemDefines(items);
+            QVERIFY(page->defines.contains("<fragment net=\"a'b\">"));
+            QVERIFY(project.SaveProject(true, false));
+        }
+        TProject loaded(path);
+        QVERIFY(!loaded.LoadFailed());
+        QList<TGraphicsItem*> const& items = loaded.schematic->pages.at(0)->items;
+        QCOMPARE(items.size(), 3);
+        auto* junction = First<TGraphicsJunctionItem>(items, Selvane::ItemJunction);
+        QVERIFY(junction && junction->linkedSections.isEmpty());
+        QCOMPARE(Point(junction->pos()), Point(QPointF(5, 5) * mm));
+        auto* label = First<TGraphicsNetLabelItem>(items, Selvane::ItemNetLabel);
+        QVERIFY(label && !label->wire);
+        QCOMPARE(label->Net(), QString("FREE"));
+        QCOMPARE(Point(label->pos()), Point(QPointF(7, 9) * mm));
+        QCOMPARE(First<TGraphicsNetItem>(items, Selvane::ItemNet)->Net(), QString("a'b"));
+    }
+
+    void faultyLinkNumbersMakeNoLink_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("huge") << "99999999999999999999";
+        QTest::newRow("past the end") << "7";
+        QTest::newRow("not a number") << "x1";
+        QTest::newRow("empty") << "";
+    }
+
+    void faultyLinkNumbersMakeNoLink()
+    {
+        QFETCH(QString, value);
+        Sheet sheet;
+        Items parts;
+        sheet.Part(1, {10, 10}, parts.list);
+        QStringList lines = sheet.Write(parts.list);
+        lines.removeAll("</fragments>");
+        lines << "<fragment>" << "<rpin id=\"" + value + "\" num=\"1\"/>" << "<junction x=\"0\" y=\"0\"/>";
+        for (QString kind : {"r", "p", "b", "j"})
+            lines << "<wire x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\" link1=\"" + kind + value + "\" link2=\"" + kind + value + "\"/>";
+        lines << "</fragment>" << "</fragments>" << "<busses>" << "<cross x=\"0\" y=\"0\"/>"
+              << "<bus x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\" link1=\"" + value + "\" link2=\"" + value + "\"/>" << "</busses>";
+        Items read;
+        read.list = sheet.Read(lines);
+        QCOMPARE(CountOf(read.list, Selvane::ItemNet), 4);
+        for (TGraphicsItem* item : read.list)
+            if (TGraphicsSectionItem* section = TGraphicsSectionItem::AsSection(item)) {
+                QCOMPARE(section->link1, nullptr);
+                QCOMPARE(section->link2, nullptr);
+            }
+        QCOMPARE(TSheetDefinesReader::Position(QStringRef(&value), 7), -1);
+    }
+
+    // The backup of a schematic open in an editor is written from the editor's items; the
+    // project's own sheet keeps its lines.
+    void backupOfAnOpenSchematicComesFromTheEditorsItems()
+    {
+        QTemporaryDir dir;
+        TProject project(dir.filePath("b.kpr"));
+        project.CreateSchPage("A", QSize(297, 210));
+        project.CreateSchPage("B", QSize(297, 210))->defines << "<parts>" << "</parts>";
+        {
+            TSchematicEditorStandIn editor(&project);
+            QList<TGraphicsItem*> drawn;
+            NetWire({0, 0}, {10, 0}, drawn)->SetNet("DRAWN");
+            editor.Draw(drawn.first());
+            QVERIFY(project.SaveSchematic(true));
+            QVERIFY(project.schematic->pages.at(0)->defines.isEmpty());
+        }
+        QFile backup(dir.filePath("b_bkp.ksc"));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(backup.readAll());
+        QVERIFY(text.contains("<page name=\"A\" w=\"297\" h=\"210\">\n<parts>\n</parts>\n<ports>\n</ports>\n"
+                              "<fragments>\n<fragment net=\"DRAWN\">\n<wire x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" "
+                              "link1=\"n\" link2=\"n\"/>\n</fragment>\n</fragments>\n</page>"));
+        QVERIFY(text.contains("<page name=\"B\" w=\"297\" h=\"210\">\n<parts>\n</parts>\n<ports>\n</ports>\n"
+                              "<fragments>\n</fragments>\n</page>"));
+    }
+
+    // A generated project of two wired sheets: saved, loaded and saved again, byte for byte, with
+    // the same links after the load.
+    void wiredProjectRoundTripsByteForByte()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wired.kpr");
+        QStringList dumps;
+        {
+            TProject project(path);
+            ProjectGenerator::FillProject(project, 2, 6, 4, 7);
+            for (TSchPage* page : project.schematic->pages)
+                dumps << Dump(page->items);
+            QVERIFY(project.SaveProject(true, false));
+        }
+        const auto first = Files(dir.path());
+        {
+            TProject loaded(path);
+            QVERIFY(!loaded.LoadFailed());
+            QStringList again;
+            for (TSchPage* page : loaded.schematic->pages)
+                again << Dump(page->items);
+            QCOMPARE(again, dumps);
+            QVERIFY(again.join(QString()).size() > 200);
+            // The lines are made again from the items read, as an editor does before a save.
+            for (TSchPage* page : loaded.schematic->pages)
+                page->CreateItemDefines(page->items);
+            QVERIFY(loaded.SaveProject(true, false));
+        }
+        QCOMPARE(Files(dir.path()), first);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestSheetDefines test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_sheetDefines.moc"
