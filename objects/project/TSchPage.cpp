@@ -2,6 +2,8 @@
 
 #include "graphics/base/TGraphicsItem.h"
 #include "objects/library/TLibrary.h"
+#include "objects/project/TCmpModel.h"
+#include "objects/project/TCmpModelItem.h"
 #include "objects/project/TProject.h"
 #include "objects/project/TSchematic.h"
 #include "objects/project/TSheetDefinesReader.h"
@@ -171,12 +173,11 @@ QList<TGraphicsItem*> TSchPage::CreateItemsFromDefines() const
         return {};
     TProject const* project = Project();
     TSchematic const* owner = schematic;
-    // The package a part's component record names; the component table's records give it once
-    // that table is modelled, until then parts keep the package their line read.
+    // The package a part's component record names; without a record the part keeps the package
+    // its line read.
     auto packageOf = [owner](quint16 componentId) {
-        Q_UNUSED(owner)
-        Q_UNUSED(componentId)
-        return QString();
+        TCmpModelItem const* record = owner && owner->cmpModel ? owner->cmpModel->CmpModelItem(componentId) : nullptr;
+        return record ? record->package : QString();
     };
     return TSheetDefinesReader(project ? project->cacheLibrary : nullptr, project ? project->format : 0, packageOf)
         .Read(defines);
