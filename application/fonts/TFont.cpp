@@ -19,8 +19,13 @@ const double pointsPerPixel = 4.166929133858268;
 
 TFont::TFont(QString text)
 {
-    if (text.isEmpty())
-        text = defaultFont;
+    if (text.isEmpty()) {
+        // Every text item starts with the default font, so it is read from its text once. Never
+        // destroyed: no font may outlive the application object.
+        static TFont const* const standard = new TFont(defaultFont);
+        *this = *standard;
+        return;
+    }
     fromString(text);
 }
 

@@ -2,6 +2,9 @@
 // the components, packages and pads made, the footprints not found and the milliseconds taken:
 // Eagle libraries (".lbr"); KiCad symbol libraries (".lib") with every footprint file below the
 // folder; each folder of KiCad footprints (".kicad_mod") alone; P-CAD ASCII libraries (".lia").
+// Then, for the Eagle libraries, the import beside a plain read of the same file by Qt's XML
+// stream reader (every element with its attributes, nothing made of them) and the ratio of the
+// two, each the fastest of a few runs.
 //
 //     benchImport [folder]      default: the project's import test data
 
@@ -21,9 +24,11 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -127,6 +132,75 @@ private:
     QMap<QString, Figures> totals;
 };
 
+// Runs of each Eagle library for the comparison with the plain read. The first import of a run
+// pays for fonts and icons loaded once, and other work on the machine only ever adds time, so
+// the fastest run is the one that tells; import and read take turns, so that both meet the same
+// load.
+constexpr int comparisonRuns = 10;
+
+qint64 Elapsed(std::function<void()> const& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed();
+}
+
+// Kept so that the plain read cannot be optimised away.
+qint64 attributeCharacters = 0;
+
+void PlainRead(QString const& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        for (QXmlStreamAttribute const& attribute : xml.attributes())
+            attributeCharacters += attribute.name().size() + attribute.value().size();
+    }
+}
+
+TLibrary* ImportEagle(QString const& path)
+{
+    TParserEagleLibrary parser;
+    parser.CreateLibrary(QString());
+    parser.ParseFile(path);
+    return parser.TakeLibrary();
+}
+
+// Each Eagle library imported and merely read, the fastest run of each in milliseconds.
+void CompareWithPlainRead(QString const& folder, QStringList const& files)
+{
+    QTextStream out(stdout);
+    out << "\neagle import against a plain XML read of the same file (fastest of " << comparisonRuns
+        << " runs)\nlibrary\timport ms\tread ms\tratio\n";
+    auto line = [&](QString const& name, qint64 import, qint64 read) {
+        out << name << "\t" << QString::number(import / 1e6, 'f', 2) << "\t" << QString::number(read / 1e6, 'f', 2)
+            << "\t" << QString::number(read > 0 ? double(import) / double(read) : 0, 'f', 2) << "\n";
+    };
+    qint64 importAll = 0;
+    qint64 readAll = 0;
+    for (QString const& path : files) {
+        qint64 import = std::numeric_limits<qint64>::max();
+        qint64 read = import;
+        for (int i = 0; i < comparisonRuns; ++i) {
+            TLibrary* library = nullptr;
+            import = qMin(import, Elapsed([&] { library = ImportEagle(path); }));
+            // Deleted outside the timed run, as in the table above.
+            delete library;
+            read = qMin(read, Elapsed([&] { PlainRead(path); }));
+        }
+        line(QDir(folder).relativeFilePath(path), import, read);
+        importAll += import;
+        readAll += read;
+    }
+    line(QStringLiteral("all (%1 files)").arg(files.size()), importAll, readAll);
+    out.flush();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -144,14 +218,9 @@ int main(int argc, char** argv)
     }
     Report report(folder);
 
-    for (QString const& path : Files(folder, QStringLiteral("*.lbr"))) {
-        report.Run(QStringLiteral("eagle"), path, [&](qint64&) {
-            TParserEagleLibrary parser;
-            parser.CreateLibrary(QString());
-            parser.ParseFile(path);
-            return parser.TakeLibrary();
-        });
-    }
+    QStringList const eagle = Files(folder, QStringLiteral("*.lbr"));
+    for (QString const& path : eagle)
+        report.Run(QStringLiteral("eagle"), path, [&](qint64&) { return ImportEagle(path); });
 
     QStringList const footprints = TImportFunc::KicadFootprintFiles(folder);
     for (QString const& path : Files(folder, QStringLiteral("*.lib"))) {
@@ -195,5 +264,8 @@ int main(int argc, char** argv)
             return parser.TakeLibrary();
         });
     }
-    return report.Finish();
+    int const status = report.Finish();
+    if (!eagle.isEmpty())
+        CompareWithPlainRead(folder, eagle);
+    return status;
 }

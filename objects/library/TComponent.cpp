@@ -5,6 +5,7 @@
 #include "objects/library/TPackage.h"
 #include "objects/library/TPackageAssignation.h"
 #include "objects/library/TPart.h"
+#include "objects/library/TTreeIcons.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -460,8 +461,9 @@ void TComponent::UpdateIcons()
         path = dark ? QStringLiteral(":/objects/componentOpenedItemDark.png") : QStringLiteral(":/objects/componentOpenedItem.png");
     else
         path = dark ? QStringLiteral(":/objects/componentClosedItemDark.png") : QStringLiteral(":/objects/componentClosedItem.png");
-    treeItem.setIcon(0, QIcon(path));
-    QIcon const aliasIcon(dark ? QStringLiteral(":/objects/aliasItemDark.png") : QStringLiteral(":/objects/aliasItem.png"));
+    treeItem.setIcon(0, TTreeIcons::Icon(path));
+    QIcon const aliasIcon =
+        TTreeIcons::Icon(dark ? QStringLiteral(":/objects/aliasItemDark.png") : QStringLiteral(":/objects/aliasItem.png"));
     for (QTreeWidgetItem* node : AliasNodes())
         node->setIcon(0, aliasIcon);
     for (TPart* part : parts)

@@ -20,6 +20,7 @@
 #include "objects/library/TItemDefines.h"
 #include "objects/library/TPackageAssignation.h"
 #include "objects/library/TLibrary.h"
+#include "objects/library/TTreeIcons.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -323,7 +324,7 @@ void TPackage::UpdateIcons()
     else
         path = DarkTheme() ? QStringLiteral(":/objects/packageClosedItemDark.png")
                            : QStringLiteral(":/objects/packageClosedItem.png");
-    treeItem.setIcon(0, QIcon(path));
+    treeItem.setIcon(0, TTreeIcons::Icon(path));
 }
 
 TGraphicsPackageItem* TPackage::CreatePackageItem(TGraphicsPartItem* part) const

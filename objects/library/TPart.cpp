@@ -15,6 +15,7 @@
 #include "objects/library/TComponent.h"
 #include "objects/library/TItemDefines.h"
 #include "objects/library/TLibrary.h"
+#include "objects/library/TTreeIcons.h"
 
 #include <QDataStream>
 #include <QIcon>
@@ -162,7 +163,7 @@ void TPart::UpdateTheme()
         path = QStringLiteral(":/objects/partItemDark.png");
     else
         path = QStringLiteral(":/objects/partItem.png");
-    treeItem.setIcon(1, QIcon(path));
+    treeItem.setIcon(1, TTreeIcons::Icon(path));
 }
 
 void TPart::CreateItemDefines()

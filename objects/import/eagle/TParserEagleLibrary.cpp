@@ -19,15 +19,18 @@
 #include "objects/library/TPart.h"
 #include "workspace/TWorkspace.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QHash>
 #include <QFile>
 #include <QLineF>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QtMath>
 
 #include <cmath>
-
-QT_WARNING_DISABLE_DEPRECATED
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -37,6 +40,70 @@ constexpr double originMargin = 30 * TWorkspace::SceneUnitsPerMm;
 // Eagle nests its elements about ten deep; 256 levels leave room for any library and stay far
 // from the stack the reader needs.
 constexpr int maxDepth = 256;
+
+// Eagle writes UTF-8, and a library that names no other encoding is read as UTF-8 with every
+// byte that is not UTF-8 (a stray Latin-1 letter in a description) taken as a replacement
+// character, rather than the whole library refused. Another encoding, named by a byte order mark
+// or the XML declaration, is left to the XML reader.
+bool DeclaresOtherEncoding(QByteArray const& bytes)
+{
+    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith('\0')
+        || (bytes.size() > 1 && bytes.at(1) == '\0'))
+        return true;
+    int const start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (bytes.mid(start, 5) != "<?xml")
+        return false;
+    // The declaration ends the first line; a longer one is broken anyway.
+    int end = bytes.indexOf("?>", start);
+    if (end < 0 || end - start > 1024)
+        end = start + 1024;
+    static QRegularExpression const encoding(QStringLiteral("\\sencoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    QRegularExpressionMatch const match =
+        encoding.match(QString::fromLatin1(bytes.mid(start, end - start)));
+    if (!match.hasMatch())
+        return false;
+    QString const name = match.captured(1);
+    return name.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0
+           && name.compare(QLatin1String("UTF8"), Qt::CaseInsensitive) != 0;
+}
+
+// True when the bytes are UTF-8 that decodes without a replacement character: the common case,
+// read as it is, without a decoded copy.
+bool IsPlainUtf8(QByteArray const& bytes)
+{
+    auto const* p = reinterpret_cast<uchar const*>(bytes.constData());
+    auto const* const end = p + bytes.size();
+    while (p < end) {
+        // Runs of ASCII, eight bytes at a time.
+        quint64 eight;
+        while (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ULL) == 0))
+            p += 8;
+        if (p == end)
+            break;
+        uchar const c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int const more = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
+        if (more == 0 || end - p <= more)
+            return false;
+        uint code = c & (0x3F >> more);
+        for (int i = 1; i <= more; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        static uint const least[] = {0, 0x80, 0x800, 0x10000};
+        // Overlong forms, surrogates, code points beyond Unicode and noncharacters take the
+        // decoder's way.
+        if (code < least[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)
+            || (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE)
+            return false;
+        p += more + 1;
+    }
+    return true;
+}
 
 bool Close(double a1, double b1, double a2, double b2)
 {
@@ -88,111 +155,136 @@ bool TParserEagleLibrary::ParseFile(QString const& fileName)
 
 bool TParserEagleLibrary::Parse(QIODevice* device)
 {
-    QXmlInputSource source(device);
-    QXmlSimpleReader reader;
-    reader.setContentHandler(this);
-    reader.setErrorHandler(this);
+    QByteArray bytes = device->readAll();
+    if (!DeclaresOtherEncoding(bytes) && !IsPlainUtf8(bytes))
+        bytes = QString::fromUtf8(bytes.constData(), bytes.size()).toUtf8();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader xml(&buffer);
+    // Elements are told apart by their names as written, prefix included, and a prefix nobody
+    // declared is no error.
+    xml.setNamespaceProcessing(false);
     depth = 0;
-    reader.parse(&source);
+    responsive.start();
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (!StartElement(xml.qualifiedName(), xml.attributes()))
+                xml.raiseError(errorText);
+            break;
+        case QXmlStreamReader::EndElement:
+            EndElement(xml.qualifiedName());
+            break;
+        case QXmlStreamReader::Characters:
+            // Only the last run of text before an element closes is its text. Most runs are the
+            // line breaks between elements: the buffer of the one before is reused.
+            if (depth > 0) {
+                characterText.resize(0);
+                characterText.append(xml.text());
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError())
+        Fail(xml);
+    else if (!success)
+        // Well-formed, but another kind of file or another Eagle drawing.
+        errorText = QCoreApplication::translate("TParserEagleLibrary", "The file holds no Eagle library.");
     return success;
 }
 
-bool TParserEagleLibrary::startElement(QString const&, QString const&, QString const& qName,
-                                       QXmlAttributes const& attributes)
+bool TParserEagleLibrary::StartElement(QStringRef const& name, QXmlStreamAttributes const& attributes)
 {
     if (++depth > maxDepth) {
-        // The reader passes this text on to fatalError, which adds the position.
+        // Fail adds the position.
         errorText = QCoreApplication::translate("TParserEagleLibrary", "The elements are nested too deeply.");
         return false;
     }
     TGraphicsItem* item = nullptr;
-    if (qName == QLatin1String("wire"))
+    if (name == QLatin1String("wire"))
         item = XmlLine(attributes);
-    else if (qName == QLatin1String("pin"))
+    else if (name == QLatin1String("pin"))
         item = XmlPin(attributes);
-    else if (qName == QLatin1String("smd"))
+    else if (name == QLatin1String("smd"))
         item = XmlPad(attributes, true);
-    else if (qName == QLatin1String("pad"))
+    else if (name == QLatin1String("pad"))
         item = XmlPad(attributes, false);
-    else if (qName == QLatin1String("connect"))
+    else if (name == QLatin1String("connect"))
         XmlConnect(attributes);
-    else if (qName == QLatin1String("text"))
+    else if (name == QLatin1String("text"))
         XmlTextIn(attributes);
-    else if (qName == QLatin1String("rectangle"))
+    else if (name == QLatin1String("rectangle"))
         item = XmlRect(attributes);
-    else if (qName == QLatin1String("polygon"))
+    else if (name == QLatin1String("polygon"))
         XmlPolygon(attributes);
-    else if (qName == QLatin1String("vertex"))
+    else if (name == QLatin1String("vertex"))
         XmlVertex(attributes);
-    else if (qName == QLatin1String("circle"))
+    else if (name == QLatin1String("circle"))
         item = XmlEllipse(attributes);
-    else if (qName == QLatin1String("hole"))
+    else if (name == QLatin1String("hole"))
         item = XmlHole(attributes);
-    else if (qName == QLatin1String("gate"))
+    else if (name == QLatin1String("gate"))
         XmlGate(attributes);
-    else if (qName == QLatin1String("device"))
+    else if (name == QLatin1String("device"))
         XmlDeviceIn(attributes);
-    else if (qName == QLatin1String("package"))
+    else if (name == QLatin1String("package"))
         XmlPackageSymbolIn(attributes, false);
-    else if (qName == QLatin1String("symbol"))
+    else if (name == QLatin1String("symbol"))
         XmlPackageSymbolIn(attributes, true);
-    else if (qName == QLatin1String("deviceset"))
+    else if (name == QLatin1String("deviceset"))
         XmlDeviceSetIn(attributes);
     if (item)
         items.append(item);
     return true;
 }
 
-bool TParserEagleLibrary::endElement(QString const&, QString const&, QString const& qName)
+void TParserEagleLibrary::EndElement(QStringRef const& name)
 {
     --depth;
-    if (qName == QLatin1String("text")) {
+    if (name == QLatin1String("text")) {
         XmlTextOut();
-    } else if (qName == QLatin1String("package")) {
+    } else if (name == QLatin1String("package")) {
         XmlPackageOut();
-    } else if (qName == QLatin1String("device")) {
+    } else if (name == QLatin1String("device")) {
         XmlDeviceOut();
-    } else if (qName == QLatin1String("symbol")) {
+    } else if (name == QLatin1String("symbol")) {
         XmlSymbolOut();
-    } else if (qName == QLatin1String("description")) {
+    } else if (name == QLatin1String("description")) {
         description = XmlDescription(characterText);
-    } else if (qName == QLatin1String("deviceset")) {
-        QCoreApplication::processEvents();
-    } else if (qName == QLatin1String("polygon")) {
+    } else if (name == QLatin1String("deviceset")) {
+        KeepResponsive();
+    } else if (name == QLatin1String("polygon")) {
         XmlPolygonOut();
-    } else if (qName == QLatin1String("library")) {
+    } else if (name == QLatin1String("library")) {
         CreateComponents();
         success = true;
         ParserReset(true);
     }
-    return true;
 }
 
-bool TParserEagleLibrary::characters(QString const& text)
+void TParserEagleLibrary::Fail(QXmlStreamReader const& xml)
 {
-    characterText = text;
-    return true;
-}
-
-bool TParserEagleLibrary::warning(QXmlParseException const& exception)
-{
-    return fatalError(exception);
-}
-
-bool TParserEagleLibrary::fatalError(QXmlParseException const& exception)
-{
+    // The column of the character the reader stopped on, counted from 1; at the end of the
+    // file, the place after the last character.
+    bool const atEnd = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+    qint64 const column = xml.columnNumber() + (atEnd ? 1 : 0);
     errorText = QCoreApplication::translate("TParserEagleLibrary", "Position: Line %1, Column %2. \n\n%3")
-                    .arg(exception.lineNumber())
-                    .arg(exception.columnNumber())
-                    .arg(exception.message());
+                    .arg(xml.lineNumber())
+                    .arg(column)
+                    .arg(xml.errorString());
     ParserReset(false);
     success = false;
-    return false;
 }
 
-QString TParserEagleLibrary::errorString() const
+void TParserEagleLibrary::KeepResponsive()
 {
-    return errorText;
+    // A few times a second is enough for the window to keep up; each turn costs time.
+    if (responsive.elapsed() < 50)
+        return;
+    QCoreApplication::processEvents();
+    responsive.start();
 }
 
 void TParserEagleLibrary::ParserReset(bool keepLibrary)
@@ -216,15 +308,18 @@ void TParserEagleLibrary::DeleteItems()
     items.clear();
 }
 
-QString TParserEagleLibrary::XmlAttr(QXmlAttributes const& attributes, QString const& name)
+QStringRef TParserEagleLibrary::XmlAttr(QXmlStreamAttributes const& attributes, QLatin1String name)
 {
-    for (int i = 0; i < attributes.count(); ++i)
-        if (attributes.localName(i) == name)
-            return attributes.value(i);
-    return QString();
+    for (QXmlStreamAttribute const& attribute : attributes) {
+        QStringRef const key = attribute.name();
+        if (key.size() == name.size() && key == name && !attribute.isDefault()
+            && attribute.prefix() != QLatin1String("xmlns"))
+            return attribute.value();
+    }
+    return QStringRef();
 }
 
-bool TParserEagleLibrary::XmlValReal(double& out, QXmlAttributes const& attributes, QString const& name) const
+bool TParserEagleLibrary::XmlValReal(double& out, QXmlStreamAttributes const& attributes, QLatin1String name) const
 {
     bool ok = false;
     out = XmlAttr(attributes, name).toDouble(&ok);
@@ -246,18 +341,18 @@ bool TParserEagleLibrary::XmlValReal(double& out, QXmlAttributes const& attribut
     return true;
 }
 
-bool TParserEagleLibrary::XmlValReals(QXmlAttributes const& attributes, QStringList const& names,
-                                      QList<double*> const& out) const
+bool TParserEagleLibrary::XmlValReals(QXmlStreamAttributes const& attributes,
+                                      std::initializer_list<std::pair<QLatin1String, double*>> values) const
 {
-    for (int i = 0; i < names.size(); ++i)
-        if (!XmlValReal(*out.at(i), attributes, names.at(i)))
+    for (auto const& value : values)
+        if (!XmlValReal(*value.second, attributes, value.first))
             return false;
     return true;
 }
 
-int TParserEagleLibrary::XmlRot(QXmlAttributes const& attributes)
+int TParserEagleLibrary::XmlRot(QXmlStreamAttributes const& attributes)
 {
-    QString const rot = XmlAttr(attributes, QStringLiteral("rot"));
+    QStringRef const rot = XmlAttr(attributes, QLatin1String("rot"));
     if (!rot.startsWith(QLatin1Char('R')))
         return 0;
     int const r = rot.mid(1).toInt();
@@ -268,9 +363,9 @@ int TParserEagleLibrary::XmlRot(QXmlAttributes const& attributes)
     return r;
 }
 
-Selvane::Layer TParserEagleLibrary::XmlLayer(QXmlAttributes const& attributes)
+Selvane::Layer TParserEagleLibrary::XmlLayer(QXmlStreamAttributes const& attributes)
 {
-    switch (XmlAttr(attributes, QStringLiteral("layer")).toInt()) {
+    switch (XmlAttr(attributes, QLatin1String("layer")).toInt()) {
     case 1: return Selvane::Top;
     case 16: return Selvane::Bottom;
     case 17: return Selvane::Pad;
@@ -339,9 +434,9 @@ void TParserEagleLibrary::MoveBox(QPointF const& offset)
     maxY += offset.y();
 }
 
-void TParserEagleLibrary::XmlPackageSymbolIn(QXmlAttributes const& attributes, bool symbol)
+void TParserEagleLibrary::XmlPackageSymbolIn(QXmlStreamAttributes const& attributes, bool symbol)
 {
-    currentName = XmlAttr(attributes, QStringLiteral("name"));
+    currentName = XmlAttr(attributes, QLatin1String("name")).toString();
     description.clear();
     DeleteItems();
     symbolFlag = symbol;
@@ -355,17 +450,17 @@ void TParserEagleLibrary::AddPlaceholder(QString const& text, Selvane::Layer lay
     items.append(TImportFunc::NewPlaceholder(text, layer, pos));
 }
 
-TGraphicsItem* TParserEagleLibrary::XmlLine(QXmlAttributes const& attributes)
+TGraphicsItem* TParserEagleLibrary::XmlLine(QXmlStreamAttributes const& attributes)
 {
     Selvane::Layer const layer = XmlLayer(attributes);
     if (layer == Selvane::LayerNone)
         return nullptr;
     double x1, x2, y1, y2;
-    if (!XmlValReals(attributes, {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("y1"), QStringLiteral("y2")},
-                     {&x1, &x2, &y1, &y2}))
+    if (!XmlValReals(attributes, {{QLatin1String("x1"), &x1}, {QLatin1String("x2"), &x2},
+                                  {QLatin1String("y1"), &y1}, {QLatin1String("y2"), &y2}}))
         return nullptr;
     double width;
-    if (!XmlValReal(width, attributes, QStringLiteral("width")))
+    if (!XmlValReal(width, attributes, QLatin1String("width")))
         width = XmlLineWidth(layer);
     if (Close(x1, y1, x2, y2))
         return nullptr;
@@ -373,7 +468,7 @@ TGraphicsItem* TParserEagleLibrary::XmlLine(QXmlAttributes const& attributes)
     ExtendBox(x2, y2);
 
     bool isCurve = false;
-    double c = XmlAttr(attributes, QStringLiteral("curve")).toDouble(&isCurve);
+    double c = XmlAttr(attributes, QLatin1String("curve")).toDouble(&isCurve);
     if (!isCurve || (c > -1 && c < 1)) {
         auto* line = new TGraphicsLineItem();
         line->SetPoint1(QPointF(x1, y1));
@@ -434,14 +529,14 @@ TGraphicsItem* TParserEagleLibrary::XmlLine(QXmlAttributes const& attributes)
     return arc;
 }
 
-TGraphicsItem* TParserEagleLibrary::XmlRect(QXmlAttributes const& attributes)
+TGraphicsItem* TParserEagleLibrary::XmlRect(QXmlStreamAttributes const& attributes)
 {
     Selvane::Layer const layer = XmlLayer(attributes);
     if (layer == Selvane::LayerNone)
         return nullptr;
     double x1, x2, y1, y2;
-    if (!XmlValReals(attributes, {QStringLiteral("x1"), QStringLiteral("x2"), QStringLiteral("y1"), QStringLiteral("y2")},
-                     {&x1, &x2, &y1, &y2}))
+    if (!XmlValReals(attributes, {{QLatin1String("x1"), &x1}, {QLatin1String("x2"), &x2},
+                                  {QLatin1String("y1"), &y1}, {QLatin1String("y2"), &y2}}))
         return nullptr;
     if (Close(x1, y1, x2, y2))
         return nullptr;
@@ -457,14 +552,14 @@ TGraphicsItem* TParserEagleLibrary::XmlRect(QXmlAttributes const& attributes)
     return rect;
 }
 
-TGraphicsItem* TParserEagleLibrary::XmlEllipse(QXmlAttributes const& attributes)
+TGraphicsItem* TParserEagleLibrary::XmlEllipse(QXmlStreamAttributes const& attributes)
 {
     Selvane::Layer const layer = XmlLayer(attributes);
     if (layer == Selvane::LayerNone)
         return nullptr;
     double x, y, r, width;
-    if (!XmlValReals(attributes, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("radius"), QStringLiteral("width")},
-                     {&x, &y, &r, &width}))
+    if (!XmlValReals(attributes, {{QLatin1String("x"), &x}, {QLatin1String("y"), &y},
+                                  {QLatin1String("radius"), &r}, {QLatin1String("width"), &width}}))
         return nullptr;
     if (r < minDistance)
         return nullptr;
@@ -482,21 +577,21 @@ TGraphicsItem* TParserEagleLibrary::XmlEllipse(QXmlAttributes const& attributes)
     return ellipse;
 }
 
-void TParserEagleLibrary::XmlPolygon(QXmlAttributes const& attributes)
+void TParserEagleLibrary::XmlPolygon(QXmlStreamAttributes const& attributes)
 {
     polygonLayer = XmlLayer(attributes);
     if (polygonLayer == Selvane::LayerNone)
         return;
-    if (!XmlValReal(polygonWidth, attributes, QStringLiteral("width")))
+    if (!XmlValReal(polygonWidth, attributes, QLatin1String("width")))
         polygonWidth = XmlLineWidth(polygonLayer);
     vertices.clear();
 }
 
-void TParserEagleLibrary::XmlVertex(QXmlAttributes const& attributes)
+void TParserEagleLibrary::XmlVertex(QXmlStreamAttributes const& attributes)
 {
     double x, y;
-    XmlValReal(x, attributes, QStringLiteral("x"));
-    XmlValReal(y, attributes, QStringLiteral("y"));
+    XmlValReal(x, attributes, QLatin1String("x"));
+    XmlValReal(y, attributes, QLatin1String("y"));
     vertices.append(QPointF(x, y));
     ExtendBox(x, y);
 }
@@ -515,10 +610,11 @@ void TParserEagleLibrary::XmlPolygonOut()
     vertices.clear();
 }
 
-TGraphicsItem* TParserEagleLibrary::XmlHole(QXmlAttributes const& attributes)
+TGraphicsItem* TParserEagleLibrary::XmlHole(QXmlStreamAttributes const& attributes)
 {
     double x, y, drill;
-    if (!XmlValReals(attributes, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("drill")}, {&x, &y, &drill}))
+    if (!XmlValReals(attributes,
+                     {{QLatin1String("x"), &x}, {QLatin1String("y"), &y}, {QLatin1String("drill"), &drill}}))
         return nullptr;
     auto* hole = new TGraphicsHoleItem();
     hole->SetSize(float(drill), float(drill));
@@ -527,31 +623,31 @@ TGraphicsItem* TParserEagleLibrary::XmlHole(QXmlAttributes const& attributes)
     return hole;
 }
 
-TGraphicsItem* TParserEagleLibrary::XmlPad(QXmlAttributes const& attributes, bool smd)
+TGraphicsItem* TParserEagleLibrary::XmlPad(QXmlStreamAttributes const& attributes, bool smd)
 {
     Selvane::Layer layer = XmlLayer(attributes);
     if (layer == Selvane::LayerNone)
         layer = Selvane::Top;
     double x, y;
-    if (!XmlValReals(attributes, {QStringLiteral("x"), QStringLiteral("y")}, {&x, &y}))
+    if (!XmlValReals(attributes, {{QLatin1String("x"), &x}, {QLatin1String("y"), &y}}))
         return nullptr;
     int rotation = XmlRot(attributes);
-    QString const number = XmlAttr(attributes, QStringLiteral("name"));
+    QString const number = XmlAttr(attributes, QLatin1String("name")).toString();
     double width, height;
     double drill = 0;
     int shape;
     if (smd) {
-        if (!XmlValReals(attributes, {QStringLiteral("dx"), QStringLiteral("dy")}, {&width, &height}))
+        if (!XmlValReals(attributes, {{QLatin1String("dx"), &width}, {QLatin1String("dy"), &height}}))
             return nullptr;
         shape = TGraphicsPadItem::PadRect;
     } else {
-        if (!XmlValReal(drill, attributes, QStringLiteral("drill")))
+        if (!XmlValReal(drill, attributes, QLatin1String("drill")))
             drill = TImportFunc::Mm(0.8);
         double diameter;
-        if (!XmlValReal(diameter, attributes, QStringLiteral("diameter")))
+        if (!XmlValReal(diameter, attributes, QLatin1String("diameter")))
             diameter = 2.1 * drill;
         width = height = diameter;
-        QString const word = XmlAttr(attributes, QStringLiteral("shape"));
+        QStringRef const word = XmlAttr(attributes, QLatin1String("shape"));
         if (word == QLatin1String("square")) {
             shape = TGraphicsPadItem::PadRect;
         } else if (word == QLatin1String("long")) {
@@ -563,11 +659,12 @@ TGraphicsItem* TParserEagleLibrary::XmlPad(QXmlAttributes const& attributes, boo
     }
     auto* pad = new TGraphicsPadItem();
     pad->SetTypeSMD(smd);
-    pad->SetPadShape(shape);
+    // SetSize builds the pad's outlines for its shape: once, at the size read.
+    pad->padShape = shape;
     pad->SetSize(width, height);
     pad->setPos(x, y);
     pad->setRotation(rotation);
-    pad->maskEnabled = XmlAttr(attributes, QStringLiteral("stop")) != QLatin1String("no");
+    pad->maskEnabled = XmlAttr(attributes, QLatin1String("stop")) != QLatin1String("no");
     pad->UpdateColor();
     pad->number = number;
     pad->UpdateTextPaths();
@@ -586,19 +683,24 @@ TGraphicsItem* TParserEagleLibrary::XmlPad(QXmlAttributes const& attributes, boo
     return pad;
 }
 
-void TParserEagleLibrary::XmlTextIn(QXmlAttributes const& attributes)
+void TParserEagleLibrary::XmlTextIn(QXmlStreamAttributes const& attributes)
 {
     textLayer = Selvane::LayerNone;
     Selvane::Layer const layer = XmlLayer(attributes);
     if (layer == Selvane::LayerNone)
         return;
     double x, y;
-    if (!XmlValReals(attributes, {QStringLiteral("x"), QStringLiteral("y")}, {&x, &y}))
+    if (!XmlValReals(attributes, {{QLatin1String("x"), &x}, {QLatin1String("y"), &y}}))
         return;
     textPos = QPointF(x, y);
-    textSize = XmlAttr(attributes, QStringLiteral("size"));
-    QStringList const align = XmlAttr(attributes, QStringLiteral("align")).split(QLatin1Char('-'));
-    QString const horizontal = align.size() == 2 ? align.at(1) : align.at(0);
+    textSize = XmlAttr(attributes, QLatin1String("size")).toDouble();
+    // "center" or "top-center": the word after the one dash; with more dashes, the first word.
+    QStringRef horizontal = XmlAttr(attributes, QLatin1String("align"));
+    int const dash = horizontal.indexOf(QLatin1Char('-'));
+    if (dash >= 0) {
+        bool const oneDash = horizontal.lastIndexOf(QLatin1Char('-')) == dash;
+        horizontal = oneDash ? horizontal.mid(dash + 1) : horizontal.left(dash);
+    }
     if (horizontal == QLatin1String("center"))
         textAlign = Qt::AlignCenter;
     else if (horizontal == QLatin1String("right"))
@@ -624,7 +726,7 @@ void TParserEagleLibrary::XmlTextOut()
         text = valueText;
     } else {
         text = new TGraphicsTextItem();
-        double const size = textSize.toDouble();
+        double const size = textSize;
         if (size > 0 && std::isfinite(size)) {
             // Saturates instead of overflowing on absurd sizes.
             double const points = std::min(size * 3.7, 1e6);
@@ -669,15 +771,15 @@ void TParserEagleLibrary::XmlPackageOut()
     package->UpdateStatus();
     library->AddPackage(package, false);
     currentName.clear();
-    QCoreApplication::processEvents();
+    KeepResponsive();
 }
 
-TGraphicsItem* TParserEagleLibrary::XmlPin(QXmlAttributes const& attributes)
+TGraphicsItem* TParserEagleLibrary::XmlPin(QXmlStreamAttributes const& attributes)
 {
     double x, y;
-    if (!XmlValReals(attributes, {QStringLiteral("x"), QStringLiteral("y")}, {&x, &y}))
+    if (!XmlValReals(attributes, {{QLatin1String("x"), &x}, {QLatin1String("y"), &y}}))
         return nullptr;
-    QString const length = XmlAttr(attributes, QStringLiteral("length"));
+    QStringRef const length = XmlAttr(attributes, QLatin1String("length"));
     int code = TGraphicsPinItem::PinShort;
     if (length == QLatin1String("middle"))
         code = TGraphicsPinItem::PinMiddle;
@@ -685,13 +787,16 @@ TGraphicsItem* TParserEagleLibrary::XmlPin(QXmlAttributes const& attributes)
         code = TGraphicsPinItem::PinLong;
     else if (length == QLatin1String("point"))
         code = TGraphicsPinItem::PinZero;
-    static QStringList const directions = {QString(), QStringLiteral("in"), QStringLiteral("out"), QStringLiteral("io"),
-                                           QStringLiteral("hiz"), QStringLiteral("oc"), QStringLiteral("pwr"),
-                                           QStringLiteral("nc")};
-    QString const direction = XmlAttr(attributes, QStringLiteral("direction"));
-    int const type = direction.isEmpty() ? 0 : qMax(0, directions.indexOf(direction));
-    QString const swapText = XmlAttr(attributes, QStringLiteral("swaplevel"));
-    uint swap = swapText.toUInt();
+    // Pin types in the order of their codes; none or an unknown word is 0.
+    static QLatin1String const directions[] = {QLatin1String("in"), QLatin1String("out"), QLatin1String("io"),
+                                               QLatin1String("hiz"), QLatin1String("oc"), QLatin1String("pwr"),
+                                               QLatin1String("nc")};
+    QStringRef const direction = XmlAttr(attributes, QLatin1String("direction"));
+    int type = 0;
+    for (int i = 0; i < int(std::size(directions)) && !type; ++i)
+        if (direction == directions[i])
+            type = i + 1;
+    uint swap = XmlAttr(attributes, QLatin1String("swaplevel")).toUInt();
     if (swap > 255)
         swap = 0;
     int const r = XmlRot(attributes);
@@ -702,18 +807,18 @@ TGraphicsItem* TParserEagleLibrary::XmlPin(QXmlAttributes const& attributes)
     pin->pinType = type;
     pin->swap = qint8(swap);
     pin->setPos(x, y);
-    pin->SetName(XmlAttr(attributes, QStringLiteral("name")));
+    pin->SetName(XmlAttr(attributes, QLatin1String("name")).toString());
     pin->SetNumber(QString());
     pin->UpdateNumberPos();
     pin->setRotation((r + 180) % 360);
     // Eagle places a pin by its connection end, the pin item stands on its other end.
     pin->Move(QPointF(x, y) - pin->mapToScene(QPointF(TGraphicsPinItem::LengthOf(code), 0)));
-    QString const visible = XmlAttr(attributes, QStringLiteral("visible"));
+    QStringRef const visible = XmlAttr(attributes, QLatin1String("visible"));
     bool const showName = visible != QLatin1String("pad") && visible != QLatin1String("off");
     bool const showNumber = visible != QLatin1String("pin") && visible != QLatin1String("off");
     pin->SetNameVisible(showName);
     pin->SetNumberVisible(showNumber);
-    if (XmlAttr(attributes, QStringLiteral("function")) == QLatin1String("dot")) {
+    if (XmlAttr(attributes, QLatin1String("function")) == QLatin1String("dot")) {
         pin->pinStyle = TGraphicsPinItem::PinInverse;
         pin->UpdatePath();
         pin->UpdateNumberPos();
@@ -771,50 +876,50 @@ void TParserEagleLibrary::XmlSymbolOut()
     items.clear();
     currentName.clear();
     parts.append(part);
-    QCoreApplication::processEvents();
+    KeepResponsive();
 }
 
-void TParserEagleLibrary::XmlDeviceSetIn(QXmlAttributes const& attributes)
+void TParserEagleLibrary::XmlDeviceSetIn(QXmlStreamAttributes const& attributes)
 {
-    deviceSetName = XmlAttr(attributes, QStringLiteral("name"));
+    deviceSetName = XmlAttr(attributes, QLatin1String("name")).toString();
     if (deviceSetName.isEmpty())
         return;
-    deviceSetPrefix = XmlAttr(attributes, QStringLiteral("prefix"));
+    deviceSetPrefix = XmlAttr(attributes, QLatin1String("prefix")).toString();
     description.clear();
     gateNames.clear();
     gateSymbols.clear();
     gateSwapLevels.clear();
 }
 
-void TParserEagleLibrary::XmlGate(QXmlAttributes const& attributes)
+void TParserEagleLibrary::XmlGate(QXmlStreamAttributes const& attributes)
 {
     if (deviceSetName.isEmpty())
         return;
-    QString const name = XmlAttr(attributes, QStringLiteral("name"));
-    QString const symbol = XmlAttr(attributes, QStringLiteral("symbol"));
-    quint8 const swap = quint8(XmlAttr(attributes, QStringLiteral("swaplevel")).toUInt());
+    QStringRef const name = XmlAttr(attributes, QLatin1String("name"));
+    QStringRef const symbol = XmlAttr(attributes, QLatin1String("symbol"));
+    quint8 const swap = quint8(XmlAttr(attributes, QLatin1String("swaplevel")).toUInt());
     if (name.isEmpty() || symbol.isEmpty())
         return;
-    gateNames.append(name);
-    gateSymbols.append(symbol);
+    gateNames.append(name.toString());
+    gateSymbols.append(symbol.toString());
     gateSwapLevels.append(swap);
 }
 
-void TParserEagleLibrary::XmlDeviceIn(QXmlAttributes const& attributes)
+void TParserEagleLibrary::XmlDeviceIn(QXmlStreamAttributes const& attributes)
 {
-    deviceName = XmlAttr(attributes, QStringLiteral("name"));
-    devicePackage = XmlAttr(attributes, QStringLiteral("package"));
+    deviceName = XmlAttr(attributes, QLatin1String("name")).toString();
+    devicePackage = XmlAttr(attributes, QLatin1String("package")).toString();
     connects.clear();
 }
 
-void TParserEagleLibrary::XmlConnect(QXmlAttributes const& attributes)
+void TParserEagleLibrary::XmlConnect(QXmlStreamAttributes const& attributes)
 {
-    QString const gate = XmlAttr(attributes, QStringLiteral("gate"));
-    QString const pin = XmlAttr(attributes, QStringLiteral("pin"));
-    QString const pad = XmlAttr(attributes, QStringLiteral("pad"));
+    QStringRef const gate = XmlAttr(attributes, QLatin1String("gate"));
+    QStringRef const pin = XmlAttr(attributes, QLatin1String("pin"));
+    QStringRef const pad = XmlAttr(attributes, QLatin1String("pad"));
     if (gate.isEmpty() || pin.isEmpty() || pad.isEmpty())
         return;
-    connects << gate << pin << pad;
+    connects << gate.toString() << pin.toString() << pad.toString();
 }
 
 void TParserEagleLibrary::XmlDeviceOut()
@@ -836,6 +941,11 @@ void TParserEagleLibrary::CreateComponents()
 {
     if (!library)
         return;
+    // The last gate to use a symbol takes the symbol itself, the gates before it copies.
+    QHash<QString, QPair<EagleDevice const*, int>> lastUse;
+    for (EagleDevice const* device : qAsConst(devices))
+        for (int g = 0; g < device->gateSymbols.size(); ++g)
+            lastUse.insert(device->gateSymbols.at(g), qMakePair(device, g));
     EagleDevice const* previous = nullptr;
     TComponent* component = nullptr;
     for (EagleDevice const* device : qAsConst(devices)) {
@@ -846,22 +956,25 @@ void TParserEagleLibrary::CreateComponents()
             RepeatDevice(component, previous, device);
             continue;
         }
-        // Copies of the gates' symbols, each with the name of its gate.
+        QString const fullName = device->deviceSetName + device->deviceName;
+        if (library->FindComponent(fullName))
+            continue;
+        // The gates' symbols, each with the name of its gate.
         QList<TPart*> copies;
         QStringList copyGates;
         for (int g = 0; g < device->gateNames.size(); ++g) {
-            for (TPart* part : qAsConst(parts)) {
-                if (part->Name() != device->gateSymbols.at(g))
+            for (int p = 0; p < parts.size(); ++p) {
+                if (parts.at(p)->Name() != device->gateSymbols.at(g))
                     continue;
-                auto* copy = new TPart(*part);
+                bool const last = lastUse.value(device->gateSymbols.at(g)) == qMakePair(device, g);
+                TPart* copy = last ? parts.takeAt(p) : new TPart(*parts.at(p));
                 copy->SetSwapLevel(device->gateSwapLevels.value(g));
                 copies.append(copy);
                 copyGates.append(device->gateNames.at(g));
                 break;
             }
         }
-        QString const fullName = device->deviceSetName + device->deviceName;
-        if (library->FindComponent(fullName) || copies.size() < device->gateNames.size()) {
+        if (copies.size() < device->gateNames.size()) {
             qDeleteAll(copies);
             continue;
         }
@@ -894,7 +1007,7 @@ void TParserEagleLibrary::CreateComponents()
             }
         }
         AssignPackage(component, device->package, pads);
-        QCoreApplication::processEvents();
+        KeepResponsive();
         previous = device;
     }
 }

@@ -1,28 +1,30 @@
-// Reader of an Eagle XML library (".lbr"): a SAX handler that turns its packages, symbols and
-// device sets into the packages, parts and components of a new library.
+// Reader of an Eagle XML library (".lbr"): reads the file with Qt's stream reader and turns its
+// packages, symbols and device sets into the packages, parts and components of a new library.
 #pragma once
 
 #include "application/Selvane.h"
 #include "objects/ObjectsExport.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
-#include <QXmlDefaultHandler>
+#include <QXmlStreamAttributes>
 
-// Qt's SAX classes are deprecated in 5.15 but are still the reader this import is built on.
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
+#include <initializer_list>
+#include <utility>
 
 class QIODevice;
+class QXmlStreamReader;
 class TComponent;
 class TGraphicsItem;
 class TGraphicsLinkedTextItem;
 class TLibrary;
 class TPart;
 
-class OBJECTS_EXPORT TParserEagleLibrary : public QXmlDefaultHandler
+class OBJECTS_EXPORT TParserEagleLibrary
 {
 public:
     // What one Eagle device contributes to the components made at the end of the library.
@@ -40,33 +42,29 @@ public:
     };
 
     TParserEagleLibrary();
-    ~TParserEagleLibrary() override;
+    ~TParserEagleLibrary();
+    TParserEagleLibrary(TParserEagleLibrary const&) = delete;
+    TParserEagleLibrary& operator=(TParserEagleLibrary const&) = delete;
 
     // The library the import will write to `path`; call once before the parse.
     void CreateLibrary(QString const& path);
     // Hands the library over after a successful parse (null otherwise); the caller owns it.
     TLibrary* TakeLibrary();
-    // Parses a whole file with Qt's SAX reader; false with the error text on failure.
+    // Parses a whole file; false with the error text ("Position: Line …, Column …" and the
+    // reader's message for a broken file) on failure.
     bool ParseFile(QString const& fileName);
     // The same over an open device.
     bool Parse(QIODevice* device);
 
-    bool startElement(QString const& namespaceURI, QString const& localName, QString const& qName,
-                      QXmlAttributes const& attributes) override;
-    bool endElement(QString const& namespaceURI, QString const& localName, QString const& qName) override;
-    bool characters(QString const& text) override;
-    bool warning(QXmlParseException const& exception) override;
-    bool fatalError(QXmlParseException const& exception) override;
-    QString errorString() const override;
-
     // Deletes the library unless it is kept, then everything collected on the way.
     void ParserReset(bool keepLibrary);
 
-    // Attribute readers shared by every element.
-    static QString XmlAttr(QXmlAttributes const& attributes, QString const& name);
-    bool XmlValReal(double& out, QXmlAttributes const& attributes, QString const& name) const;
-    static int XmlRot(QXmlAttributes const& attributes);
-    static Selvane::Layer XmlLayer(QXmlAttributes const& attributes);
+    // Attribute readers shared by every element. An attribute is found by its name without a
+    // prefix; values a DTD only declares as defaults are not in the file and count as missing.
+    static QStringRef XmlAttr(QXmlStreamAttributes const& attributes, QLatin1String name);
+    bool XmlValReal(double& out, QXmlStreamAttributes const& attributes, QLatin1String name) const;
+    static int XmlRot(QXmlStreamAttributes const& attributes);
+    static Selvane::Layer XmlLayer(QXmlStreamAttributes const& attributes);
     static double XmlLineWidth(Selvane::Layer layer);
     static QString XmlDescription(QString text);
 
@@ -75,24 +73,29 @@ public:
     QString errorText;
 
 private:
-    void XmlPackageSymbolIn(QXmlAttributes const& attributes, bool symbol);
+    // One element opened or closed; false (with the error text) stops the read.
+    bool StartElement(QStringRef const& name, QXmlStreamAttributes const& attributes);
+    void EndElement(QStringRef const& name);
+    // The reader's error with its position; the library is dropped.
+    void Fail(QXmlStreamReader const& xml);
+    void XmlPackageSymbolIn(QXmlStreamAttributes const& attributes, bool symbol);
     void XmlPackageOut();
     void XmlSymbolOut();
-    TGraphicsItem* XmlLine(QXmlAttributes const& attributes);
-    TGraphicsItem* XmlRect(QXmlAttributes const& attributes);
-    TGraphicsItem* XmlEllipse(QXmlAttributes const& attributes);
-    TGraphicsItem* XmlHole(QXmlAttributes const& attributes);
-    TGraphicsItem* XmlPad(QXmlAttributes const& attributes, bool smd);
-    TGraphicsItem* XmlPin(QXmlAttributes const& attributes);
-    void XmlPolygon(QXmlAttributes const& attributes);
-    void XmlVertex(QXmlAttributes const& attributes);
+    TGraphicsItem* XmlLine(QXmlStreamAttributes const& attributes);
+    TGraphicsItem* XmlRect(QXmlStreamAttributes const& attributes);
+    TGraphicsItem* XmlEllipse(QXmlStreamAttributes const& attributes);
+    TGraphicsItem* XmlHole(QXmlStreamAttributes const& attributes);
+    TGraphicsItem* XmlPad(QXmlStreamAttributes const& attributes, bool smd);
+    TGraphicsItem* XmlPin(QXmlStreamAttributes const& attributes);
+    void XmlPolygon(QXmlStreamAttributes const& attributes);
+    void XmlVertex(QXmlStreamAttributes const& attributes);
     void XmlPolygonOut();
-    void XmlTextIn(QXmlAttributes const& attributes);
+    void XmlTextIn(QXmlStreamAttributes const& attributes);
     void XmlTextOut();
-    void XmlDeviceSetIn(QXmlAttributes const& attributes);
-    void XmlGate(QXmlAttributes const& attributes);
-    void XmlDeviceIn(QXmlAttributes const& attributes);
-    void XmlConnect(QXmlAttributes const& attributes);
+    void XmlDeviceSetIn(QXmlStreamAttributes const& attributes);
+    void XmlGate(QXmlStreamAttributes const& attributes);
+    void XmlDeviceIn(QXmlStreamAttributes const& attributes);
+    void XmlConnect(QXmlStreamAttributes const& attributes);
     void XmlDeviceOut();
     void CreateComponents();
     // A device repeating the previous component's gates and connects: an alias or one more package.
@@ -100,7 +103,10 @@ private:
     // The component's assignation for the package, its pins numbered by pad names.
     void AssignPackage(TComponent* component, QString const& package, QStringList const& pads);
     // Reading several required coordinates at once: false when any is missing or not a number.
-    bool XmlValReals(QXmlAttributes const& attributes, QStringList const& names, QList<double*> const& out) const;
+    bool XmlValReals(QXmlStreamAttributes const& attributes,
+                     std::initializer_list<std::pair<QLatin1String, double*>> values) const;
+    // Lets the program handle its events now and then during a long import.
+    void KeepResponsive();
     void ExtendBox(double x, double y);
     void MoveBox(QPointF const& offset);
     void DeleteItems();
@@ -114,7 +120,7 @@ private:
     double polygonWidth = 0;
     Selvane::Layer textLayer = Selvane::LayerNone;
     QPointF textPos;
-    QString textSize;
+    double textSize = 0;
     int textAlign = 0;
     int textRotation = 0;
     QString deviceSetName;
@@ -135,9 +141,9 @@ private:
     QString description;
     QString characterText;
     bool symbolFlag = false;
-    // Elements open around the current one. Qt's SAX reader descends one call per level, so a
-    // file nested deeper than any Eagle library is refused before it exhausts the stack.
+    // Elements open around the current one; a file nested deeper than any Eagle library is
+    // refused.
     int depth = 0;
+    // Since the read began or the events were last handled.
+    QElapsedTimer responsive;
 };
-
-QT_WARNING_POP

@@ -29,8 +29,6 @@
 #include <cmath>
 #include <memory>
 
-QT_WARNING_DISABLE_DEPRECATED
-
 using ImportTest::Near;
 
 namespace {
@@ -98,8 +96,13 @@ private slots:
     void arcFormsAndTinyWires_data();
     void arcFormsAndTinyWires();
     void hostileElementsAreSkipped();
+    void fileForms_data();
+    void fileForms();
     void brokenFileGivesPositionAndNoLibrary();
+    void errorPositions_data();
+    void errorPositions();
     void stackOverflowOnDeepNesting();
+    void entityExpansionIsRefused();
     void documentWithoutLibraryGivesNothing();
     void realLibrariesMatchTheirSource();
 };
@@ -124,12 +127,13 @@ void TestParserEagleLibrary::attributeConversions()
     QFETCH(QString, text);
     QFETCH(bool, ok);
     QFETCH(double, value);
-    QXmlAttributes attributes;
+    QXmlStreamAttributes attributes;
     if (!text.isNull())
-        attributes.append(name, QString(), name, text);
+        attributes.append(name, text);
     TParserEagleLibrary parser;
     double out = -1;
-    QCOMPARE(parser.XmlValReal(out, attributes, name), ok);
+    QByteArray const latin = name.toLatin1();
+    QCOMPARE(parser.XmlValReal(out, attributes, QLatin1String(latin)), ok);
     QVERIFY2(Near(out, value), qPrintable(QString::number(out)));
 }
 
@@ -150,9 +154,9 @@ void TestParserEagleLibrary::rotation()
 {
     QFETCH(QString, rot);
     QFETCH(int, degrees);
-    QXmlAttributes attributes;
+    QXmlStreamAttributes attributes;
     if (!rot.isNull())
-        attributes.append(QStringLiteral("rot"), QString(), QStringLiteral("rot"), rot);
+        attributes.append(QStringLiteral("rot"), rot);
     QCOMPARE(TParserEagleLibrary::XmlRot(attributes), degrees);
 }
 
@@ -376,6 +380,61 @@ void TestParserEagleLibrary::hostileElementsAreSkipped()
     QCOMPARE(library->components.at(1)->treeItem.text(0), QStringLiteral("D2"));
 }
 
+// What the file around the elements may hold: encodings, entities, prefixes, DTD defaults.
+void TestParserEagleLibrary::fileForms_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("pads");
+    QTest::addColumn<int>("shape");
+    QByteArray const utf8 = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    QByteArray const pad = "<pad name=\"1\" x=\"0\" y=\"0\"/>";
+    QByteArray const body = "<eagle><drawing><library><packages><package name=\"P\"><description>%1</description>"
+                            "%2</package></packages></library></drawing></eagle>";
+    auto file = [&](QByteArray const& head, QByteArray const& description, QByteArray const& pads) {
+        return head + QByteArray(body).replace("%1", description).replace("%2", pads);
+    };
+    int const round = int(TGraphicsPadItem::PadRound);
+    // Older libraries carry Latin-1 letters though they say UTF-8: the letter is lost, not the library.
+    QTest::addRow("Latin-1 letter in UTF-8") << file(utf8, "10 \xB5" "F", pad) << QStringLiteral("10 \uFFFDF") << 1 << round;
+    QTest::addRow("Latin-1 declared") << file("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "10 \xB5" "F", pad)
+                                      << QStringLiteral("10 \u00B5F") << 1 << round;
+    QTest::addRow("byte order mark") << file("\xEF\xBB\xBF" + utf8, "\xC2\xB5" "F", pad) << QStringLiteral("\u00B5F") << 1
+                                     << round;
+    QTest::addRow("internal entity") << file(utf8 + "<!DOCTYPE eagle [<!ENTITY d \"Diode\">]>", "&d; &amp; more", pad)
+                                     << QStringLiteral("Diode & more") << 1 << round;
+    // An external entity is never fetched: the text it stands for stays empty.
+    QTest::addRow("external entity") << file(utf8 + "<!DOCTYPE eagle [<!ENTITY s SYSTEM \"file:///etc/passwd\">]>", "&s;", pad)
+                                     << QString() << 1 << round;
+    // Attributes are what the file writes: no DTD default, no namespace declaration.
+    QTest::addRow("DTD default") << file(utf8 + "<!DOCTYPE eagle [<!ATTLIST pad shape CDATA \"square\">]>", "D", pad)
+                                 << QStringLiteral("D") << 1 << round;
+    QTest::addRow("namespace declaration") << file(utf8, "D", "<pad name=\"1\" xmlns:x=\"0\" y=\"0\"/>")
+                                           << QStringLiteral("D") << 0 << -1;
+    QTest::addRow("prefixed attribute") << file(utf8, "D", "<pad name=\"1\" q:x=\"0\" y=\"0\" q:shape=\"square\"/>")
+                                        << QStringLiteral("D") << 1 << int(TGraphicsPadItem::PadRect);
+    QTest::addRow("prefixed element") << file(utf8, "D", "<q:pad name=\"1\" x=\"0\" y=\"0\"/>") << QStringLiteral("D") << 0
+                                      << -1;
+}
+
+void TestParserEagleLibrary::fileForms()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, description);
+    QFETCH(int, pads);
+    QFETCH(int, shape);
+    QString error;
+    auto library = ImportText(xml, &error);
+    QVERIFY2(library, qPrintable(error));
+    TPackage* package = library->FindPackage(QStringLiteral("P"));
+    QVERIFY(package);
+    QCOMPARE(package->description, description);
+    QList<TGraphicsPadItem*> found = ItemsOf<TGraphicsPadItem>(package->items, Selvane::ItemPad);
+    QCOMPARE(found.size(), pads);
+    if (pads > 0)
+        QCOMPARE(found.at(0)->padShape, shape);
+}
+
 void TestParserEagleLibrary::brokenFileGivesPositionAndNoLibrary()
 {
     QString error;
@@ -388,8 +447,36 @@ void TestParserEagleLibrary::brokenFileGivesPositionAndNoLibrary()
     QVERIFY(error.contains(QStringLiteral(". \n\n")));
 }
 
-// Qt's reader descends one call per element: a hundred thousand nested elements overflowed the
-// stack. Now the import stops at a depth no Eagle library reaches, with a message.
+// The line and column of a broken file point where reading stopped: at the end of a cut file,
+// on the character that broke it otherwise.
+void TestParserEagleLibrary::errorPositions_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("position");
+    QByteArray const head = "<?xml version=\"1.0\"?><eagle><drawing><library><packages>";
+    QByteArray const tail = "</packages></library></drawing></eagle>";
+    QByteArray const pad = "<package name=\"P\"><pad name=\"1\" x=\"0\" y=\"0\"/></package>";
+    QTest::addRow("cut in a tag") << head + pad + "<package name=\"Q\"><wire" << QStringLiteral("Line 1, Column 135");
+    QTest::addRow("cut on a later line") << head + "\n\n" + pad.left(50) << QStringLiteral("Line 3, Column 51");
+    QTest::addRow("open quote") << head + "\n<package name=\"P\"><pad name=\"1 x=\"0\" y=\"0\"/></package>" + tail
+                                << QStringLiteral("Line 2, Column 35");
+    QTest::addRow("tag mismatch") << head + "\n<package name=\"P\">\n<pad name=\"1\" x=\"0\" y=\"0\"></package>" + tail
+                                  << QStringLiteral("Line 3, Column 36");
+    QTest::addRow("empty") << QByteArray() << QStringLiteral("Line 1, Column 1");
+}
+
+void TestParserEagleLibrary::errorPositions()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, position);
+    QString error;
+    QVERIFY(!ImportText(xml, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Position: ") + position + QStringLiteral(". \n\n")), qPrintable(error));
+    QVERIFY(error.size() > position.size() + 16);
+}
+
+// A hundred thousand nested elements once overflowed the stack of the reader. The import stops
+// at a depth no Eagle library reaches, with a message.
 void TestParserEagleLibrary::stackOverflowOnDeepNesting()
 {
     QString error;
@@ -405,11 +492,28 @@ void TestParserEagleLibrary::stackOverflowOnDeepNesting()
                             + QByteArray("</a>").repeated(200) + "</package>")));
 }
 
+// Entities nested into a text of billions of characters: the import stops with a message.
+void TestParserEagleLibrary::entityExpansionIsRefused()
+{
+    QByteArray entities = "<!ENTITY e0 \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">";
+    for (int i = 1; i < 10; ++i) {
+        QByteArray const before = "&e" + QByteArray::number(i - 1) + ";";
+        entities += "<!ENTITY e" + QByteArray::number(i) + " \"" + before.repeated(10) + "\">";
+    }
+    QString error;
+    QVERIFY(!ImportText("<?xml version=\"1.0\"?><!DOCTYPE eagle [" + entities
+                            + "]><eagle><drawing><library><packages><package name=\"P\"><description>&e9;"
+                              "</description></package></packages></library></drawing></eagle>",
+                        &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Position: Line 1, Column ")), qPrintable(error));
+}
+
 void TestParserEagleLibrary::documentWithoutLibraryGivesNothing()
 {
     QString error;
     QVERIFY(!ImportText("<?xml version=\"1.0\"?><eagle><drawing/></eagle>", &error));
-    QVERIFY(error.isEmpty());
+    // Refused with a reason, not silently.
+    QCOMPARE(error, QStringLiteral("The file holds no Eagle library."));
     QVERIFY(!Import(DataPath(QStringLiteral("no-such-file.lbr")), &error));
 }
 
