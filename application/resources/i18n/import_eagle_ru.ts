@@ -11,5 +11,9 @@
 
 %3</translation>
     </message>
+    <message>
+        <source>The file holds no Eagle library.</source>
+        <translation>Файл не содержит библиотеки Eagle.</translation>
+    </message>
 </context>
 </TS>

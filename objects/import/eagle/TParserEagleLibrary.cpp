@@ -189,6 +189,9 @@ bool TParserEagleLibrary::Parse(QIODevice* device)
     }
     if (xml.hasError())
         Fail(xml);
+    else if (!success)
+        // Well-formed, but another kind of file or another Eagle drawing.
+        errorText = QCoreApplication::translate("TParserEagleLibrary", "The file holds no Eagle library.");
     return success;
 }
 
@@ -512,9 +515,14 @@ TGraphicsItem* TParserEagleLibrary::XmlLine(QXmlStreamAttributes const& attribut
             arc->UpdateArc(p2, l.p2(), p1);
         return arc;
     }
+    // The centre's distance from the chord: the half chord over tan(|c| / 2) up to half a turn;
+    // beyond it, on the other side, the half chord times tan((|c| - 180) / 2).
+    bool const beyondHalfTurn = c > 180 || c < -180;
     h = std::fabs(h);
     double const t = std::tan(h * 0.017453292519943295);
-    if (t > 0)
+    if (beyondHalfTurn)
+        d = d * t;
+    else if (t > 0)
         d = d / t;
     SetLineLength(l, d);
     QPointF const o = l.p2();
@@ -878,6 +886,7 @@ void TParserEagleLibrary::XmlSymbolOut()
 
 void TParserEagleLibrary::XmlDeviceSetIn(QXmlStreamAttributes const& attributes)
 {
+    ++deviceSet;
     deviceSetName = XmlAttr(attributes, QLatin1String("name")).toString();
     if (deviceSetName.isEmpty())
         return;
@@ -922,6 +931,7 @@ void TParserEagleLibrary::XmlConnect(QXmlStreamAttributes const& attributes)
 void TParserEagleLibrary::XmlDeviceOut()
 {
     auto* device = new EagleDevice;
+    device->deviceSet = deviceSet;
     device->deviceSetName = deviceSetName;
     device->deviceName = deviceName;
     device->description = description;
@@ -948,8 +958,10 @@ void TParserEagleLibrary::CreateComponents()
     for (EagleDevice const* device : qAsConst(devices)) {
         if (device->gateNames.isEmpty())
             continue;
-        if (previous && component && previous->gateSymbols == device->gateSymbols
-            && previous->gateNames == device->gateNames && previous->connects == device->connects) {
+        // Only a device of the same set joins the component before it.
+        if (previous && component && previous->deviceSet == device->deviceSet
+            && previous->gateSymbols == device->gateSymbols && previous->gateNames == device->gateNames
+            && previous->connects == device->connects) {
             RepeatDevice(component, previous, device);
             continue;
         }
@@ -1020,9 +1032,14 @@ void TParserEagleLibrary::RepeatDevice(TComponent* component, EagleDevice const*
     auto* copy = new TPackageAssignation(*component->assignations.first());
     copy->package = device->package;
     component->AddPackageAssignation(copy);
-    // The component now stands for several packages: it keeps the device set's name alone.
-    if (!previous->deviceName.isEmpty())
-        component->treeItem.setText(0, previous->deviceSetName);
+    // The component now stands for several packages: it takes the device set's name alone, once.
+    // Another group of devices of the set may have taken that name before: then the library gives
+    // its name for a clash, and puts the component in its place by the new name.
+    if (previous->deviceName.isEmpty() || component->Name() != previous->deviceSetName + previous->deviceName)
+        return;
+    library->RemoveComponent(component->Name());
+    component->treeItem.setText(0, previous->deviceSetName);
+    library->AddComponent(component, true);
 }
 
 void TParserEagleLibrary::AssignPackage(TComponent* component, QString const& package, QStringList const& pads)

@@ -29,6 +29,8 @@ class OBJECTS_EXPORT TParserEagleLibrary
 public:
     // What one Eagle device contributes to the components made at the end of the library.
     struct EagleDevice {
+        // The device set, counted in the order of the file.
+        int deviceSet = 0;
         QString deviceSetName;
         QString deviceName;
         QString description;
@@ -123,6 +125,8 @@ private:
     double textSize = 0;
     int textAlign = 0;
     int textRotation = 0;
+    // Device sets begun so far, and the name and prefix of the last.
+    int deviceSet = 0;
     QString deviceSetName;
     QString deviceSetPrefix;
     QList<QString> gateNames;

@@ -392,7 +392,7 @@ private slots:
         QTest::addRow("malformed XML") << "broken.lbr" << QByteArray("<?xml version=\"1.0\"?><eagle><drawing><library>"
                                                                     "<packages><package name=\"P\"></wrong>")
                                        << true;
-        QTest::addRow("no library element") << "empty.lbr" << QByteArray("<?xml version=\"1.0\"?><eagle/>") << false;
+        QTest::addRow("no library element") << "empty.lbr" << QByteArray("<?xml version=\"1.0\"?><eagle/>") << true;
         QTest::addRow("unknown ending") << "notes.txt" << QByteArray("text") << false;
     }
 

@@ -95,6 +95,10 @@ private slots:
     void padDefaults();
     void arcFormsAndTinyWires_data();
     void arcFormsAndTinyWires();
+    void arcsOfEveryCurve();
+    void deviceSetsStayApart_data();
+    void deviceSetsStayApart();
+    void componentNamesStayUnique();
     void hostileElementsAreSkipped();
     void fileForms_data();
     void fileForms();
@@ -343,6 +347,161 @@ void TestParserEagleLibrary::arcFormsAndTinyWires()
     }
 }
 
+// Eagle draws a wire's arc counter-clockwise for a positive curve, clockwise for a negative one,
+// up to a whole turn either way. Every curve gives an arc through both ends of the wire, round
+// the centre Eagle draws it round.
+void TestParserEagleLibrary::arcsOfEveryCurve()
+{
+    // The wire, in millimetres, y upwards as Eagle has it.
+    QPointF const p1(0, 0);
+    QPointF const p2(2.54, 1.27);
+    QByteArray wires = "<wire x1=\"0\" y1=\"0\" x2=\"2.54\" y2=\"1.27\" width=\"0.1\" layer=\"21\"/>";
+    QList<int> curves;
+    for (int c = -359; c <= 359; ++c) {
+        if (c == 0)
+            continue;
+        curves << c;
+        wires += "<wire x1=\"0\" y1=\"0\" x2=\"2.54\" y2=\"1.27\" width=\"0.1\" layer=\"21\" curve=\"" + QByteArray::number(c)
+                 + "\"/>";
+    }
+    auto library = ImportText(Wrap("<package name=\"P\">" + wires + "</package>"));
+    QVERIFY(library);
+    QList<TGraphicsItem*> const& items = library->packages.at(0)->items;
+    QList<TGraphicsLineItem*> const lines = ItemsOf<TGraphicsLineItem>(items, Selvane::ItemLine);
+    QList<TGraphicsArcItem*> const arcs = ItemsOf<TGraphicsArcItem>(items, Selvane::ItemArc);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(arcs.size(), curves.size());
+    // The straight wire shows where the package put the ends.
+    QPointF const start = lines.at(0)->pos();
+    auto scene = [&](QPointF const& mm) { return start + QPointF(mm.x() - p1.x(), p1.y() - mm.y()) * k; };
+    QCOMPARE(lines.at(0)->mapToScene(lines.at(0)->point2), scene(p2));
+
+    QPointF const chord = p2 - p1;
+    double const half = std::hypot(chord.x(), chord.y()) / 2;
+    QPointF const left = QPointF(-chord.y(), chord.x()) / (2 * half);
+    for (int i = 0; i < curves.size(); ++i) {
+        double const c = curves.at(i) * M_PI / 180;
+        // The centre lies on the chord's bisector, left of the wire for a counter-clockwise arc of
+        // less than half a turn, right of it beyond.
+        QPointF const centre = (p1 + p2) / 2 + left * (half / std::tan(c / 2));
+        double const radius = half / std::fabs(std::sin(c / 2));
+        QPointF const from = p1 - centre;
+        QPointF const middle =
+            centre + QPointF(from.x() * std::cos(c / 2) - from.y() * std::sin(c / 2),
+                             from.x() * std::sin(c / 2) + from.y() * std::cos(c / 2));
+        TGraphicsArcItem* arc = arcs.at(i);
+        double const tolerance = 1e-6 * radius * k;
+        auto near = [&](QPointF const& a, QPointF const& b) { return QLineF(a, b).length() < tolerance; };
+        QString const what = QStringLiteral("curve %1").arg(curves.at(i));
+        QVERIFY2(near(arc->pos(), scene(centre)), qPrintable(what + QStringLiteral(": centre")));
+        QVERIFY2(std::fabs(arc->rect.width() / 2 - radius * k) < tolerance, qPrintable(what + QStringLiteral(": radius")));
+        // Either end may be the start of the item: the points drawn are the same.
+        QPointF const first = arc->mapToScene(arc->AnchorPoint(1));
+        QPointF const last = arc->mapToScene(arc->AnchorPoint(3));
+        QVERIFY2((near(first, scene(p1)) && near(last, scene(p2))) || (near(first, scene(p2)) && near(last, scene(p1))),
+                 qPrintable(what + QStringLiteral(": ends")));
+        QVERIFY2(near(arc->mapToScene(arc->AnchorPoint(2)), scene(middle)), qPrintable(what + QStringLiteral(": middle")));
+    }
+}
+
+namespace {
+
+// Packages P and Q and a symbol with pins A and C, for the device sets of a test.
+QByteArray LedLibrary(QByteArray const& devicesets)
+{
+    return Wrap("<package name=\"P\"><smd name=\"1\" x=\"0\" y=\"0\" dx=\"1\" dy=\"1\" layer=\"1\"/>"
+                "<smd name=\"2\" x=\"2\" y=\"0\" dx=\"1\" dy=\"1\" layer=\"1\"/></package>"
+                "<package name=\"Q\"><pad name=\"1\" x=\"0\" y=\"0\"/><pad name=\"2\" x=\"2.54\" y=\"0\"/></package>",
+                "<symbols><symbol name=\"LED\"><pin name=\"A\" x=\"-2.54\" y=\"0\"/><pin name=\"C\" x=\"2.54\" y=\"0\" rot=\"R180\"/>"
+                "</symbol></symbols><devicesets>"
+                    + devicesets + "</devicesets>");
+}
+
+// A device set of the LED symbol; each device is "name:package:pad of A:pad of C".
+QByteArray LedSet(QByteArray const& name, QByteArray const& description, QList<QByteArray> const& devices)
+{
+    QByteArray set = "<deviceset name=\"" + name + "\" prefix=\"D\"><description>" + description
+                     + "</description><gates><gate name=\"G$1\" symbol=\"LED\" x=\"0\" y=\"0\"/></gates><devices>";
+    for (QByteArray const& device : devices) {
+        QList<QByteArray> const part = device.split(':');
+        set += "<device name=\"" + part.at(0) + "\" package=\"" + part.at(1) + "\"><connects>"
+               + "<connect gate=\"G$1\" pin=\"A\" pad=\"" + part.at(2) + "\"/><connect gate=\"G$1\" pin=\"C\" pad=\""
+               + part.at(3) + "\"/></connects></device>";
+    }
+    return set + "</devices></deviceset>";
+}
+
+} // namespace
+
+// A device that repeats the gates and connects of the component before it joins that component
+// only from the same device set; a set of its own is a component of its own, with its name and
+// description.
+void TestParserEagleLibrary::deviceSetsStayApart_data()
+{
+    QTest::addColumn<QByteArray>("devicesets");
+    // Per component: "name|description|packages|aliases", lists joined by commas.
+    QTest::addColumn<QStringList>("components");
+    QTest::addRow("other set, same package")
+        << LedSet("LED-BLUE", "Blue LED", {"0603:P:1:2"}) + LedSet("LED-IR", "Infrared emitter", {"0603:P:1:2"})
+        << QStringList({QStringLiteral("LED-BLUE0603|Blue LED|P|"), QStringLiteral("LED-IR0603|Infrared emitter|P|")});
+    QTest::addRow("other set, other package")
+        << LedSet("LED-SMD", "SMD LED", {":P:1:2"}) + LedSet("LED-SMD-IR", "SMD infrared emitter", {":Q:1:2"})
+        << QStringList({QStringLiteral("LED-SMD|SMD LED|P|"), QStringLiteral("LED-SMD-IR|SMD infrared emitter|Q|")});
+    // Within a set the rules are as they were: same package an alias, other package one more.
+    QTest::addRow("same set")
+        << LedSet("LED-GREEN", "Green LED", {"0603:P:1:2", "0603-SMART:P:1:2", "1206:Q:1:2"})
+        << QStringList({QStringLiteral("LED-GREEN|Green LED|P,Q|LED-GREEN0603-SMART")});
+    QTest::addRow("same set after another")
+        << LedSet("LED-BLUE", "Blue LED", {"0603:P:1:2"}) + LedSet("LED-GREEN", "Green LED", {"0603:P:1:2", "1206:Q:1:2"})
+        << QStringList({QStringLiteral("LED-BLUE0603|Blue LED|P|"), QStringLiteral("LED-GREEN|Green LED|P,Q|")});
+}
+
+void TestParserEagleLibrary::deviceSetsStayApart()
+{
+    QFETCH(QByteArray, devicesets);
+    QFETCH(QStringList, components);
+    QString error;
+    auto library = ImportText(LedLibrary(devicesets), &error);
+    QVERIFY2(library, qPrintable(error));
+    QStringList found;
+    for (TComponent* component : library->components)
+        found << QStringList({component->Name(), component->description, component->PackageNames().join(QLatin1Char(',')),
+                              component->AliasNames().join(QLatin1Char(','))})
+                     .join(QLatin1Char('|'));
+    QCOMPARE(found, components);
+}
+
+// A component that gains a second package takes its device set's name; when another component of
+// the library has that name already, it takes the library's name for a clash, so that every name
+// stays unique and the library stays in name order.
+void TestParserEagleLibrary::componentNamesStayUnique()
+{
+    // Two groups of one set, the second with its pads the other way round: both take the set's name.
+    QByteArray const set = LedSet("LED", "LED", {"3MM:Q:1:2", "5MM:P:1:2", "0603:P:2:1", "1206:Q:2:1"});
+    QString error;
+    auto library = ImportText(LedLibrary(set), &error);
+    QVERIFY2(library, qPrintable(error));
+    // The name the library gives a second "LED".
+    TLibrary names{QString()};
+    names.AddComponent(new TComponent(QStringLiteral("LED")), false);
+    QString const clash = names.AddComponent(new TComponent(QStringLiteral("LED")), true);
+    QVERIFY(clash != QLatin1String("LED"));
+    QCOMPARE(library->ComponentNames(), QStringList({QStringLiteral("LED"), clash}));
+    QStringList order;
+    for (TComponent* component : library->components)
+        order << component->Name();
+    QCOMPARE(order, library->ComponentNames());
+    TComponent* first = library->FindComponent(QStringLiteral("LED"));
+    QVERIFY(first);
+    QCOMPARE(first->PackageNames(), QStringList({QStringLiteral("Q"), QStringLiteral("P")}));
+    QCOMPARE(first->assignations.first()->pads, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    TComponent* second = library->FindComponent(clash);
+    QVERIFY(second);
+    QCOMPARE(second->assignations.first()->pads, QStringList({QStringLiteral("2"), QStringLiteral("1")}));
+    QString const failure = ImportTest::RoundTrip(*library);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
 void TestParserEagleLibrary::hostileElementsAreSkipped()
 {
     QString error;
@@ -512,7 +671,8 @@ void TestParserEagleLibrary::documentWithoutLibraryGivesNothing()
 {
     QString error;
     QVERIFY(!ImportText("<?xml version=\"1.0\"?><eagle><drawing/></eagle>", &error));
-    QVERIFY(error.isEmpty());
+    // Refused with a reason, not silently.
+    QCOMPARE(error, QStringLiteral("The file holds no Eagle library."));
     QVERIFY(!Import(DataPath(QStringLiteral("no-such-file.lbr")), &error));
 }
 
@@ -529,6 +689,7 @@ struct SourceCounts {
 SourceCounts CountSource(QString const& fileName)
 {
     struct Device {
+        int set;
         QString name;
         QString package;
         QStringList gates;
@@ -542,6 +703,7 @@ SourceCounts CountSource(QString const& fileName)
     QSet<QString> packages;
     QSet<QString> symbols;
     QList<Device> devices;
+    int sets = 0;
     QString set;
     QStringList gates;
     bool inPackages = false;
@@ -557,12 +719,13 @@ SourceCounts CountSource(QString const& fileName)
             else if (name == QLatin1String("symbol") && !a.value("name").isEmpty())
                 symbols.insert(a.value("name").toString());
             else if (name == QLatin1String("deviceset")) {
+                ++sets;
                 set = a.value("name").toString();
                 gates.clear();
             } else if (name == QLatin1String("gate") && !a.value("name").isEmpty() && !a.value("symbol").isEmpty())
                 gates << a.value("name").toString() << a.value("symbol").toString();
             else if (name == QLatin1String("device"))
-                devices.append({set + a.value("name").toString(), a.value("package").toString(), gates, {}});
+                devices.append({sets, set + a.value("name").toString(), a.value("package").toString(), gates, {}});
             else if (name == QLatin1String("connect") && !devices.isEmpty())
                 devices.last().connects << a.value("gate").toString() << a.value("pin").toString()
                                         << a.value("pad").toString();
@@ -571,15 +734,16 @@ SourceCounts CountSource(QString const& fileName)
         }
     }
     counts.packages = packages.size();
-    // Devices repeating the previous component's gates and connects become an alias (same
-    // package) or one more assignation (other package); others with all symbols a component.
+    // Devices of the same set repeating the previous component's gates and connects become an
+    // alias (same package) or one more assignation (other package); others with all symbols a
+    // component.
     Device const* previous = nullptr;
     QSet<QString> names;
     QSet<QString> assigned;
     for (Device const& d : qAsConst(devices)) {
         if (d.gates.isEmpty())
             continue;
-        if (previous && previous->gates == d.gates && previous->connects == d.connects) {
+        if (previous && previous->set == d.set && previous->gates == d.gates && previous->connects == d.connects) {
             if (d.package == previous->package)
                 ++counts.aliases;
             else if (!assigned.isEmpty() && packages.contains(d.package) && !assigned.contains(d.package)) {
