@@ -17,12 +17,6 @@ QString const kindComponent = QStringLiteral("Component");
 QString const kindAlias = QStringLiteral("Alias");
 QString const packageSeparator = TComponent::AliasPackageSeparator();
 
-bool DarkTheme()
-{
-    TApplication* app = TApplication::Instance();
-    return app && app->darkTheme;
-}
-
 } // namespace
 
 TComponent::TComponent(QString const& name)
@@ -459,7 +453,7 @@ void TComponent::SetActive(bool on)
 
 void TComponent::UpdateIcons()
 {
-    bool const dark = DarkTheme();
+    bool const dark = TApplication::DarkTheme();
     QString path;
     if (active)
         path = QStringLiteral(":/objects/activeTreeItem.png");

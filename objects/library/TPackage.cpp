@@ -64,12 +64,6 @@ bool IsPlaceholder(TGraphicsItem const* item, QString const& text)
         && static_cast<TGraphicsLinkedTextItem const*>(item)->text == text;
 }
 
-bool DarkTheme()
-{
-    TApplication* app = TApplication::Instance();
-    return app && app->darkTheme;
-}
-
 TGraphicsItem* CreateFootprintItem(QString const& line)
 {
     if (line.startsWith(QLatin1String("<pad")))
@@ -325,10 +319,10 @@ void TPackage::UpdateIcons()
     if (active)
         path = QStringLiteral(":/objects/activeTreeItem.png");
     else if (open)
-        path = DarkTheme() ? QStringLiteral(":/objects/packageOpenedItemDark.png")
+        path = TApplication::DarkTheme() ? QStringLiteral(":/objects/packageOpenedItemDark.png")
                            : QStringLiteral(":/objects/packageOpenedItem.png");
     else
-        path = DarkTheme() ? QStringLiteral(":/objects/packageClosedItemDark.png")
+        path = TApplication::DarkTheme() ? QStringLiteral(":/objects/packageClosedItemDark.png")
                            : QStringLiteral(":/objects/packageClosedItem.png");
     treeItem.setIcon(0, TTreeIcons::Icon(path));
 }

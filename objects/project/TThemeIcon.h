@@ -10,8 +10,6 @@ class OBJECTS_EXPORT TThemeIcon
 public:
     TThemeIcon() = delete;
 
-    // True while the application's dark theme is in use.
-    static bool Dark();
     // ":/objects/<name>.png", or ":/objects/<name>Dark.png" with the dark theme.
     static QString Path(QString const& name);
     // The icon of an active document, whatever the theme.
