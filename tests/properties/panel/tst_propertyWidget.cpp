@@ -1,5 +1,6 @@
 // The property panel played the way an editor uses it: a panel in a dock, sets handed to it,
 // their commands received, owned and run by the test.
+#include "application/TApplication.h"
 #include "application/TUndoCommand.h"
 #include "graphics/primitives/TGraphicsLineItem.h"
 #include "properties/panel/TLineEdit.h"
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -143,6 +145,22 @@ private slots:
         QVERIFY(row.isNull());
         QCOMPARE(editor.panel->tree->topLevelItemCount(), 0);
         QCOMPARE(editor.dock.windowTitle(), QString("Properties"));
+    }
+
+    void titlesInRussian()
+    {
+        QTranslator russian;
+        QVERIFY(russian.load(QString::fromLatin1(qmRussian)));
+        QCoreApplication::installTranslator(&russian);
+        TEditorStandIn editor;
+        QCOMPARE(editor.panel->windowTitle(), QString::fromUtf8("Свойства"));
+        editor.Show(new TPropertySet(QString::fromUtf8("Линия")));
+        QCOMPARE(editor.dock.windowTitle(), QString::fromUtf8("Свойства - Линия"));
+        editor.panel->SetPropertySet(nullptr);
+        QCOMPARE(editor.dock.windowTitle(), QString::fromUtf8("Свойства"));
+        QCoreApplication::removeTranslator(&russian);
+        editor.panel->UpdateTranslate();
+        QCOMPARE(editor.panel->windowTitle(), QString("Properties"));
     }
 
     // Showing the set already shown used to delete it first and then keep the freed pointer.
