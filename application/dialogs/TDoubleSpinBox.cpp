@@ -8,14 +8,26 @@ TDoubleSpinBox::TDoubleSpinBox(QWidget* parent)
     setSuffix(tr(" mm"));
 }
 
-QValidator::State TDoubleSpinBox::validate(QString& text, int& pos) const
+QString TDoubleSpinBox::WithLocalePoint(const QString& text) const
 {
     const QChar point = locale().decimalPoint();
     const QChar other = point == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
-    // Judge the text as if typed with the locale's separator, but leave what the user typed.
     QString copy = text;
     copy.replace(other, point);
+    return copy;
+}
+
+QValidator::State TDoubleSpinBox::validate(QString& text, int& pos) const
+{
+    // Judge the text as if typed with the locale's separator, but leave what the user typed.
+    QString copy = WithLocalePoint(text);
     return QDoubleSpinBox::validate(copy, pos);
+}
+
+void TDoubleSpinBox::fixup(QString& text) const
+{
+    text = WithLocalePoint(text);
+    QDoubleSpinBox::fixup(text);
 }
 
 double TDoubleSpinBox::valueFromText(const QString& text) const

@@ -65,6 +65,35 @@ private slots:
         QCOMPARE(field.value(), 1.5);
     }
 
+    // A value typed below the minimum used to lose its comma in the correction: "0,05" became 5.
+    void belowMinimumKeepsTheComma_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addRow("point locale, comma") << QLocale::c() << "0,05";
+        QTest::addRow("point locale, point") << QLocale::c() << "0.05";
+        QTest::addRow("comma locale, comma") << QLocale(QLocale::Russian, QLocale::Russia) << "0,05";
+        QTest::addRow("comma locale, point") << QLocale(QLocale::Russian, QLocale::Russia) << "0.05";
+    }
+    void belowMinimumKeepsTheComma()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        TDoubleSpinBox field;
+        field.setLocale(locale);
+        field.setRange(0.1, 10);
+        field.setValue(0.4);
+        field.show();
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClicks(&field, typed);
+        QTest::keyClick(&field, Qt::Key_Return);
+        QCOMPARE(field.value(), 0.4);
+        QString text = "0,05";
+        field.fixup(text);
+        QCOMPARE(field.valueFromText(text), 0.05);
+    }
+
     void ownDisplayReadsBack()
     {
         TDoubleSpinBox field;

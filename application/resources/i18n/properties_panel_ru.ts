@@ -1,0 +1,73 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>TPropertyWidget</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+</context>
+<context>
+    <name>TPropertySet</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+</context>
+<context>
+    <name>TLineEdit</name>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+</context>
+<context>
+    <name>TPropertyText</name>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+</context>
+<context>
+    <name>TPropertyFloatSpin</name>
+    <message>
+        <source>En</source>
+        <translation>Вкл</translation>
+    </message>
+</context>
+<context>
+    <name>TPropertyColor</name>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>TPropertyPadShape</name>
+    <message>
+        <source>Round</source>
+        <translation>Круглая</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Квадратная</translation>
+    </message>
+    <message>
+        <source>Octangle</source>
+        <translation>Восьмиугольная</translation>
+    </message>
+    <message>
+        <source>Obround</source>
+        <translation>Овальная</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольная</translation>
+    </message>
+    <message>
+        <source>Octangle(long)</source>
+        <translation>Восьмиугольная (вытянутая)</translation>
+    </message>
+</context>
+</TS>
