@@ -6,11 +6,14 @@
 // Boards: the rat lines of a board of 2,000 pads (a full update, and one net of 1,000 unrouted
 // pads), with a hash of the pairs they join; and the item lines, ".kbo" file and linked items of
 // a board of 1,000 packages and 20,000 traces, at a quarter, once and four times that size.
-// "--boards" runs the boards only, "--sheets" the sheets only.
+// Synchronisation: a schematic of 1,000 components followed by an empty open board, at a quarter,
+// once and four times that size.
+// "--boards" runs the boards only, "--sheets" the sheets only, "--sync" the synchronisation only.
 #include "ProjectGenerator.h"
 
 #include "application/TApplication.h"
 #include "graphics/board/TGraphicsRatLineItem.h"
+#include "graphics/primitives/TGraphicsLinkedTextItem.h"
 #include "objects/project/TBoard.h"
 #include "workspace/TWorkspace.h"
 
@@ -192,6 +195,41 @@ void MeasureBoard(int packages, int traces)
     loaded.project = nullptr;
 }
 
+// A schematic of `components` components followed by an empty open board: the first
+// synchronisation (which makes and packs every package), a second one with nothing changed, and
+// the pad nets of one component.
+void MeasureSync(int components)
+{
+    QTemporaryDir dir;
+    TProject project(dir.filePath(QStringLiteral("sync.kpr")));
+    ProjectGenerator::FillSyncProject(project, components, 31);
+    project.editorSchematic = project.schematic;
+    TBoard* board = project.CreateBoard(QStringLiteral("PCB"));
+    TWorkspace workspace(Selvane::WorkspaceBoard);
+    board->SetOpen(true, &workspace);
+    const double first = Time([&] { board->SynchronizeComponents({}); });
+    const double second = Time([&] { board->SynchronizeComponents({}); });
+    const double pads = Time([&] { board->UpdatePadNets({1}, false); });
+    int packages = 0;
+    QList<QGraphicsItem*> owned;
+    for (QGraphicsItem* item : workspace.scene()->items()) {
+        packages += item->type() == Selvane::ItemPackage;
+        if (!item->parentItem() && item->type() != Selvane::ItemLinkedText)
+            owned << item;
+    }
+    std::printf("schematic of %d components followed by a board (%d packages)\n", components, packages);
+    std::printf("  first SynchronizeComponents  %10.1f ms\n", first);
+    std::printf("  second, nothing changed      %10.1f ms\n", second);
+    std::printf("  UpdatePadNets of one         %10.1f ms\n", pads);
+    // Rat lines first: they hold the pads they join.
+    std::stable_sort(owned.begin(), owned.end(), [](QGraphicsItem* a, QGraphicsItem* b) {
+        return a->type() == Selvane::ItemRatLine && b->type() != Selvane::ItemRatLine;
+    });
+    qDeleteAll(owned);
+    board->SetOpen(false, nullptr);
+    project.editorSchematic = nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -205,10 +243,16 @@ int main(int argc, char** argv)
         Measure(sheets, qMax(1, int(parts * args.at(scaleAt + 1).toDouble())));
         return 0;
     }
-    if (!args.contains(QStringLiteral("--boards"))) {
+    if (!args.contains(QStringLiteral("--boards")) && !args.contains(QStringLiteral("--sync"))) {
         // The part count per sheet grows, so that fragments and link lists grow with the sheet.
         for (int factor : {1, 4, 16})
             Measure(sheets, parts * factor / 4);
+    }
+    if (args.contains(QStringLiteral("--sync")) || !args.contains(QStringLiteral("--sheets"))) {
+        for (int components : {250, 1000, 4000})
+            MeasureSync(components);
+        if (args.contains(QStringLiteral("--sync")))
+            return 0;
     }
     if (!args.contains(QStringLiteral("--sheets"))) {
         MeasureRats();
