@@ -57,8 +57,8 @@ void TCmdWireLayer::AddNet(QString const& net)
 
 void TCmdWireLayer::RebuildRats()
 {
-    // COORDINATOR: wire up the board's rat-line rebuild here, project->board->UpdateRats(nets),
-    // once TBoard has it; this is the command's only call site.
+    if (project && project->board)
+        project->board->UpdateRats(nets);
 }
 
 TGraphicsViaItem* TCmdWireLayer::AddVia(QPointF const& point)

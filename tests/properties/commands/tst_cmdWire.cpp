@@ -6,12 +6,15 @@
 
 #include "application/TSettings.h"
 #include "application/dialogs/tools/TDlgToolsSetup.h"
+#include "bench/project/ProjectGenerator.h"
+#include "graphics/board/TGraphicsPackageItem.h"
 #include "graphics/board/TGraphicsPadItem.h"
 #include "graphics/board/TGraphicsViaItem.h"
 #include "graphics/board/TGraphicsWireItem.h"
 #include "graphics/schematic/TGraphicsJunctionItem.h"
 #include "objects/project/TBoard.h"
 #include "objects/project/TProject.h"
+#include "tests/support/TBoardEditorStandIn.h"
 #include "workspace/TWorkspace.h"
 
 #include <QGraphicsScene>
@@ -20,31 +23,20 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 constexpr double mm = 11.811023622047244;
 
-// A project whose board is shown in a workspace; the items on its scene are the fixture's, as
-// they are a board editor's, and go when the fixture goes (after the history that refers to them).
+// A project whose board is shown in a board editor, which owns the items on its scene; the
+// history that refers to them goes first, as in an editor window.
 struct Board
 {
     Board()
-        : ws(Selvane::WorkspaceBoard)
     {
-        project = new TProject(dir.filePath(QStringLiteral("wires.kpr")));
-        project->SetBoard(new TBoard(QStringLiteral("PCB")));
-        project->board->workspace = &ws;
-    }
-    ~Board()
-    {
-        for (QGraphicsItem* item : ws.scene()->items()) {
-            if (!item->parentItem()) {
-                ws.scene()->removeItem(item);
-                delete item;
-            }
-        }
-        project->board->workspace = nullptr;
-        delete project;
+        project.reset(new TProject(dir.filePath(QStringLiteral("wires.kpr"))));
+        editor.reset(new TBoardEditorStandIn(project->CreateBoard(QStringLiteral("PCB"))));
     }
 
     TGraphicsWireItem* Wire(QPointF const& a, QPointF const& b, Selvane::Layer l = Selvane::Top, float width = 5)
@@ -54,7 +46,7 @@ struct Board
         wire->SetPoint1(a);
         wire->SetPoint2(b);
         wire->SetPenWidth(width);
-        wire->ToScene(&ws);
+        editor->Draw(wire);
         return wire;
     }
 
@@ -64,21 +56,29 @@ struct Board
         auto* item = new Item;
         item->SetLayer(l);
         item->setPos(p);
-        item->ToScene(&ws);
+        editor->Draw(item);
         return item;
     }
 
-    int Count(int type) const
+    // The pad of a package of one pad, at the point on the net: pads take their nets from there.
+    TGraphicsPadItem* Pad(QPointF const& p, QString const& net)
     {
-        int n = 0;
-        for (QGraphicsItem* item : ws.scene()->items())
-            n += item->type() == type && !item->parentItem();
-        return n;
+        TGraphicsPackageItem* package = ProjectGenerator::BoardPackage(*project, 1)->CreatePackageItem(nullptr);
+        package->componentId = nextId++;
+        package->setPos(p);
+        TGraphicsPadItem* pad = package->PadItems(true).first();
+        pad->SetNet(net);
+        editor->Draw(package);
+        return pad;
     }
 
+    int Count(int type) const { return editor->Shown(type).size(); }
+    QGraphicsScene* Scene() const { return editor->workspace.scene(); }
+
     QTemporaryDir dir;
-    TWorkspace ws;
-    TProject* project = nullptr;
+    std::unique_ptr<TProject> project;
+    std::unique_ptr<TBoardEditorStandIn> editor;
+    quint16 nextId = 1;
 };
 
 bool Near(QPointF const& a, QPointF const& b)
@@ -155,7 +155,7 @@ private slots:
             QCOMPARE(wire->link2, copy);
             QCOMPARE(copy->link1, wire);
             QCOMPARE(copy->link2, last);
-            QCOMPARE(copy->scene(), board.ws.scene());
+            QCOMPARE(copy->scene(), board.Scene());
             if (auto* via = dynamic_cast<TGraphicsViaItem*>(last))
                 QCOMPARE(via->linkedWires, (QList<TGraphicsWireItem*>{copy}));
             if (auto* next = dynamic_cast<TGraphicsWireItem*>(last))
@@ -219,7 +219,7 @@ private slots:
             QCOMPARE(removed->link1, kept);
             QCOMPARE(removed->link2, via);
             QCOMPARE(via->linkedWires, (QList<TGraphicsWireItem*>{removed}));
-            QCOMPARE(removed->scene(), board.ws.scene());
+            QCOMPARE(removed->scene(), board.Scene());
             stack.redo();
         }
     }
@@ -232,7 +232,7 @@ private slots:
         TCmdWireDelNode cmd(a, b);
         cmd.redo();
         QVERIFY(Near(a->Point2(), {30, 0}));
-        QCOMPARE(b->scene(), board.ws.scene());
+        QCOMPARE(b->scene(), board.Scene());
         cmd.undo();
         QVERIFY(Near(b->Point1(), {50, 0}));
     }
@@ -303,7 +303,7 @@ private slots:
         TGraphicsWireItem* a = board.Wire({0, 0}, {50, 0});
         TGraphicsWireItem* b = board.Wire({50, 0}, {100, 0});
         QVERIFY(a->LinkToLast(b));
-        TCmdWireLayer cmd(board.project, {b}, Selvane::Bottom);
+        TCmdWireLayer cmd(board.project.get(), {b}, Selvane::Bottom);
         cmd.redo();
         QCOMPARE(store->group(), QStringLiteral("Elsewhere/Inner/Most"));
         store->endGroup();
@@ -324,10 +324,10 @@ private slots:
         TGraphicsWireItem* b = board.Wire({50, 0}, {100, 0});
         QVERIFY(a->LinkToLast(b));
         QUndoStack stack;
-        auto* cmd = new TCmdWireLayer(board.project, {a, b, b}, Selvane::Top);
+        auto* cmd = new TCmdWireLayer(board.project.get(), {a, b, b}, Selvane::Top);
         QVERIFY(cmd->sections.isEmpty()); // already there
         delete cmd;
-        cmd = new TCmdWireLayer(board.project, {b}, Selvane::Bottom);
+        cmd = new TCmdWireLayer(board.project.get(), {b}, Selvane::Bottom);
         stack.push(cmd);
         QCOMPARE(cmd->vias.size(), 1);
         TGraphicsViaItem* via = cmd->vias.first();
@@ -335,7 +335,7 @@ private slots:
             QCOMPARE(cmd->vias, (QList<TGraphicsViaItem*>{via}));
             QCOMPARE(b->layer, int(Selvane::Bottom));
             QCOMPARE(via->scenePos(), QPointF(50, 0));
-            QCOMPARE(via->scene(), board.ws.scene());
+            QCOMPARE(via->scene(), board.Scene());
             QCOMPARE(a->link2, via);
             QCOMPARE(b->link1, via);
             QCOMPARE(via->linkedWires, (QList<TGraphicsWireItem*>{b, a}));
@@ -367,13 +367,13 @@ private slots:
             QVERIFY(wires.last()->LinkToLast(junction));
         }
         QUndoStack stack;
-        auto* cmd = new TCmdWireLayer(board.project, wires.mid(0, moved), Selvane::Bottom);
+        auto* cmd = new TCmdWireLayer(board.project.get(), wires.mid(0, moved), Selvane::Bottom);
         stack.push(cmd);
         TGraphicsViaItem* via = cmd->junctionVias.value(0);
         for (int round = 0; round < 3; ++round) {
             if (moved == 3) {
                 QCOMPARE(junction->layer, int(Selvane::Bottom));
-                QCOMPARE(junction->scene(), board.ws.scene());
+                QCOMPARE(junction->scene(), board.Scene());
                 QCOMPARE(board.Count(Selvane::ItemVia), 0);
             } else {
                 QVERIFY(via);
@@ -389,7 +389,7 @@ private slots:
             }
             stack.undo();
             QCOMPARE(junction->layer, int(Selvane::Top));
-            QCOMPARE(junction->scene(), board.ws.scene());
+            QCOMPARE(junction->scene(), board.Scene());
             QCOMPARE(board.Count(Selvane::ItemVia), 0);
             QCOMPARE(junction->linkedSections.size(), 3);
             for (TGraphicsWireItem* wire : wires) {
@@ -400,26 +400,41 @@ private slots:
         }
     }
 
+    void sectionOnPadNotReachingLayerIsUnlinked_data()
+    {
+        QTest::addColumn<quint32>("sync");
+        QTest::addRow("board follows the schematic") << quint32(1);
+        QTest::addRow("board on its own") << quint32(0);
+    }
     void sectionOnPadNotReachingLayerIsUnlinked()
     {
+        QFETCH(quint32, sync);
         Board board;
-        auto* pad = board.Add<TGraphicsPadItem>({100, 0});
+        TGraphicsPadItem* pad = board.Pad({100, 0}, QStringLiteral("GND"));
         pad->fromLayer = pad->toLayer = Selvane::Top;
-        auto* via = board.Add<TGraphicsViaItem>({0, 0}); // through, reaches the bottom
+        TGraphicsPadItem* through = board.Pad({0, 0}, QStringLiteral("GND"));
+        through->fromLayer = Selvane::Top;
+        through->toLayer = Selvane::Bottom;
         TGraphicsWireItem* wire = board.Wire({0, 0}, {100, 0});
-        QVERIFY(wire->LinkToFirst(via));
+        wire->net = QStringLiteral("GND");
+        QVERIFY(wire->LinkToFirst(through));
         QVERIFY(wire->LinkToLast(pad));
-        board.project->sync = 1;
+        board.project->sync = sync;
         QUndoStack stack;
-        stack.push(new TCmdWireLayer(board.project, {wire}, Selvane::Bottom));
+        auto* cmd = new TCmdWireLayer(board.project.get(), {wire}, Selvane::Bottom);
+        stack.push(cmd);
         for (int round = 0; round < 3; ++round) {
-            QCOMPARE(wire->link1, via);
+            QCOMPARE(wire->link1, through);
             QVERIFY(!wire->link2);
             QVERIFY(pad->linkedWires.isEmpty());
-            QCOMPARE(via->linkedWires, (QList<TGraphicsWireItem*>{wire}));
+            QCOMPARE(through->linkedWires, (QList<TGraphicsWireItem*>{wire}));
+            // Synchronised, the two pads that no copper joins any more get a rat line.
+            QCOMPARE(board.Count(Selvane::ItemRatLine), int(sync));
+            QCOMPARE(cmd->nets, sync ? QStringList{QStringLiteral("GND")} : QStringList());
             stack.undo();
             QCOMPARE(wire->link2, pad);
             QCOMPARE(pad->linkedWires, (QList<TGraphicsWireItem*>{wire}));
+            QCOMPARE(board.Count(Selvane::ItemRatLine), 0);
             stack.redo();
         }
     }
@@ -447,7 +462,7 @@ private slots:
         stack->push(split);
         TGraphicsWireItem* copy = split->copy;
         stack->push(new TCmdWireWidth({copy}, 9));
-        auto* layer = new TCmdWireLayer(board.project, {copy}, Selvane::Bottom);
+        auto* layer = new TCmdWireLayer(board.project.get(), {copy}, Selvane::Bottom);
         stack->push(layer);
         const QList<TGraphicsViaItem*> vias = layer->vias;
         QCOMPARE(vias.size(), 2);
