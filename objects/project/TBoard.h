@@ -13,6 +13,7 @@
 
 class QLabel;
 class QTextStream;
+class TGraphicsItem;
 class TLayerStack;
 class TProject;
 class TWorkspace;
@@ -53,6 +54,10 @@ public:
     QString IconPath() const;
     // Takes the seven fonts from the project's fonts, a missing one from the default table.
     void UpdateFonts();
+
+    // Links the items of an older binary board as its link vector says. A group count that does
+    // not match goes to the debug output and ends the work; links made before stay.
+    void ApplyLinks(QVector<int> const& vector, QList<TGraphicsItem*> const& list);
 
     // The owning project and the workspace that shows the board; neither is owned.
     TProject* project = nullptr;
