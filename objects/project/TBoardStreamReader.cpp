@@ -110,7 +110,7 @@ QDataStream& operator>>(QDataStream& stream, TBoard* board)
     board->treeItem.setText(0, TBoard::tr("PCB"));
     board->description = description;
     board->ApplyLinks(links, items);
-    // PENDING-STEP31 board->CreateItemDefines(items);
+    board->CreateItemDefines(items);
     TBinaryRecordFunc::DeleteItems(items);
     return stream;
 }

@@ -11,6 +11,7 @@
 #include "graphics/schematic/TGraphicsTagItem.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
+#include "tests/support/ItemLists.h"
 
 #include <QTemporaryDir>
 
@@ -19,21 +20,6 @@
 namespace SheetFixture {
 
 using ProjectGenerator::mm;
-
-// Owns a list of loose items the way a sheet does.
-struct Items {
-    QList<TGraphicsItem*> list;
-    ~Items()
-    {
-        while (!list.isEmpty())
-            delete list.takeLast();
-    }
-};
-
-inline QString Point(QPointF const& p)
-{
-    return QStringLiteral("(%1,%2)").arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1);
-}
 
 // A name that does not depend on the order of the list: kind and place, a pin by its owner.
 inline QString Name(QGraphicsItem const* item)
@@ -221,23 +207,6 @@ inline void MakeFixture(Sheet& sheet, QList<TGraphicsItem*>& items)
     line->SetPoint1({0, 0});
     line->SetPoint2({10 * mm, 10 * mm});
     items << line;
-}
-
-inline int CountOf(QList<TGraphicsItem*> const& items, int type)
-{
-    int n = 0;
-    for (TGraphicsItem* item : items)
-        n += item->type() == type;
-    return n;
-}
-
-template <class T>
-inline T* First(QList<TGraphicsItem*> const& items, int type, int skip = 0)
-{
-    for (TGraphicsItem* item : items)
-        if (item->type() == type && skip-- == 0)
-            return static_cast<T*>(item);
-    return nullptr;
 }
 
 } // namespace SheetFixture

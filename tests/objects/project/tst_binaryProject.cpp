@@ -13,8 +13,10 @@
 #include "objects/project/TNetModel.h"
 #include "objects/project/TProject.h"
 #include "tests/support/BinaryProjectWriter.h"
+#include "tests/support/BoardFixture.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/SheetFixture.h"
+#include "tests/support/TBoxAnswerer.h"
 
 #include <QtTest>
 
@@ -22,6 +24,7 @@
 
 using namespace SheetFixture;
 namespace W = BinaryProjectWriter;
+namespace B = BoardFixture;
 
 Q_DECLARE_METATYPE(QList<BinaryProjectWriter::NetClass>)
 
@@ -107,6 +110,81 @@ QStringList Linked(QStringList const& dump)
     QStringList linked;
     for (QString const& line : dump)
         if (line.contains(" -> ") || line.contains(" j ") || (line.contains("> ") && !line.endsWith("> -")))
+            linked << line;
+    return linked;
+}
+
+// The written file reads whole; every cut of it fails; with any count set to a huge value it is
+// read without a fault (the sanitizers watch), whatever the result.
+void CutAndInflate(W::Writer const& w, std::function<QDataStream::Status(QByteArray const&)> const& read)
+{
+    const QByteArray bytes = w.Bytes();
+    QCOMPARE(read(bytes), QDataStream::Ok);
+    const Messages quiet; // damaged link groups are reported
+    for (int size = 0; size < bytes.size(); ++size)
+        QVERIFY2(read(bytes.left(size)) != QDataStream::Ok, qPrintable(QString::number(size)));
+    for (auto const& count : qAsConst(w.counts))
+        for (char first : {'\xff', '\x7f'}) {
+            QByteArray damaged = bytes;
+            damaged[int(count.first)] = first;
+            for (int i = 1; i < count.second; ++i)
+                damaged[int(count.first) + i] = '\xff';
+            read(damaged);
+        }
+}
+
+// The board fixture with plain traces (the binary links know no meanders) and a second net tie
+// left of the origin; the first tie is flagged new, the second not.
+void MakeBoardFixture(B::Board& board, QList<TGraphicsItem*>& items)
+{
+    B::MakeFixture(board, items, false);
+    // A dimension's record does not keep where its second text stands; its lines are compared
+    // by the tests of its record.
+    auto* dimension = First<TGraphicsItem>(items, Selvane::ItemDimension);
+    items.removeOne(dimension);
+    delete dimension;
+    First<TGraphicsNetTiePcbItem>(items, Selvane::ItemNetTiePcb)->isNew = true;
+    auto* left = new TGraphicsNetTiePcbItem(nullptr);
+    left->cid = 5;
+    left->setPos(-30 * B::mm, 10 * B::mm);
+    left->isNew = false;
+    items << left;
+    auto* package = First<TGraphicsPackageItem>(items, Selvane::ItemPackage);
+    package->PadItem("4")->SetPadShape(TGraphicsPadItem::PadOctagon);
+    // A package record does not keep the flag: a package read from a binary board is placed.
+    package->isNew = false;
+}
+
+QByteArray BoardBytes(QList<TGraphicsItem*> const& items, int version, QVector<int> const* links = nullptr)
+{
+    W::Board b;
+    b.items = items;
+    W::Writer w(version);
+    W::WriteBoard(w, b, links);
+    return w.Bytes();
+}
+
+// The links the read board's lines give back, and what went to the debug output.
+QStringList ReadBoardLinks(B::Board& board, QList<TGraphicsItem*> const& items, QVector<int> const& links,
+                           QStringList* messages = nullptr)
+{
+    Messages heard;
+    if (ReadBoard(*board.project, BoardBytes(items, 7, &links), 7) != QDataStream::Ok)
+        return {QStringLiteral("not read")};
+    if (messages)
+        *messages = heard.Taken();
+    Items read;
+    read.list = board.project->board->CreateItemsFromDefines(nullptr);
+    return B::Dump(read.list);
+}
+
+QStringList LinkedEnds(QStringList const& dump)
+{
+    QStringList linked;
+    for (QString const& line : dump)
+        if ((line.contains(" 1> ") || line.contains(" 2> ")) && !line.endsWith("> -"))
+            linked << line;
+        else if (line.contains(" j "))
             linked << line;
     return linked;
 }
@@ -348,20 +426,8 @@ private slots:
         s.components << W::Component{1, "DD", "SO14", "DD", 1, "74HC00", "Main", "", {W::Component{}, W::Component{}}};
         W::Writer w(7);
         W::WriteSchematic(w, s);
-        const QByteArray bytes = w.Bytes();
-        QCOMPARE(ReadSchematic(*sheet.project, bytes, 7), QDataStream::Ok);
-        const Messages quiet; // damaged link groups are reported
-        for (int size = 0; size < bytes.size(); ++size)
-            QVERIFY2(ReadSchematic(*sheet.project, bytes.left(size), 7) != QDataStream::Ok, qPrintable(QString::number(size)));
         QVERIFY(w.counts.size() > 10);
-        for (auto const& count : qAsConst(w.counts))
-            for (char first : {'\xff', '\x7f'}) {
-                QByteArray damaged = bytes;
-                damaged[int(count.first)] = first;
-                for (int i = 1; i < count.second; ++i)
-                    damaged[int(count.first) + i] = '\xff';
-                ReadSchematic(*sheet.project, damaged, 7);
-            }
+        CutAndInflate(w, [&sheet](QByteArray const& bytes) { return ReadSchematic(*sheet.project, bytes, 7); });
     }
 
     // An unknown item ends the sheet and fails the read; the items before it were not lost.
@@ -429,6 +495,229 @@ private slots:
             QCOMPARE(board->pasteClearance, fresh.pasteClearance);
             QCOMPARE(board->visiblePanel, fresh.visiblePanel);
         }
+    }
+
+
+    void boardItemsAtEachVersion_data()
+    {
+        QTest::addColumn<int>("version");
+        for (int version : {4, 6, 7})
+            QTest::newRow(qPrintable(QString("version %1").arg(version))) << version;
+    }
+
+    void boardItemsAtEachVersion()
+    {
+        QFETCH(int, version);
+        B::Board board;
+        Items items;
+        MakeBoardFixture(board, items.list);
+        const QStringList links = B::Dump(items.list);
+        const QStringList lines = board.Write(items.list);
+        QCOMPARE(ReadBoard(*board.project, BoardBytes(items.list, version), version), QDataStream::Ok);
+        TBoard* read = board.project->board;
+        Items made;
+        made.list = read->CreateItemsFromDefines(nullptr);
+        QCOMPARE(B::Dump(made.list), links);
+        auto* package = First<TGraphicsPackageItem>(made.list, Selvane::ItemPackage);
+        QCOMPARE(package->PadItem("2")->drill, 0.8f * float(B::mm));
+        // The pad shape is stored from version 7 on.
+        QCOMPARE(package->PadItem("4")->padShape,
+                 version >= 7 ? int(TGraphicsPadItem::PadOctagon) : int(TGraphicsPadItem::PadRound));
+        // From version 5 on a tie's flag is stored; before, a tie left of the origin is new.
+        auto* right = First<TGraphicsNetTiePcbItem>(made.list, Selvane::ItemNetTiePcb);
+        auto* left = First<TGraphicsNetTiePcbItem>(made.list, Selvane::ItemNetTiePcb, 1);
+        QVERIFY(right->pos().x() > 0 && left->pos().x() < 0);
+        QCOMPARE(right->isNew, version >= 5);
+        QCOMPARE(left->isNew, version < 5);
+        if (version >= 7)
+            QCOMPARE(read->itemLines, lines);
+    }
+
+    void boardVectorEmptyLinksNothing()
+    {
+        B::Board board;
+        Items items;
+        MakeBoardFixture(board, items.list);
+        QStringList messages;
+        QCOMPARE(LinkedEnds(ReadBoardLinks(board, items.list, {}, &messages)), QStringList());
+        QCOMPARE(messages, QStringList());
+    }
+
+    void boardVectorWrongCounts_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("packages") << 0 << "Error (pkgCnt)";
+        QTest::newRow("pads") << 1 << "Error (padCnt)";
+    }
+
+    void boardVectorWrongCounts()
+    {
+        QFETCH(int, at);
+        QFETCH(QString, message);
+        B::Board board;
+        Items items;
+        MakeBoardFixture(board, items.list);
+        QVector<int> links = W::BoardLinks(items.list);
+        links[at] += 1;
+        QStringList messages;
+        QCOMPARE(LinkedEnds(ReadBoardLinks(board, items.list, links, &messages)), QStringList());
+        QCOMPARE(messages, QStringList{message});
+    }
+
+    void boardVectorEndingAfterTheChains()
+    {
+        B::Board board;
+        Items items;
+        MakeBoardFixture(board, items.list);
+        const QStringList all = LinkedEnds(B::Dump(items.list));
+        QVector<int> links = W::BoardLinks(items.list);
+        // The tie group: its count, then per tie 2 and two pad groups.
+        int tieGroup = 0;
+        for (TGraphicsItem* item : items.list)
+            if (item->type() == Selvane::ItemNetTiePcb) {
+                auto* tie = static_cast<TGraphicsNetTiePcbItem*>(item);
+                tieGroup += 3 + 2 * (tie->pad1->linkedWires.size() + tie->pad2->linkedWires.size());
+            }
+        links.resize(links.size() - 1 - tieGroup);
+        QStringList messages;
+        const QStringList linked = LinkedEnds(ReadBoardLinks(board, items.list, links, &messages));
+        QCOMPARE(messages, QStringList());
+        // Every link but the two trace ends at the tie's pads.
+        QCOMPARE(linked.size(), all.size() - 2);
+        QCOMPARE(linked.filter("30(").size(), 0);
+    }
+
+    void boardVectorsDamaged()
+    {
+        B::Board board;
+        Items items;
+        MakeBoardFixture(board, items.list);
+        const QVector<int> good = W::BoardLinks(items.list);
+        QCOMPARE(ReadBoardLinks(board, items.list, good), B::Dump(items.list));
+        const Messages quiet;
+        for (int size = 0; size < good.size(); ++size)
+            QVERIFY(!ReadBoardLinks(board, items.list, good.mid(0, size)).contains("not read"));
+        for (int value : {-2, -1, 1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+            for (int at = 0; at < good.size(); ++at) {
+                QVector<int> damaged = good;
+                damaged[at] = value;
+                QVERIFY(!ReadBoardLinks(board, items.list, damaged).contains("not read"));
+            }
+    }
+
+    void boardTruncatedAndInflated()
+    {
+        B::Board board;
+        Items items;
+        MakeBoardFixture(board, items.list);
+        W::Board b;
+        b.items = items.list;
+        b.stack.viaNames = QStringList{"Top-Bottom"};
+        b.stack.viaPositions = {0};
+        b.stack.viaEnabled = {true};
+        W::Writer w(7);
+        W::WriteBoard(w, b);
+        QVERIFY(w.counts.size() > 8);
+        CutAndInflate(w, [&board](QByteArray const& bytes) { return ReadBoard(*board.project, bytes, 7); });
+    }
+
+    // ---- the three files of a project
+
+    void threeFileProjectConverts()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("old.kpr"));
+        const QString folder = dir.filePath("old.kpr");
+        Sheet sheet;
+        Items sheetItems;
+        MakeFixture(sheet, sheetItems.list);
+        B::Board board;
+        Items boardItems;
+        MakeBoardFixture(board, boardItems.list);
+        // One cache for both: the sheet's component and the board's package.
+        TLibrary cache(*sheet.project->cacheLibrary);
+        cache.AddPackage(new TPackage(*board.project->cacheLibrary->FindPackage(ProjectGenerator::PackageName(4))), false);
+        const QByteArray files[] = {W::ProjectFile(7, cache), SchematicBytes(OneSheet(sheetItems.list), 7),
+                                    BoardBytes(boardItems.list, 7)};
+        const QString names[] = {"demo.kpr", "demo.ksc", "demo.kbo"};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(WriteAll(folder + "/" + names[i], files[i]));
+
+        TBoxAnswerer answerer;
+        const QString path = folder + "/demo.kpr";
+        QStringList sheetLinks;
+        QStringList boardLinks;
+        {
+            TProject project(path);
+            QVERIFY2(!project.LoadFailed(), qPrintable(project.ErrorString()));
+            QVERIFY(project.fromBinary);
+            QCOMPARE(project.format, quint8(2));
+            QVERIFY(project.schematic && project.board);
+            QCOMPARE(project.schematic->treeItem.parent(), &project.treeItem);
+            QCOMPARE(project.board->treeItem.parent(), &project.treeItem);
+            Items read;
+            read.list = project.schematic->pages.first()->CreateItemsFromDefines();
+            sheetLinks = Dump(read.list);
+            QCOMPARE(sheetLinks, Dump(sheetItems.list));
+            Items readBoard;
+            readBoard.list = project.board->CreateItemsFromDefines(nullptr);
+            boardLinks = B::Dump(readBoard.list);
+            QCOMPARE(boardLinks, B::Dump(boardItems.list));
+            QVERIFY2(project.SaveProject(true, false), qPrintable(project.ErrorString()));
+            QCOMPARE(answerer.boxes.size(), 1);
+        }
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(ReadAll(folder + "/" + names[i] + "bin"), files[i]);
+
+        TProject text(path);
+        QVERIFY2(!text.LoadFailed(), qPrintable(text.ErrorString()));
+        QVERIFY(!text.fromBinary);
+        QCOMPARE(text.schematic->pages.size(), 1);
+        TSchPage* page = text.schematic->pages.first();
+        QCOMPARE(page->treeItem.text(0), QString("Main"));
+        QCOMPARE(CountOf(page->items, Selvane::ItemPart), CountOf(sheetItems.list, Selvane::ItemPart));
+        QCOMPARE(CountOf(page->items, Selvane::ItemNet), CountOf(sheetItems.list, Selvane::ItemNet));
+        QCOMPARE(Dump(page->items), sheetLinks);
+        Items boardRead;
+        boardRead.list = text.board->CreateItemsFromDefines(nullptr);
+        QCOMPARE(CountOf(boardRead.list, Selvane::ItemPackage), CountOf(boardItems.list, Selvane::ItemPackage));
+        QCOMPARE(CountOf(boardRead.list, Selvane::ItemWire), CountOf(boardItems.list, Selvane::ItemWire));
+        QCOMPARE(B::Dump(boardRead.list), boardLinks);
+    }
+
+    // A document that does not read whole fails the load with its diagnostic.
+    void damagedDocumentFailsTheLoad_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("diagnostic");
+        QTest::newRow("schematic") << "demo.ksc" << "Read error schematic file";
+        QTest::newRow("board") << "demo.kbo" << "Read error PCB file";
+    }
+
+    void damagedDocumentFailsTheLoad()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, diagnostic);
+        QTemporaryDir dir;
+        Sheet sheet;
+        Items sheetItems;
+        MakeFixture(sheet, sheetItems.list);
+        B::Board board;
+        Items boardItems;
+        MakeBoardFixture(board, boardItems.list);
+        QVERIFY(WriteAll(dir.filePath("demo.kpr"), W::ProjectFile(7, *sheet.project->cacheLibrary)));
+        const QByteArray schematic = SchematicBytes(OneSheet(sheetItems.list), 7);
+        const QByteArray pcb = BoardBytes(boardItems.list, 7);
+        QVERIFY(WriteAll(dir.filePath("demo.ksc"), name == "demo.ksc" ? schematic.left(schematic.size() - 3) : schematic));
+        QVERIFY(WriteAll(dir.filePath("demo.kbo"), name == "demo.kbo" ? pcb.left(pcb.size() / 2) : pcb));
+        Messages heard;
+        TProject project(dir.filePath("demo.kpr"));
+        QVERIFY(project.LoadFailed());
+        QVERIFY(project.ErrorString().contains(dir.filePath(name)));
+        QVERIFY(heard.Taken().contains(diagnostic));
+        QVERIFY(!project.SaveProject(true, false));
+        QCOMPARE(ReadAll(dir.filePath(name)).size(), name == "demo.ksc" ? schematic.size() - 3 : pcb.size() / 2);
     }
 
     // ---- the block

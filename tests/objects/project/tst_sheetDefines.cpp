@@ -14,6 +14,7 @@
 #include "objects/project/TSheetDefinesReader.h"
 #include "objects/project/TSchematic.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/ItemLists.h"
 #include "tests/support/SheetFixture.h"
 #include "tests/support/TSchematicEditorStandIn.h"
 
