@@ -34,13 +34,15 @@ TGraphicsSectionItem* TLinkVectorReader::Section(int position) const
     return position >= 0 && position < sections.size() ? sections.at(position) : nullptr;
 }
 
-bool TLinkVectorReader::Pair(TGraphicsItem* item, TGraphicsSectionItem** linked)
+bool TLinkVectorReader::Pair(TGraphicsItem* item, TGraphicsSectionItem** linked, int type)
 {
     int position = 0;
     int end = 0;
     if (!Next(position) || !Next(end))
         return false;
     TGraphicsSectionItem* section = item ? Section(position) : nullptr;
+    if (section && type != 0 && section->type() != type)
+        section = nullptr;
     if (linked)
         *linked = section;
     // Both ends of one section never hold the same item: the item would let go of one end only.
@@ -79,7 +81,7 @@ bool TLinkVectorReader::Chains()
             return false;
         TGraphicsSectionItem* a = Section(first);
         TGraphicsSectionItem* b = Section(second);
-        if (a && b && a != b && a->link1 != b)
+        if (a && b && a != b && a->link1 != b && b->link2 != a)
             a->LinkToLast(b);
     }
     return true;

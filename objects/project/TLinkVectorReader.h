@@ -23,8 +23,9 @@ public:
     bool Group(int expected, char const* message);
     // One pair (section, end): the section's first end (end 1) or last end joins the item. A
     // position outside the sections (-1 among them) joins nothing, nor does an end whose other end
-    // holds the item already. False when the vector ended.
-    bool Pair(TGraphicsItem* item, TGraphicsSectionItem** section = nullptr);
+    // holds the item already, nor a section of another type than `type` when one is given. False
+    // when the vector ended.
+    bool Pair(TGraphicsItem* item, TGraphicsSectionItem** section = nullptr, int type = 0);
     // A count c and c pairs, all joining the item.
     bool Pairs(TGraphicsItem* item);
     // A count n and n pairs (a, b): a's last end meets b's first end; never a section with itself

@@ -69,8 +69,9 @@ bool LinkPin(TLinkVectorReader& reader, TGraphicsPinItem* pin, bool takeColour)
 
 bool LinkEntry(TLinkVectorReader& reader, TGraphicsBusEntryItem* entry)
 {
+    // The wire end is a net wire's: a bus joined there would hold an end the entry forgets.
     int busPosition = 0;
-    if (!reader.Pair(entry) || !reader.Next(busPosition))
+    if (!reader.Pair(entry, nullptr, Selvane::ItemNet) || !reader.Next(busPosition))
         return false;
     TGraphicsSectionItem* section = reader.Section(busPosition);
     if (section && section->type() == Selvane::ItemBus) {

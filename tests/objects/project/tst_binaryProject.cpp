@@ -403,7 +403,7 @@ private slots:
         QCOMPARE(ReadLinks(sheet, items.list, good), Dump(items.list));
         for (int size = 0; size < good.size(); ++size)
             QVERIFY(!ReadLinks(sheet, items.list, good.mid(0, size)).contains("not read"));
-        for (int value : {-2, -1, 1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+        for (int value : {-2, -1, 0, 1, 2, 3, 1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
             for (int at = 0; at < good.size(); ++at) {
                 QVector<int> damaged = good;
                 damaged[at] = value;
@@ -598,7 +598,7 @@ private slots:
         const Messages quiet;
         for (int size = 0; size < good.size(); ++size)
             QVERIFY(!ReadBoardLinks(board, items.list, good.mid(0, size)).contains("not read"));
-        for (int value : {-2, -1, 1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+        for (int value : {-2, -1, 0, 1, 2, 3, 1000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
             for (int at = 0; at < good.size(); ++at) {
                 QVector<int> damaged = good;
                 damaged[at] = value;
