@@ -117,6 +117,10 @@ public:
     // the block's rectangle. Packages keep their new flag.
     QRectF Placement(QList<TGraphicsItem*> items) const;
 
+    // Links the items of an older binary board as its link vector says. A group count that does
+    // not match goes to the debug output and ends the work; links made before stay.
+    void ApplyLinks(QVector<int> const& vector, QList<TGraphicsItem*> const& list);
+
     // The owning project and the workspace that shows the board; neither is owned.
     TProject* project = nullptr;
     TWorkspace* workspace = nullptr;
