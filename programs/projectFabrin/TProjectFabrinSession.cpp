@@ -1,0 +1,6 @@
+// The autosave of the project program's main window.
+#include "programs/projectFabrin/TProjectFabrin.h"
+
+void TProjectFabrin::slotDlgAutoSave() {}
+
+void TProjectFabrin::slotAutoSaveTimeout() {}
