@@ -15,9 +15,9 @@ TBoardEditor::TBoardEditor(Selvane::Program program, TBoard* board, TDlgPkgBrows
 {
     if (board) {
         board->SetOpen(true, workspace);
-        // The board's items are made from its item lines by the board itself once it can; until
-        // then its lines stay as they are and the view shows none of them.
-        ShowDocumentItems(items);
+        // The editor owns the items made from the lines; the lines stay until a change rewrites them.
+        ShowDocumentItems(board->CreateItemsFromDefines(nullptr));
+        board->SetupItems();
     }
     UpdateWindowTitle();
     RememberSavedState();
@@ -26,9 +26,19 @@ TBoardEditor::TBoardEditor(Selvane::Program program, TBoard* board, TDlgPkgBrows
 TBoardEditor::~TBoardEditor()
 {
     DropCommands();
+    // Rat lines first, since they hold the pads they join; texts go with their owners.
+    QList<TGraphicsItem*> owned;
+    for (TGraphicsItem* item : SceneTopItems(workspace)) {
+        if (item->type() == Selvane::ItemLinkedText)
+            continue;
+        if (item->type() == Selvane::ItemRatLine)
+            owned.prepend(item);
+        else
+            owned << item;
+    }
     DetachDocumentItems();
-    while (!items.isEmpty())
-        delete items.takeLast();
+    for (TGraphicsItem* item : qAsConst(owned))
+        delete item;
     if (board)
         board->SetOpen(false, nullptr);
 }
@@ -70,9 +80,15 @@ void TBoardEditor::slotZoomToSelect()
     workspace->fitInView(area, Qt::KeepAspectRatio);
 }
 
+QList<TGraphicsItem*> TBoardEditor::Items() const
+{
+    return SceneTopItems(workspace);
+}
+
 void TBoardEditor::StoreDocuments()
 {
-    // The item lines are written by the board from its view once it can; they stay until then.
+    if (board)
+        board->SaveItemsFromWorkspace();
 }
 
 QStringList TBoardEditor::DocumentState() const

@@ -1,5 +1,5 @@
-// The board editor stand-in: opens the project's board on its view, shows the board's items and
-// keeps the board's item lines in step with them.
+// The board editor stand-in: opens the project's board on its view, shows the items made from its
+// item lines and keeps the lines in step with them.
 #pragma once
 
 #include "platform/editor/TProjectEditor.h"
@@ -18,7 +18,7 @@ public:
 
     TBoard* Board() const;
     // The items on the view, owned by the editor.
-    QList<TGraphicsItem*> Items() const { return items; }
+    QList<TGraphicsItem*> Items() const;
 
     void UpdateWindowTitle();
     void SetObjectActive(bool on) override;
@@ -36,5 +36,4 @@ protected:
 private:
     QPointer<TBoard> board;
     QPointer<TDlgPkgBrowser> browser;
-    QList<TGraphicsItem*> items;
 };

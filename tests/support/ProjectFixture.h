@@ -1,5 +1,6 @@
 // Shared by the tests of the project editors and the project program: a project of two wired sheets
-// of parts, a title text on the first sheet and a board, written to a folder and read back.
+// of parts, a title text on the first sheet and a board of packages and traces, written to a folder
+// and read back.
 #pragma once
 
 #include "bench/project/ProjectGenerator.h"
@@ -37,8 +38,17 @@ inline std::unique_ptr<TProject> MakeProject(QString const& folder, QString cons
         title->setPos(20 * ProjectGenerator::mm, -20 * ProjectGenerator::mm);
         first->items << title;
         first->CreateItemDefines(first->items);
-        if (withBoard)
-            project.CreateBoard(QStringLiteral("PCB"));
+        if (withBoard) {
+            TBoard* board = project.CreateBoard(QStringLiteral("PCB"));
+            ProjectGenerator::BoardShape shape;
+            shape.packages = 4;
+            shape.maxPads = 6;
+            shape.maxNet = 4;
+            QList<TGraphicsItem*> items = ProjectGenerator::MakeBoardItems(project, shape, 11);
+            board->CreateItemDefines(items);
+            while (!items.isEmpty())
+                delete items.takeLast();
+        }
         project.sync = 1;
         if (!project.SaveProject(true, false))
             return nullptr;

@@ -159,6 +159,20 @@ private slots:
             QCOMPARE(project->board->workspace, editor.workspace);
             QCOMPARE(editor.Kind(), 4);
             QCOMPARE(editor.windowTitle(), QStringLiteral("amp - PCB"));
+            // The board's items, made from its lines, drawn in their colours.
+            int packages = 0;
+            TGraphicsItem* trace = nullptr;
+            for (TGraphicsItem* item : editor.Items()) {
+                packages += item->type() == Selvane::ItemPackage;
+                if (item->type() == Selvane::ItemWire && !trace)
+                    trace = item;
+            }
+            QCOMPARE(packages, 4);
+            QVERIFY(trace);
+            const QImage image = PlatformTestUtil::RenderScene(editor.workspace);
+            const int total = image.width() * image.height();
+            QVERIFY(total - PlatformTestUtil::CountPixels(image, editor.workspace->colors[TWorkspace::ColorBackground]) > 200);
+            editor.SelectItems(true, QRectF());
             editor.slotZoomToSelect();
         }
         QVERIFY(!project->board->open);
