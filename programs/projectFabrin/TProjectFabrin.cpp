@@ -102,7 +102,8 @@ TProjectFabrin::TProjectFabrin(QWidget* parent)
     connect(actExport, SIGNAL(triggered()), this, SLOT(slotExport()));
     connect(actClose, SIGNAL(triggered()), this, SLOT(slotClose()));
     connect(actCloseAll, SIGNAL(triggered()), this, SLOT(slotCloseAll()));
-    connect(actQuit, SIGNAL(triggered()), qApp, SLOT(quit()));
+    // Quit ends the event loop without the window's close handling, once unsaved work is settled.
+    connect(actQuit, SIGNAL(triggered()), this, SLOT(slotQuit()));
 
     if (TApplication* app = TApplication::Instance()) {
         app->toggleEditToolbar = actNavigator;

@@ -8,6 +8,8 @@
 #include <QString>
 
 class QCloseEvent;
+class QMdiSubWindow;
+class QSplashScreen;
 class QTimer;
 class TBoard;
 class TDlgCmpBrowser;
@@ -36,6 +38,29 @@ public:
     TSchPage* FindSchPage(QString const& projectPath, QString const& name) const;
     TBoard* FindBoard(QString const& projectPath, QString const& name) const;
 
+    // Opens a project file and lists it; null for an empty or missing path, a project already open
+    // or one whose files cannot be read whole (both said in a box).
+    TProject* OpenProject(QString const& path);
+    // Asks about the editors with unsaved changes and the projects changed in the tree; true when
+    // closing may go on (nothing unsaved, all saved, or discarded).
+    bool TestChangesBeforeChanges();
+    // Writes all three files; a failure is told in a box naming the project and the reason. After
+    // a success the project's editors no longer count as changed.
+    bool SaveProject(TProject* project);
+    // Saves the project under a new path; refused for the path of another open project, and a
+    // failed write keeps the old path. True when saved.
+    bool SaveProjectAs(TProject* project, QString const& path);
+    // The project editors of a project (of all projects for null), in tab creation order.
+    QList<TProjectEditor*> ProjectEditors(TProject* project) const;
+    // Marks a project changed through the tree; it counts as changed until it is saved.
+    void SetTreeChanged(TProject* project);
+
+    // The session: the open projects under "ProjectFabrin/Session".
+    void SaveSession();
+    void LoadSession(QSplashScreen* splash);
+    // The backup path of a project file: "_bkp" before ".kpr".
+    static QString BackupPath(QString const& path);
+
     // Editor tabs (sheets, board and pairing).
     void SetupNewEditor(TProjectEditor* editor, TProjectEditor* partner);
     QWidget* CreateBoardEditor(TBoard* board, TProjectEditor* partner);
@@ -43,6 +68,8 @@ public:
 
     // The open projects in the order they were opened or created; the window owns them.
     QList<TProject*> projects;
+    // Projects whose sheets or board were added, renamed or deleted since their last save.
+    QList<TProject*> treeChanged;
     QTimer* autoSaveTimer = nullptr;
     TDlgCmpBrowser* cmpBrowser = nullptr;
     TDlgPkgBrowser* pkgBrowser = nullptr;
@@ -88,6 +115,13 @@ public slots:
     void slotSaveOnClose(QString projectPath);
     void slotTabClosed(TAbstractSubWindow* tasw);
 
+    // File > Quit: ends the program unless the user cancels the unsaved-changes question.
+    void slotQuit();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Takes an editor tab out of the window and deletes it, without asking.
+    void CloseEditorWindow(QMdiSubWindow* window);
 };

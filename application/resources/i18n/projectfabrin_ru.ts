@@ -30,6 +30,126 @@
         <source> as...</source>
         <translation> как...</translation>
     </message>
+    <message>
+        <source>The project &quot;%1&quot; was not saved:
+%2</source>
+        <translation>Проект &quot;%1&quot; не сохранён:
+%2</translation>
+    </message>
+    <message>
+        <source>Project '</source>
+        <translation>Проект '</translation>
+    </message>
+    <message>
+        <source>' is already open</source>
+        <translation>' уже открыт</translation>
+    </message>
+    <message>
+        <source>Opening of the project &quot;</source>
+        <translation>Открытие проекта &quot;</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be read:
+%2</source>
+        <translation>Проект &quot;%1&quot; не удаётся прочитать:
+%2</translation>
+    </message>
+    <message>
+        <source>Select one or more files to open</source>
+        <translation>Выберите один или несколько файлов</translation>
+    </message>
+    <message>
+        <source>There may be files of another project in the directory.
+They will be deleted.
+
+Continue?</source>
+        <translation>В папке могут быть файлы другого проекта.
+Они будут удалены.
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>The directory cannot be created.</source>
+        <translation>Не удаётся создать папку.</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Лист 1</translation>
+    </message>
+    <message>
+        <source>PCB</source>
+        <translation>Плата</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Сохранить проект</translation>
+    </message>
+    <message>
+        <source>Selvane Projects (*.kpr)</source>
+        <translation>Проекты Selvane (*.kpr)</translation>
+    </message>
+    <message>
+        <source>Project has changed 
+ Do you want to save the changes?</source>
+        <translation>Проект изменён 
+ Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source> Project: </source>
+        <translation> Проект: </translation>
+    </message>
+    <message>
+        <source>Opening of the schematic </source>
+        <translation>Открытие схемы </translation>
+    </message>
+    <message>
+        <source>Opening of the PCB </source>
+        <translation>Открытие платы </translation>
+    </message>
+    <message>
+        <source>Before adding a page, please close the Schematic Editor.</source>
+        <translation>Перед добавлением листа закройте редактор схемы.</translation>
+    </message>
+    <message>
+        <source>Invalid name</source>
+        <translation>Недопустимое имя</translation>
+    </message>
+    <message>
+        <source>A page with this name already exists</source>
+        <translation>Лист с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Enter a new page name:</source>
+        <translation>Введите новое имя листа:</translation>
+    </message>
+    <message>
+        <source>Empty name!</source>
+        <translation>Пустое имя!</translation>
+    </message>
+    <message>
+        <source>Close schematic before deleting the page.</source>
+        <translation>Закройте схему перед удалением листа.</translation>
+    </message>
+    <message>
+        <source>Delete schematic page?</source>
+        <translation>Удалить лист схемы?</translation>
+    </message>
+    <message>
+        <source>The project already has a PCB</source>
+        <translation>В проекте уже есть плата</translation>
+    </message>
+    <message>
+        <source>Delete PCB?</source>
+        <translation>Удалить плату?</translation>
+    </message>
 </context>
 <context>
     <name>TProjectNavigatorWidget</name>
