@@ -99,6 +99,27 @@ void TSettings::SaveProjectsAutoSave(int minutes)
     Store()->setValue(QString(regProjFabrin) + "/Autosave", minutes);
 }
 
+QMap<QString, QString> TSettings::LoadDefaultTags()
+{
+    const QStringList pairs = Store()->value(QString(regProjFabrin) + "/DefaultTags").toStringList();
+    QMap<QString, QString> tags;
+    // A last name without its value is left out.
+    for (int i = 0; i + 1 < pairs.size(); i += 2) {
+        if (!pairs.at(i).isEmpty())
+            tags.insert(pairs.at(i), pairs.at(i + 1));
+    }
+    return tags;
+}
+
+void TSettings::SaveDefaultTags(const QMap<QString, QString>& tags)
+{
+    QStringList pairs;
+    for (auto it = tags.cbegin(); it != tags.cend(); ++it)
+        pairs << it.key() << it.value();
+    Store()->setValue(QString(regProjFabrin) + "/DefaultTags", pairs);
+    Store()->sync();
+}
+
 QStringList TSettings::LoadLibrarySession()
 {
     return Store()->value(LibraryKey("Session"), QString()).toStringList();

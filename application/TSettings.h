@@ -5,6 +5,7 @@
 #include "application/Selvane.h"
 
 #include <QColor>
+#include <QMap>
 #include <QRect>
 #include <QStringList>
 
@@ -37,6 +38,10 @@ public:
 
     static int LoadProjectsAutoSave();
     static void SaveProjectsAutoSave(int minutes);
+
+    // The tags a new project takes, name to value; kept as name and value pairs.
+    static QMap<QString, QString> LoadDefaultTags();
+    static void SaveDefaultTags(const QMap<QString, QString>& tags);
 
     static QStringList LoadLibrarySession();
     static void SaveLibrarySession(const QStringList& session);
