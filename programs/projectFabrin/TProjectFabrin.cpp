@@ -12,6 +12,7 @@
 #include "platform/tools/TDlgCmpBrowser.h"
 #include "platform/tools/TDlgPkgBrowser.h"
 #include "platform/tools/TDlgTags.h"
+#include "programs/projectFabrin/calculators/TCalculators.h"
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 
 #include <QAction>
@@ -51,6 +52,8 @@ TProjectFabrin::TProjectFabrin(QWidget* parent)
     connect(actDefTags, SIGNAL(triggered()), this, SLOT(slotDefTags()));
     actAutoSave = new QAction(this);
     connect(actAutoSave, SIGNAL(triggered()), this, SLOT(slotDlgAutoSave()));
+    // Built once with the window, so that each calculator keeps its entries while hidden.
+    calculators = new TCalculators(this);
 
     menuFile->addActions({actNew, actOpen, actSave, actSaveAs, actSaveAll});
     menuFile->addSeparator();
@@ -62,7 +65,7 @@ TProjectFabrin::TProjectFabrin(QWidget* parent)
     menuView->addMenu(menuToolbars);
     menuToolbars->addAction(actNavigator);
     menuToolbars->addAction(actTbFile);
-    // The calculators fill the Utilities menu.
+    calculators->AddActions(menuUtilities);
     menuSettings->addActions({actToolsSetup, actDirectories, actHotkeys});
     menuSettings->addMenu(menuLanguage);
     menuSettings->addMenu(menuTheme);
@@ -122,6 +125,8 @@ void TProjectFabrin::UpdateTranslate()
     actTbFile = tbFile->toggleViewAction();
     actAutoSave->setText(tr("Autosave..."));
     actDefTags->setText(tr("Default tags..."));
+    if (calculators)
+        calculators->UpdateTranslate();
     UpdateFileActions();
     if (cmpBrowser) {
         cmpBrowser->UpdateTranslate();

@@ -12,6 +12,7 @@ class QMdiSubWindow;
 class QSplashScreen;
 class QTimer;
 class TBoard;
+class TCalculators;
 class TDlgCmpBrowser;
 class TDlgPkgBrowser;
 class TLibModel;
@@ -77,6 +78,8 @@ public:
     QAction* actAutoSave = nullptr;
     QDockWidget* projectDock = nullptr;
     TProjectNavigatorWidget* navigator = nullptr;
+    // The four calculators of the Utilities menu, owned through the window.
+    TCalculators* calculators = nullptr;
 
 public slots:
     void UpdateTitle();

@@ -1,10 +1,12 @@
 // The calculator commands of the Utilities menu.
 #include "programs/projectFabrin/TProjectFabrin.h"
 
-void TProjectFabrin::slotDlgResPar() {}
+#include "programs/projectFabrin/calculators/TCalculators.h"
 
-void TProjectFabrin::slotDlgResDiv() {}
+void TProjectFabrin::slotDlgResPar() { calculators->slotDlgResPar(); }
 
-void TProjectFabrin::slotDlgResColor() {}
+void TProjectFabrin::slotDlgResDiv() { calculators->slotDlgResDiv(); }
 
-void TProjectFabrin::slotDlgFilter() {}
+void TProjectFabrin::slotDlgResColor() { calculators->slotDlgResColor(); }
+
+void TProjectFabrin::slotDlgFilter() { calculators->slotDlgFilter(); }
