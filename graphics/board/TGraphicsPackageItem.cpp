@@ -110,6 +110,7 @@ void TGraphicsPackageItem::CopyPackage(TGraphicsPackageItem const& other)
     bound = other.bound;
     componentId = other.componentId;
     packageName = other.packageName;
+    keptLines = other.keptLines;
     SetRefDesLocked(other.refDesLocked);
     SetValueLocked(other.valueLocked);
     SetRefDes(other.refDes);

@@ -120,6 +120,9 @@ public:
     bool isNew = true;
     bool secondState = false;
     QRectF bound;
+    // A package or part read while its library drawings were missing from the project's cache has
+    // none: its own line and its pad or pin override lines are kept here and written back as read.
+    QStringList keptLines;
 
 protected:
     // Copies the package part of another package or part (children, texts, names, flags).

@@ -12,7 +12,13 @@
 #include <QVector>
 
 class QLabel;
+class QProgressDialog;
 class QTextStream;
+class TGraphicsItem;
+class TGraphicsPackageItem;
+class TGraphicsPadItem;
+class TGraphicsPourItem;
+class TGraphicsViaItem;
 class TLayerStack;
 class TProject;
 class TWorkspace;
@@ -51,8 +57,44 @@ public:
     void SetActive(bool isActive);
     void UpdateIcon();
     QString IconPath() const;
-    // Takes the seven fonts from the project's fonts, a missing one from the default table.
+    // Takes the seven fonts from the project's fonts, a missing one from the default table, and
+    // applies them to the items shown.
     void UpdateFonts();
+
+    // Replaces the item lines by lines made from the items, which need not be shown; the items
+    // keep all but the mark of written trace fragments.
+    void CreateItemDefines(QList<TGraphicsItem*> const& items);
+    // New linked items made from the item lines, owned by the caller; the lines stay. The dialog
+    // may be null.
+    QList<TGraphicsItem*> CreateItemsFromDefines(QProgressDialog* progress) const;
+    // The item lines from the items the open editor shows; a closed board keeps its lines.
+    void SaveItemsFromWorkspace();
+    // Fonts, text visibility and clearances of the board on every item shown.
+    void SetupItems();
+    // Sets up a new package as the board's items are and puts it on the shown scene.
+    void AddPackageToScene(TGraphicsPackageItem* package);
+
+    // Rat lines: the unrouted connections of the nets, rebuilt on the shown scene and never stored.
+    // Each group of pads that copper joins is linked to the nearest pad of a later group.
+    void UpdateRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsPourItem*> const& pours);
+    void UpdateRats();
+    void UpdateRats(QStringList const& netNames);
+    // The nets of the pads of the given packages and net ties.
+    void UpdateRats(QList<unsigned short> componentIds);
+    // Deletes the rat lines of the nets of the given packages and every rat line without a net.
+    void ClearRats(QList<unsigned short> const& componentIds);
+    // Shows the rat lines of one priority (0 all, negative the stored one, above 10 shows 10 without
+    // storing it) and updates the label.
+    void RatPriority(int priority);
+    // The component numbers of the packages at either end of the pad's rat lines.
+    QList<unsigned short> ComponentIdsOnRat(TGraphicsPadItem* pad) const;
+    // The via, then the pads and vias that traces join to it; beyond the via itself only the
+    // traces on `layer` are followed.
+    QList<TGraphicsViaItem*> ConnectedViasOnLayer(TGraphicsViaItem* via, Selvane::Layer layer) const;
+    // Every pad and via joined to the via through copper on any layer, the via first.
+    QList<TGraphicsViaItem*> ConnectedVias(TGraphicsViaItem* via) const;
+    // The rat-line priority of a net from the working schematic's net table, else the schematic's.
+    int NetPriority(QString const& net) const;
 
     // The owning project and the workspace that shows the board; neither is owned.
     TProject* project = nullptr;

@@ -361,6 +361,7 @@ TDocumentSaver::TextDocument TProject::BoardDocument(bool backup)
     if (backup && board->open) {
         const std::shared_ptr<TBoard> copy = std::make_shared<TBoard>(*board);
         copy->SetOpen(true, board->workspace);
+        copy->SaveItemsFromWorkspace();
         return {DocumentPath("kbo", true), [copy](QTextStream& stream) { copy->ToXml(stream); }};
     }
     TBoard* source = board;

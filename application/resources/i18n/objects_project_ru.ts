@@ -53,5 +53,9 @@
         <source>PCB</source>
         <translation>Плата</translation>
     </message>
+    <message>
+        <source>Ratlines: </source>
+        <translation>Связи: </translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "objects/project/TSheetDefinesReader.h"
 #include "objects/project/TSchematic.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/ItemLists.h"
 #include "tests/support/TSchematicEditorStandIn.h"
 
 #include <QTemporaryDir>
@@ -24,21 +25,6 @@
 namespace {
 
 using ProjectGenerator::mm;
-
-// Owns a list of loose items the way a sheet does.
-struct Items {
-    QList<TGraphicsItem*> list;
-    ~Items()
-    {
-        while (!list.isEmpty())
-            delete list.takeLast();
-    }
-};
-
-QString Point(QPointF const& p)
-{
-    return QStringLiteral("(%1,%2)").arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1);
-}
 
 // A name that does not depend on the order of the list: kind and place, a pin by its owner.
 QString Name(QGraphicsItem const* item)
@@ -226,23 +212,6 @@ void MakeFixture(Sheet& sheet, QList<TGraphicsItem*>& items)
     line->SetPoint1({0, 0});
     line->SetPoint2({10 * mm, 10 * mm});
     items << line;
-}
-
-int CountOf(QList<TGraphicsItem*> const& items, int type)
-{
-    int n = 0;
-    for (TGraphicsItem* item : items)
-        n += item->type() == type;
-    return n;
-}
-
-template <class T>
-T* First(QList<TGraphicsItem*> const& items, int type, int skip = 0)
-{
-    for (TGraphicsItem* item : items)
-        if (item->type() == type && skip-- == 0)
-            return static_cast<T*>(item);
-    return nullptr;
 }
 
 } // namespace
