@@ -13,6 +13,7 @@
 #include "graphics/schematic/TGraphicsNetItem.h"
 #include "graphics/schematic/TGraphicsPartItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
+#include "tests/support/SchematicItems.h"
 
 #include <QUndoStack>
 #include <QtTest>
@@ -21,22 +22,15 @@
 
 namespace {
 
-// A part with three pins numbered "1" to "3"; the part owns them.
+// A part with three pins numbered "1" to "3".
 struct Part {
     Part()
+        : part(SchematicItems::Part(1, 3))
+        , pins(part->PinItems())
     {
-        QList<TGraphicsItem*> items;
-        for (QString const number : {"1", "2", "3"}) {
-            auto* pin = new TGraphicsPinItem();
-            pin->SetNumber(number);
-            items << pin;
-        }
-        part.SetGraphicsItems(items, true);
-        qDeleteAll(items);
-        pins = part.PinItems();
     }
 
-    TGraphicsPartItem part;
+    std::unique_ptr<TGraphicsPartItem> part;
     QList<TGraphicsPinItem*> pins;
 };
 
@@ -103,7 +97,7 @@ private slots:
         QCOMPARE(texts.oldValues, (QStringList{QString(), QString(), QString()}));
 
         // A part body or a wire is no pin: nothing to do.
-        TCmdPinType none(QList<TGraphicsItem*>{&p.part, &wire, nullptr}, 3);
+        TCmdPinType none(QList<TGraphicsItem*>{p.part.get(), &wire, nullptr}, 3);
         QVERIFY(none.items.isEmpty());
         none.redo();
         none.undo();
