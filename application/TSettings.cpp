@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <cmath>
+
 namespace {
 
 QString ColorsGroup()
@@ -33,6 +35,17 @@ QSettings* TSettings::Store()
         return app->settings;
     static QSettings* own = new QSettings(regOrgName, regProgName);
     return own;
+}
+
+double TSettings::LoadNetTieLength(const QString& key, double defaultMm)
+{
+    const QString path = QStringLiteral("%1/%2/%3/%4").arg(QLatin1String(regProjFabrin), QLatin1String(regSchEditor),
+                                                           QLatin1String(regTools), key);
+    bool ok = false;
+    double mm = Store()->value(path, defaultMm).toDouble(&ok);
+    if (!ok || !std::isfinite(mm))
+        mm = defaultMm;
+    return qBound(0.1, mm, 100.0) * 11.811023622047244;
 }
 
 QColor TSettings::LoadColor(Selvane::Layer layer)

@@ -31,6 +31,10 @@ public:
     // the board's value. The view and the colours dialog share it so that both show the same.
     static int LoadViewTransparency(Selvane::Workspace workspace);
 
+    // A net-tie length of the project program's schematic tools ("TieSize", "TieWire") in scene
+    // units: the stored millimetres, else the default, held within 0.1 to 100 mm.
+    static double LoadNetTieLength(const QString& key, double defaultMm);
+
     static int LoadProjectsAutoSave();
     static void SaveProjectsAutoSave(int minutes);
 

@@ -10,6 +10,7 @@
 #include "graphics/board/TGraphicsViaItem.h"
 #include "graphics/board/TGraphicsWireItem.h"
 #include "objects/library/TPackage.h"
+#include "objects/library/TPackageAssignation.h"
 
 #include "graphics/schematic/TGraphicsJunctionItem.h"
 #include "graphics/schematic/TGraphicsNetItem.h"
@@ -258,6 +259,39 @@ inline QList<TGraphicsItem*> MakeBoardItems(TProject& project, BoardShape const&
         first += size;
     }
     return items;
+}
+
+// A schematic for the board to follow: `components` one-part components of 2 to 100 pins in the
+// cache, each with its package of as many pads (pin n on pad n), placed once on one sheet, every
+// pin on a wire of one of about three nets per component. Returns the sheet.
+inline TSchPage* FillSyncProject(TProject& project, int components, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    TSchPage* page = project.CreateSchPage(QStringLiteral("Sync"), QSize(1189, 841));
+    const int nets = 3 * components;
+    for (int k = 0; k < components; ++k) {
+        const int pins = 2 + int(random.bounded(99));
+        const QString name = QStringLiteral("SYNC_%1").arg(k, 5, 10, QLatin1Char('0'));
+        TComponent* component = MakeComponent(*project.cacheLibrary, name, pins, false);
+        BoardPackage(project, pins);
+        auto* assignation = new TPackageAssignation(component, PackageName(pins));
+        for (int n = 1; n <= pins; ++n)
+            assignation->ConnectPad(QString::number(n), QString::number(n));
+        component->AddPackageAssignation(assignation);
+        TGraphicsPartItem* part = component->parts.first()->CreatePartItem();
+        part->componentName = name;
+        part->componentId = quint16(k + 1);
+        part->packageName = PackageName(pins);
+        part->SetRefDes(QStringLiteral("U%1").arg(k + 1));
+        part->setPos((k % 40) * 40 * mm, (k / 40) * 300 * mm);
+        page->items << part;
+        for (TGraphicsPinItem* pin : part->PinItems()) {
+            auto* wire = Wire(pin->scenePos(), pin->scenePos() - QPointF(5 * mm, 0), page->items);
+            wire->LinkToFirst(pin);
+            wire->SetNet(QStringLiteral("S%1").arg(random.bounded(nets)));
+        }
+    }
+    return page;
 }
 
 } // namespace ProjectGenerator

@@ -623,6 +623,8 @@ void TGraphicsPackageItem::SetMirrorV(bool)
 
 void TGraphicsPackageItem::Move(QPointF const& offset)
 {
+    // Placed by hand: the board's packer leaves it where it is from now on.
+    isNew = false;
     if (refDesText && !refDesLocked)
         refDesText->Move(offset);
     if (valueText && !valueLocked)

@@ -117,6 +117,7 @@ public:
     QPointF storedValuePos;
     float storedRefDesAngle = -1;
     float storedValueAngle = -1;
+    // Not placed by hand since it was made (Move and SetGeometry clear it): the board packs it.
     bool isNew = true;
     bool secondState = false;
     QRectF bound;

@@ -8,6 +8,7 @@
 #include "objects/project/TSupportBackground.h"
 
 #include <QMap>
+#include <QRectF>
 #include <QStringList>
 #include <QVector>
 
@@ -15,6 +16,7 @@ class QLabel;
 class QProgressDialog;
 class QTextStream;
 class TGraphicsItem;
+class TGraphicsNetTiePcbItem;
 class TGraphicsPackageItem;
 class TGraphicsPadItem;
 class TGraphicsPourItem;
@@ -96,6 +98,25 @@ public:
     // The rat-line priority of a net from the working schematic's net table, else the schematic's.
     int NetPriority(QString const& net) const;
 
+    // Following the working schematic (none: nothing happens): a package per component and a net
+    // tie per sheet net tie, made, redrawn, renamed and deleted by id (an empty list: all ids; id 0
+    // is never deleted), pad nets through the package assignations, then new items packed and
+    // trace nets and rat lines rebuilt. Not an undo command.
+    void SynchronizeComponents(QList<unsigned short> ids);
+    // The pad nets of the listed components and net ties from the working schematic, else the
+    // schematic; with `texts` the packages take RefDes and value too. Rebuilds their rat lines and
+    // those of the components their old rat lines reached.
+    void UpdatePadNets(QList<unsigned short> ids, bool texts);
+    // Trace and via nets from the pads they reach; a via without traces keeps its net. Then all
+    // rat lines are rebuilt.
+    void UpdateFragmentNets();
+    void UpdateFragmentNets(QList<unsigned short> ids);
+    // Packs the packages and net ties that are still new into a block that ends at the origin.
+    void UpdatePlacement();
+    // Shelf packing of the items into rows leftwards from x 0 and downwards from the top; returns
+    // the block's rectangle. Packages keep their new flag.
+    QRectF Placement(QList<TGraphicsItem*> items) const;
+
     // The owning project and the workspace that shows the board; neither is owned.
     TProject* project = nullptr;
     TWorkspace* workspace = nullptr;
@@ -130,4 +151,8 @@ public:
     QLabel* ratLinesLabel = nullptr;
     // The priority whose rat lines are shown, 0 for all.
     int ratLinesPriority = 0;
+
+private:
+    // A new board net tie of the id on the shown scene, sized by the tool settings.
+    TGraphicsNetTiePcbItem* CreateNetTie(int id);
 };

@@ -74,13 +74,21 @@ QList<TGraphicsViaItem*> HandedOver(QList<TGraphicsViaItem*> pads)
     return pads;
 }
 
-void AddNet(QStringList& nets, QString const& net)
-{
-    if (!net.isEmpty() && !nets.contains(net))
-        nets << net;
-}
+// Net names in the order met, each once; the set keeps the look-up short on large boards.
+struct NetList {
+    QStringList names;
+    QSet<QString> known;
 
-void DeleteRatsOf(QList<TGraphicsRatLineItem*> const& rats, QStringList const& nets, bool netless)
+    void Add(QString const& net)
+    {
+        if (!net.isEmpty() && !known.contains(net)) {
+            known.insert(net);
+            names << net;
+        }
+    }
+};
+
+void DeleteRatsOf(QList<TGraphicsRatLineItem*> const& rats, QSet<QString> const& nets, bool netless)
 {
     for (TGraphicsRatLineItem* rat : rats) {
         const QString net = rat->Net();
@@ -187,7 +195,7 @@ void TBoard::UpdateRats(QStringList const& netNames)
         return;
     const QSet<QString> only(netNames.begin(), netNames.end());
     Gathered gathered = Gather(workspace, &only);
-    DeleteRatsOf(gathered.rats, netNames, false);
+    DeleteRatsOf(gathered.rats, only, false);
     for (QString const& net : netNames)
         UpdateRatsForNet(HandedOver(gathered.pads.value(net)), gathered.pours);
     RatPriority(-1);
@@ -199,23 +207,24 @@ void TBoard::UpdateRats(QList<unsigned short> componentIds)
     if (!workspace)
         return;
     Gathered gathered = Gather(workspace, nullptr);
-    QStringList nets;
+    const QSet<unsigned short> ids(componentIds.begin(), componentIds.end());
+    NetList nets;
     for (QGraphicsItem* item : qAsConst(gathered.shown)) {
         if (item->type() == Selvane::ItemPackage) {
             auto* package = static_cast<TGraphicsPackageItem*>(item);
-            if (componentIds.contains(package->componentId))
+            if (ids.contains(package->componentId))
                 for (TGraphicsPadItem* pad : package->PadItems(true))
-                    AddNet(nets, pad->Net());
+                    nets.Add(pad->Net());
         } else if (item->type() == Selvane::ItemNetTiePcb) {
             auto* tie = static_cast<TGraphicsNetTiePcbItem*>(item);
-            if (componentIds.contains(static_cast<unsigned short>(tie->cid)))
+            if (ids.contains(static_cast<unsigned short>(tie->cid)))
                 for (TGraphicsPadItem* pad : {tie->pad1, tie->pad2})
                     if (pad)
-                        AddNet(nets, pad->Net());
+                        nets.Add(pad->Net());
         }
     }
-    DeleteRatsOf(gathered.rats, nets, false);
-    for (QString const& net : qAsConst(nets))
+    DeleteRatsOf(gathered.rats, nets.known, false);
+    for (QString const& net : qAsConst(nets.names))
         UpdateRatsForNet(HandedOver(gathered.pads.value(net)), gathered.pours);
     RatPriority(-1);
 }
@@ -225,7 +234,7 @@ void TBoard::ClearRats(QList<unsigned short> const& componentIds)
     if (!workspace)
         return;
     QList<TGraphicsRatLineItem*> rats;
-    QStringList nets;
+    NetList nets;
     for (QGraphicsItem* item : workspace->items()) {
         if (item->type() == Selvane::ItemRatLine) {
             rats << static_cast<TGraphicsRatLineItem*>(item);
@@ -233,10 +242,10 @@ void TBoard::ClearRats(QList<unsigned short> const& componentIds)
             auto* package = static_cast<TGraphicsPackageItem*>(item);
             if (componentIds.contains(package->componentId))
                 for (TGraphicsPadItem* pad : package->PadItems(true))
-                    AddNet(nets, pad->Net());
+                    nets.Add(pad->Net());
         }
     }
-    DeleteRatsOf(rats, nets, true);
+    DeleteRatsOf(rats, nets.known, true);
 }
 
 void TBoard::RatPriority(int priority)
