@@ -118,6 +118,5 @@ void TCmdPortName::UpdatePCB()
     const QList<unsigned short> ids = PadNetIds();
     if (ids.isEmpty())
         return;
-    // BOARD SYNC: the board re-derives the pad nets of these packages and net ties here, with
-    // board->UpdatePadNets(ids, false), once the board follows the schematic's pad nets.
+    board->UpdatePadNets(ids, false);
 }
