@@ -122,7 +122,8 @@ private slots:
                               "Print...", "-", "Close", "Close All", "Quit"}));
         QCOMPARE(Entries(window.menuView), QStringList{"[Toolbars]"});
         QCOMPARE(Entries(window.menuToolbars), (QStringList{"Projects", "File"}));
-        QVERIFY(window.menuUtilities->actions().isEmpty());
+        QCOMPARE(Entries(window.menuUtilities),
+                 (QStringList{"Parallel resistors...", "Resistive divider...", "Color marking...", "RC-filter..."}));
         QCOMPARE(Entries(window.menuSettings),
                  (QStringList{"Tools...", "Directories...", "Hotkeys...", "[Language]", "[Theme]", "Colors...",
                               "Default Fonts...", "Default tags...", "Autosave..."}));
