@@ -18,6 +18,8 @@
 #include "graphics/board/TPourIsland.h"
 #include "workspace/TWorkspace.h"
 
+#include "tests/support/BoardScene.h"
+
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
@@ -30,43 +32,14 @@ constexpr double mm = 11.811023622047244;
 // Marks the island that the tests slip into a pour: a refill drops it, a recollection keeps it.
 constexpr float marker = -4242;
 
-class Board
+// A solid GND pour on Top over `r`, put on the board and filled.
+TGraphicsPourItem* SolidPour(Board& board, QRectF const& r)
 {
-public:
-    Board() : workspace(Selvane::WorkspaceBoard) {}
-    ~Board()
-    {
-        for (int k = items.size() - 1; k >= 0; --k) {
-            items[k]->FromScene();
-            delete items[k];
-        }
-    }
-
-    template <class T>
-    T* Add(T* item)
-    {
-        item->ToScene(&workspace);
-        items << item;
-        return item;
-    }
-
-    TGraphicsPourItem* Pour(QRectF const& r)
-    {
-        auto* pour = new TGraphicsPourItem;
-        pour->SetLayer(Selvane::Top);
-        pour->brush.setStyle(Qt::SolidPattern);
-        pour->net = QStringLiteral("GND");
-        pour->AddPoint(r.topLeft());
-        pour->AddPoint(r.topRight());
-        pour->AddPoint(r.bottomRight());
-        pour->AddPoint(r.bottomLeft());
-        Add(pour)->Fill();
-        return pour;
-    }
-
-    TWorkspace workspace;
-    QList<TGraphicsItem*> items;
-};
+    TGraphicsPourItem* pour = board.Pour(r, QStringLiteral("GND"));
+    pour->brush.setStyle(Qt::SolidPattern);
+    pour->Fill();
+    return pour;
+}
 
 void Mark(TGraphicsPourItem* pour)
 {
@@ -136,7 +109,7 @@ private slots:
         QFETCH(int, index);
         Case const& c = Cases().at(index);
         Board board;
-        QList<TGraphicsPourItem*> pours{board.Pour({0, 0, 200, 200}), board.Pour({400, 0, 200, 200})};
+        QList<TGraphicsPourItem*> pours{SolidPour(board, {0, 0, 200, 200}), SolidPour(board, {400, 0, 200, 200})};
         // A former value that the mm conversion could never give back.
         pours.at(0)->toEtch = 1.0 / 3;
         QList<QVariant> before;
@@ -171,7 +144,7 @@ private slots:
     void minimumAreaOnlyPicksIslandsAgain()
     {
         Board board;
-        TGraphicsPourItem* pour = board.Pour({0, 0, 200, 200});
+        TGraphicsPourItem* pour = SolidPour(board, {0, 0, 200, 200});
         QVERIFY(!pour->fillLines.isEmpty());
         const int islands = pour->islands.size();
         QUndoStack stack;
@@ -192,7 +165,7 @@ private slots:
         trace->SetPoint2({250, 100});
         trace->SetNet(QStringLiteral("X"));
         board.Add(trace);
-        TGraphicsPourItem* pour = board.Pour({0, 0, 200, 200});
+        TGraphicsPourItem* pour = SolidPour(board, {0, 0, 200, 200});
         const QVector<QLineF> onTop = pour->Lines();
         QUndoStack stack;
         stack.push(new TCmdPourLayer({pour}, Selvane::Bottom));
@@ -207,7 +180,7 @@ private slots:
     void clearancesMergeFillTypesNever()
     {
         Board board;
-        QList<TGraphicsPourItem*> pours{board.Pour({0, 0, 200, 200})};
+        QList<TGraphicsPourItem*> pours{SolidPour(board, {0, 0, 200, 200})};
         const double former = pours.first()->toEtch;
         QUndoStack stack;
         stack.push(new TCmdPourClEtch(pours, 0.5));
@@ -226,8 +199,8 @@ private slots:
     void fillTypeTellsItsProgress()
     {
         Board board;
-        QList<TGraphicsPourItem*> pours{board.Pour({0, 0, 100, 100}), board.Pour({200, 0, 100, 100}),
-                                        board.Pour({400, 0, 100, 100})};
+        QList<TGraphicsPourItem*> pours{SolidPour(board, {0, 0, 100, 100}), SolidPour(board, {200, 0, 100, 100}),
+                                        SolidPour(board, {400, 0, 100, 100})};
         QStatusBar bar;
         TApplication::Instance()->statusBar = &bar;
         shown.clear();
