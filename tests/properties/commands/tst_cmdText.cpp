@@ -23,6 +23,8 @@
 #include "graphics/schematic/TGraphicsTagItem.h"
 #include "objects/project/TProject.h"
 
+#include "tests/support/BoardScene.h"
+
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -199,6 +201,43 @@ private slots:
             for (int i = 0; i < all.size(); ++i)
                 QCOMPARE(c.read(all.at(i)), before.at(i));
         }
+    }
+
+    // A TrueType text on a board: its box follows its font and alignment only when the command
+    // rebuilds it, so after each run the box is the one that a fresh rebuild gives.
+    void rebuildsWhatTheTextShows_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addRow("alignment") << 0;
+        QTest::addRow("bold") << 2;
+        QTest::addRow("italic") << 4;
+        QTest::addRow("font name") << 5;
+        QTest::addRow("font size") << 6;
+        QTest::addRow("to TrueType") << 10;
+    }
+    void rebuildsWhatTheTextShows()
+    {
+        QFETCH(int, index);
+        Board board;
+        auto* text = new TGraphicsTextItem;
+        text->text = QStringLiteral("Amplifier");
+        text->font.vector = false;
+        text->font.font.setFamily(QStringLiteral("Courier"));
+        text->font.font.setPixelSize(120);
+        text->SetLayer(Selvane::TopSilk);
+        board.Add(text);
+        const QRectF first = text->bound;
+
+        std::unique_ptr<QUndoCommand> cmd(Cases().at(index).make({text}));
+        cmd->redo();
+        QRectF shown = text->bound;
+        text->UpdatePath(true);
+        QCOMPARE(shown, text->bound);
+        cmd->undo();
+        shown = text->bound;
+        text->UpdatePath(true);
+        QCOMPARE(shown, text->bound);
+        QCOMPARE(shown, first);
     }
 
     void angleAndSizeComeBackExactly()
