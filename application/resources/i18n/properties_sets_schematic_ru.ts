@@ -89,4 +89,35 @@
         <translation>Ид.:</translation>
     </message>
 </context>
+<context>
+    <name>TPropertySetForTag</name>
+    <message>
+        <source>Tags</source>
+        <translation>Теги</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Font Type:</source>
+        <translation>Тип шрифта:</translation>
+    </message>
+    <message>
+        <source>Font Name:</source>
+        <translation>Имя шрифта:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Размер шрифта:</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Выравнивание:</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>Ширина линии:</translation>
+    </message>
+</context>
 </TS>

@@ -28,6 +28,7 @@
 #include "properties/panel/TPropertyText.h"
 #include "tests/support/EmittedCommands.h"
 #include "tests/support/ItemLists.h"
+#include "tests/support/PanelRows.h"
 #include "tests/support/NetTieProject.h"
 #include "tests/support/SchematicItems.h"
 
@@ -40,27 +41,9 @@
 
 using Rows = QVector<QVector<QVariant>>;
 
+using namespace PanelRows;
+
 namespace {
-
-QComboBox* ComboOf(TAbstractProperty* row)
-{
-    return row ? qobject_cast<QComboBox*>(row->editor.data()) : nullptr;
-}
-
-// Picks an entry as the user would.
-void Choose(TAbstractProperty* row, QString const& text)
-{
-    QComboBox* combo = ComboOf(row);
-    QVERIFY(combo);
-    const int index = combo->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    combo->setCurrentIndex(index);
-}
-
-QString Shown(TPropertyText* row)
-{
-    return row->lineEdit->label->text();
-}
 
 TGraphicsPortItem* Port(QString const& name, bool visible = true)
 {
