@@ -4,6 +4,7 @@
 #include "application/TApplication.h"
 #include "application/dialogs/TDoubleSpinBox.h"
 #include "graphics/board/TGraphicsPackageItem.h"
+#include "properties/commands/TCmdLinkedTextLock.h"
 #include "properties/commands/TCmdPkgPos.h"
 #include "properties/commands/TCmdPkgSide.h"
 #include "properties/panel/TLineEdit.h"
@@ -127,14 +128,26 @@ void TPropertySetForPackage::SetPackage(QString const& packageName)
 
 void TPropertySetForPackage::SetLockRefDes(bool locked)
 {
-    for (TGraphicsPackageItem* package : packages)
-        package->SetRefDesLocked(locked);
+    SetLock(TCmdLinkedTextLock::RefDes, locked);
 }
 
 void TPropertySetForPackage::SetLockValue(bool locked)
 {
-    for (TGraphicsPackageItem* package : packages)
-        package->SetValueLocked(locked);
+    SetLock(TCmdLinkedTextLock::Value, locked);
+}
+
+void TPropertySetForPackage::SetLock(int text, bool locked)
+{
+    // Placed packages are locked through a command, so that undo gives the locks back.
+    const auto which = TCmdLinkedTextLock::Text(text);
+    Apply(packages,
+          [&](TGraphicsPackageItem* package) {
+              if (which == TCmdLinkedTextLock::RefDes)
+                  package->SetRefDesLocked(locked);
+              else
+                  package->SetValueLocked(locked);
+          },
+          [&] { return new TCmdLinkedTextLock(packages, which, locked); });
 }
 
 void TPropertySetForPackage::SetSide(Selvane::Layer side)

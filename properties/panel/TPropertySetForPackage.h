@@ -53,5 +53,7 @@ public slots:
     void SetY(double y);
 
 private:
+    // The text is a TCmdLinkedTextLock::Text.
+    void SetLock(int text, bool locked);
     TPropertyText* ReadOnlyText(QString const& caption, QString const& text, bool shown);
 };

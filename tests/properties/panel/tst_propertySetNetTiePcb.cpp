@@ -226,6 +226,10 @@ private slots:
         box->setValue(typed);
         QCOMPARE(box->value(), kept);
         QCOMPARE(commands.Single<TCmdNetTiePadSz>()->value, kept * mm);
+        commands.Run();
+        QCOMPARE(tie->PadSize(), kept * mm);
+        commands.Undo();
+        QCOMPARE(tie->PadSize(), TGraphicsNetTiePcbItem::DefaultPadSize);
     }
 
     // The name commands reach the sheets as the project keeps them: a rename only while it is

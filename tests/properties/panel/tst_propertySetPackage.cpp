@@ -9,6 +9,7 @@
 #include "graphics/primitives/TGraphicsLinkedTextItem.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
+#include "properties/commands/TCmdLinkedTextLock.h"
 #include "properties/commands/TCmdPkgPos.h"
 #include "properties/commands/TCmdPkgSide.h"
 #include "properties/panel/TLineEdit.h"
@@ -291,6 +292,68 @@ private slots:
         QCOMPARE(package->scenePos(), target);
         commands.Undo();
         QCOMPARE(package->scenePos(), QPointF(4 * mm, -3 * mm));
+    }
+
+    // A lock box of placed packages gives one command that undo and redo take back and forth
+    // exactly, the lock flag of the linked texts with it; a floating package is locked at once.
+    void lockBoxesLockTheLinkedTexts_data()
+    {
+        QTest::addColumn<bool>("valueBox");
+        QTest::addColumn<bool>("floating");
+        QTest::newRow("RefDes, placed") << false << false;
+        QTest::newRow("Value, placed") << true << false;
+        QTest::newRow("RefDes, floating") << false << true;
+        QTest::newRow("Value, floating") << true << true;
+    }
+
+    void lockBoxesLockTheLinkedTexts()
+    {
+        QFETCH(bool, valueBox);
+        QFETCH(bool, floating);
+        Board b;
+        TGraphicsPackageItem* first = floating ? b.Floating("R1") : b.Package("R1", QPointF(0, 0));
+        TGraphicsPackageItem* second = b.Package("R2", QPointF(10, 0));
+        auto lock = [valueBox](TGraphicsPackageItem* package) { return valueBox ? package->valueLocked : package->refDesLocked; };
+        auto text = [valueBox](TGraphicsPackageItem* package) { return valueBox ? package->valueText : package->refDesText; };
+        auto state = [&] {
+            QString flags;
+            for (TGraphicsPackageItem* package : {first, second})
+                flags += QString(lock(package) ? "L" : "-") + (text(package)->IsFlag(TGraphicsItem::FlagLocked) ? "F " : "- ");
+            return flags;
+        };
+        QVERIFY(text(first) && text(second));
+        if (valueBox)
+            first->SetValueLocked(true);
+        else
+            first->SetRefDesLocked(true);
+        // A text whose flag disagrees with its package's field gets its own flag back.
+        text(second)->SetTFlag(TGraphicsItem::FlagLocked, true);
+        const QString before = state();
+        QCOMPARE(before, QString("LF -F "));
+        TPropertySetForPackage set({first, second}, b.board());
+        QCOMPARE(valueBox ? set.lockRow->IsChecked2() : set.lockRow->IsChecked1(), false);
+        SetCommands commands(&set);
+        if (valueBox)
+            set.lockRow->SetChecked2(true);
+        else
+            set.lockRow->SetChecked1(true);
+        if (floating) {
+            QVERIFY(commands.emitted.isEmpty());
+            QCOMPARE(state(), QString("LF LF "));
+            return;
+        }
+        auto* command = commands.Single<TCmdLinkedTextLock>();
+        QVERIFY(command);
+        QCOMPARE(command->text, valueBox ? TCmdLinkedTextLock::Value : TCmdLinkedTextLock::RefDes);
+        QCOMPARE(state(), before);
+        commands.Run();
+        QCOMPARE(state(), QString("LF LF "));
+        commands.Undo();
+        QCOMPARE(state(), before);
+        commands.Redo();
+        QCOMPARE(state(), QString("LF LF "));
+        // The other text is left alone.
+        QCOMPARE(valueBox ? first->refDesLocked : first->valueLocked, false);
     }
 
     // Value and package name are written at once, whatever the flag, and announced.
