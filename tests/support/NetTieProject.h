@@ -1,5 +1,5 @@
-// Shared by the tests of the net-tie commands and sets: a project with two sheets, the first open
-// in a schematic editor, and its board open in a board editor; each editor owns the ties drawn in it.
+// Shared by the tests of the net tie commands and property sets: a project of two sheets, the
+// first open in a schematic editor, and its board open in a board editor, with ties drawn on both.
 #pragma once
 
 #include "graphics/board/TGraphicsNetTiePcbItem.h"
@@ -15,6 +15,9 @@
 
 #include <memory>
 
+namespace NetTieProject {
+
+// Each editor owns the ties drawn in it.
 struct Ties {
     QTemporaryDir dir;
     std::unique_ptr<TProject> project;
@@ -68,3 +71,5 @@ struct Ties {
     // The board stays in its editor's scene, but the commands see it closed.
     void CloseBoard() { board->SetOpen(false, nullptr); }
 };
+
+} // namespace NetTieProject

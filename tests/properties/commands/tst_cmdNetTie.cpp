@@ -29,6 +29,8 @@ constexpr double mm = 11.811023622047244;
 
 } // namespace
 
+using NetTieProject::Ties;
+
 class TestCmdNetTie : public QObject
 {
     Q_OBJECT

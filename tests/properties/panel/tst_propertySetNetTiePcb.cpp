@@ -64,6 +64,8 @@ void AddEditRows()
 
 } // namespace
 
+using NetTieProject::Ties;
+
 class TestPropertySetNetTiePcb : public QObject
 {
     Q_OBJECT
