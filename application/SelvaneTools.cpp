@@ -1,7 +1,8 @@
 // Names and default hotkeys of the tools: one table read by the hotkeys dialog and the main window.
-#include "application/Selvane.h"
+#include "application/Hotkeys.h"
 
 #include <QObject>
+#include <QStringList>
 
 namespace Selvane {
 
@@ -121,6 +122,26 @@ QString ToolDefHotkey(Tool tool)
 {
     const ToolEntry* entry = FindTool(tool);
     return entry ? QString::fromLatin1(entry->hotkey) : QString();
+}
+
+QString HotkeyOf(const QStringList& hotkeys, Tool tool)
+{
+    for (int i = 0; i + 1 < hotkeys.size(); i += 2) {
+        if (hotkeys.at(i).toInt() == tool)
+            return hotkeys.at(i + 1);
+    }
+    return QString();
+}
+
+QStringList DefaultHotkeys()
+{
+    QStringList hotkeys;
+    for (int tool = 1; tool <= 120; ++tool) {
+        const QString key = ToolDefHotkey(Tool(tool));
+        if (!key.isEmpty())
+            hotkeys << QString::number(tool) << key;
+    }
+    return hotkeys;
 }
 
 } // namespace Selvane

@@ -1,5 +1,6 @@
 #include "application/mainwindow/TMainWindow.h"
 
+#include "application/Hotkeys.h"
 #include "application/Selvane.h"
 #include "application/TApplication.h"
 #include "application/TSettings.h"
@@ -222,30 +223,11 @@ void TMainWindow::UpdateTheme()
         editor->UpdateTheme();
 }
 
-namespace {
-
-// The key text of the first complete pair naming `tool`; empty when none does.
-QString HotkeyOf(const QStringList& hotkeys, Selvane::Tool tool)
-{
-    for (int i = 0; i + 1 < hotkeys.size(); i += 2) {
-        if (hotkeys.at(i).toInt() == tool)
-            return hotkeys.at(i + 1);
-    }
-    return QString();
-}
-
-} // namespace
-
 void TMainWindow::UpdateHotkeys()
 {
     QStringList hotkeys = TDlgHotkeys::LoadHotkeys();
-    if (hotkeys.isEmpty()) {
-        for (int tool = 1; tool <= 120; ++tool) {
-            const QString key = Selvane::ToolDefHotkey(Selvane::Tool(tool));
-            if (!key.isEmpty())
-                hotkeys << QString::number(tool) << key;
-        }
-    }
+    if (hotkeys.isEmpty())
+        hotkeys = Selvane::DefaultHotkeys();
     if (TApplication* app = TApplication::Instance())
         app->hotkeys = hotkeys;
 
@@ -254,7 +236,7 @@ void TMainWindow::UpdateHotkeys()
         {actSaveAll, Selvane::ToolSaveAll},   {actPrint, Selvane::ToolPrint},       {actPrevTab, Selvane::ToolLeftTab},
         {actNextTab, Selvane::ToolRightTab},  {actLastTab, Selvane::ToolPreviousTab}};
     for (const auto& entry : actions)
-        entry.first->setShortcut(QKeySequence(HotkeyOf(hotkeys, entry.second), QKeySequence::NativeText));
+        entry.first->setShortcut(QKeySequence(Selvane::HotkeyOf(hotkeys, entry.second), QKeySequence::NativeText));
 
     for (TAbstractSubWindow* editor : SubWindows())
         editor->UpdateHotkeys(hotkeys);

@@ -8,7 +8,7 @@
 #include "objects/library/TPackage.h"
 #include "objects/project/TBoard.h"
 #include "objects/project/TProject.h"
-#include "tests/support/TBoardEditorStandIn.h"
+#include "tests/support/PackageBoard.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -25,41 +25,33 @@ QPointF Mm(double x, double y)
     return QPointF(x * mm, y * mm);
 }
 
-// A board open in a board editor, with a package of three round pads: 1 through-hole at
-// (-2, 0) mm, 2 on the top side only at (2, 0) mm, 3 through-hole at (0, 4) mm.
-struct Board {
-    QTemporaryDir dir;
-    std::unique_ptr<TProject> project;
-    std::unique_ptr<TBoardEditorStandIn> editor;
-
-    Board()
-    {
-        project.reset(new TProject(dir.filePath("side.kpr")));
-        auto* package = new TPackage("SIDE");
-        project->cacheLibrary->AddPackage(package, false);
-        QList<TGraphicsItem*> pads;
-        QList<QPointF> const at{Mm(-2, 0), Mm(2, 0), Mm(0, 4)};
-        for (int n = 1; n <= 3; ++n) {
-            auto* pad = new TGraphicsPadItem();
-            pad->SetNumber(n);
-            pad->SetPadShape(TGraphicsPadItem::PadRound);
-            pad->setPos(at.at(n - 1));
-            if (n == 2)
-                pad->fromLayer = pad->toLayer = Selvane::Top;
-            pads << pad;
-        }
-        package->SetGraphicsItems(pads);
-        editor.reset(new TBoardEditorStandIn(project->CreateBoard("PCB")));
+// Three round pads: 1 through-hole at (-2, 0) mm, 2 on the top side only at (2, 0) mm, 3 through-hole
+// at (0, 4) mm.
+QList<TGraphicsItem*> SidePads()
+{
+    QList<TGraphicsItem*> pads;
+    QList<QPointF> const at{Mm(-2, 0), Mm(2, 0), Mm(0, 4)};
+    for (int n = 1; n <= 3; ++n) {
+        auto* pad = new TGraphicsPadItem();
+        pad->SetNumber(n);
+        pad->SetPadShape(TGraphicsPadItem::PadRound);
+        pad->setPos(at.at(n - 1));
+        if (n == 2)
+            pad->fromLayer = pad->toLayer = Selvane::Top;
+        pads << pad;
     }
+    return pads;
+}
 
-    TBoard* board() const { return project->board; }
+// A board open in a board editor, with the package "SIDE" of those pads.
+struct Board : PackageBoard {
+    Board() : PackageBoard("SIDE", SidePads()) {}
 
     // Placed so that its pads stand where the library puts them around `at` (mm).
     TGraphicsPackageItem* Package(quint16 id, QPointF const& at)
     {
-        TGraphicsPackageItem* package = project->cacheLibrary->FindPackage("SIDE")->CreatePackageItem(nullptr);
+        TGraphicsPackageItem* package = Place();
         package->componentId = id;
-        editor->Draw(package);
         package->setPos(at * mm - (Pad(package, 3)->scenePos() - Mm(0, 4)) + package->pos());
         return package;
     }
