@@ -75,6 +75,16 @@ inline QComboBox* Combo(TAbstractProperty* row)
     return row ? qobject_cast<QComboBox*>(row->editor.data()) : nullptr;
 }
 
+// The texts a choice row offers, in their order.
+inline QStringList Texts(TAbstractProperty* row)
+{
+    QStringList texts;
+    QComboBox* combo = Combo(row);
+    for (int i = 0; combo && i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
 // Chooses the entry of that text as the user would; false when there is none.
 inline bool Choose(TAbstractProperty* row, QString const& text)
 {

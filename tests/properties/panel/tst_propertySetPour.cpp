@@ -46,14 +46,6 @@ PourState StateOf(TGraphicsPourItem* p)
             p->net};
 }
 
-QStringList LayerTexts(TPropertyLayer* row)
-{
-    QStringList texts;
-    for (int i = 0; i < Combo(row)->count(); ++i)
-        texts << Combo(row)->itemText(i);
-    return texts;
-}
-
 } // namespace
 
 class TestPropertySetPour : public QObject
@@ -253,7 +245,7 @@ private slots:
         for (Selvane::Layer l : {Selvane::Inner1, Selvane::Inner2})
             board.workspace.layerManager->layers.value(l)->checkBox->setEnabled(inner);
         TPropertySetForPour set({board.Pour({0, 0, 100, 100}, "GND")});
-        QCOMPARE(LayerTexts(set.layerRow), layers);
+        QCOMPARE(Texts(set.layerRow), layers);
     }
 
     void drawingSettingsChangeWithoutCommand()

@@ -98,14 +98,6 @@ struct Project {
     std::unique_ptr<TBoardEditorStandIn> boardEditor;
 };
 
-QStringList LayerTexts(TPropertyLayer* row)
-{
-    QStringList texts;
-    for (int i = 0; i < Combo(row)->count(); ++i)
-        texts << Combo(row)->itemText(i);
-    return texts;
-}
-
 QList<float> Widths(QList<TGraphicsWireItem*> const& traces)
 {
     QList<float> widths;
@@ -405,7 +397,7 @@ private slots:
         }
         trace->SetTFlag(TGraphicsItem::FlagTemp, floating);
         TPropertySetForWire set({trace}, p.project.get());
-        QCOMPARE(LayerTexts(set.layerRow), layers);
+        QCOMPARE(Texts(set.layerRow), layers);
         QCOMPARE(set.layerRow->CurrentLayer(), Selvane::Inner2);
         if (start == "loop")
             before1->link1 = via;
