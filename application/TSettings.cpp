@@ -27,6 +27,19 @@ QString LibraryKey(const char* key)
     return QString(regLibFabrin) + '/' + key;
 }
 
+QString BoardToolKey(const char* key)
+{
+    return QStringLiteral("%1/%2/%3/%4").arg(QLatin1String(regProjFabrin), QLatin1String(regPcbEditor),
+                                              QLatin1String(regTools), QLatin1String(key));
+}
+
+double StoredLength(const char* key, double fallback)
+{
+    bool ok = false;
+    const double value = TSettings::Store()->value(BoardToolKey(key), fallback).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : fallback;
+}
+
 } // namespace
 
 QSettings* TSettings::Store()
@@ -46,6 +59,22 @@ double TSettings::LoadNetTieLength(const QString& key, double defaultMm)
     if (!ok || !std::isfinite(mm))
         mm = defaultMm;
     return qBound(0.1, mm, 100.0) * 11.811023622047244;
+}
+
+TSettings::WireVia TSettings::LoadWireVia()
+{
+    WireVia via;
+    via.diameter = StoredLength("WireViaDm", via.diameter);
+    via.drill = StoredLength("WireViaDr", via.drill);
+    via.automatic = Store()->value(BoardToolKey("WireViaAuto"), via.automatic).toBool();
+    return via;
+}
+
+void TSettings::SaveWireVia(const WireVia& via)
+{
+    Store()->setValue(BoardToolKey("WireViaDm"), via.diameter);
+    Store()->setValue(BoardToolKey("WireViaDr"), via.drill);
+    Store()->setValue(BoardToolKey("WireViaAuto"), via.automatic);
 }
 
 QColor TSettings::LoadColor(Selvane::Layer layer)

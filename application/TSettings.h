@@ -36,6 +36,17 @@ public:
     // units: the stored millimetres, else the default, held within 0.1 to 100 mm.
     static double LoadNetTieLength(const QString& key, double defaultMm);
 
+    // The via the board editor's trace tool puts in at a change of layer, in millimetres; with
+    // `automatic` its diameter follows the drill and the board's clearance rule.
+    struct WireVia {
+        double diameter = 1;
+        double drill = 1;
+        bool automatic = true;
+    };
+    // Missing or unreadable values take the defaults above.
+    static WireVia LoadWireVia();
+    static void SaveWireVia(const WireVia& via);
+
     static int LoadProjectsAutoSave();
     static void SaveProjectsAutoSave(int minutes);
 

@@ -65,4 +65,13 @@ protected:
         if (TUndoCommand* command = build())
             emit sigCmd(command);
     }
+
+    // The rule for a command whose own Apply is the direct change and whose constructor takes the
+    // list and the same value; Target is the item class the command works on.
+    template <class Cmd, class Target, class Item, class Value>
+    void ApplyCommand(QList<Item*> const& items, Value const& value)
+    {
+        Apply(items, [&value](Item* item) { Cmd::Apply(static_cast<Target*>(item), value); },
+              [&items, &value]() { return new Cmd(items, value); });
+    }
 };

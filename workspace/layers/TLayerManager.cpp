@@ -37,6 +37,15 @@ bool TLayerManager::HasLayer(Selvane::Layer layer) const
     return object && object->checkBox->isEnabled();
 }
 
+QList<Selvane::Layer> TLayerManager::CopperLayers() const
+{
+    QList<Selvane::Layer> copper;
+    for (int l = Selvane::Top; l <= Selvane::Bottom; ++l)
+        if (HasLayer(Selvane::Layer(l)))
+            copper << Selvane::Layer(l);
+    return copper;
+}
+
 bool TLayerManager::IsLayerVisible(Selvane::Layer layer) const
 {
     const TLayer* object = layers.value(layer);

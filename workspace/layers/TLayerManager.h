@@ -4,6 +4,7 @@
 #include "application/Selvane.h"
 #include "workspace/WorkspaceExport.h"
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 
@@ -21,6 +22,8 @@ public:
     void CreateLayer(Selvane::Layer layer, int order, bool enabled);
     // In the table and available (check box enabled).
     bool HasLayer(Selvane::Layer layer) const;
+    // The copper layers from Top through the inner ones to Bottom that HasLayer accepts, in that order.
+    QList<Selvane::Layer> CopperLayers() const;
     bool IsLayerVisible(Selvane::Layer layer) const;
     // A disabled layer cannot be made visible here.
     void SetLayerVisible(Selvane::Layer layer, bool visible);
