@@ -660,6 +660,34 @@ private slots:
         QCOMPARE(window.autoSaveTimer->isActive(), enabled);
     }
 
+    void editorsOpenAloneWithoutAPartner()
+    {
+        QTemporaryDir dir;
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        TProject* amp = window.OpenProject(MakeProjectFile(dir, "amp", false));
+        TProject* psu = window.OpenProject(MakeProjectFile(dir, "psu"));
+        QVERIFY(amp && psu);
+        QVERIFY(ShowActive(window));
+        // Synchronised without a board: the schematic editor alone, with the opening told meanwhile.
+        QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
+        window.slotOpenSchPage(amp->FilePath(), "Sheet1");
+        QCOMPARE(Tabs(window).size(), 1);
+        QVERIFY(TabEditor<TSchematicEditor>(window));
+        QVERIFY(messages.size() >= 2);
+        QCOMPARE(messages.first().first().toString(), QStringLiteral("Opening of the schematic \"amp\""));
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+        QVERIFY(CloseTabs(window));
+
+        // An independent project's board opens alone.
+        psu->sync = 0;
+        window.slotOpenBoard(psu->FilePath(), "PCB");
+        QCOMPARE(Tabs(window).size(), 1);
+        QVERIFY(TabEditor<TBoardEditor>(window));
+        QVERIFY(!psu->editorSchematic);
+        QVERIFY(CloseTabs(window));
+    }
+
     void synchronisedEditorsOpenPairedAndCloseTogether()
     {
         QTemporaryDir dir;
