@@ -7,7 +7,8 @@ mode=${1:-run}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(build-essential cmake ccache qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
-          python3-qdarkstyle librsvg2-bin hershey-fonts-data qttranslations5-l10n)
+          python3-qdarkstyle librsvg2-bin hershey-fonts-data qttranslations5-l10n
+          xvfb xauth xdotool imagemagick)
 "$root/tools/install-missing.sh" "${packages[@]}"
 
 # A fresh clone in another folder reuses the cache: paths below the root are hashed as relative

@@ -409,7 +409,23 @@ bool TProject::SaveProject(bool all, bool backup)
         documents << SchematicDocument(backup);
     if (all && board)
         documents << BoardDocument(backup);
-    return Save(documents);
+    if (!Save(documents))
+        return false;
+    // The file of a schematic or board deleted since the last save would bring it back at the
+    // next opening: it is kept aside under the first free "bin" name instead.
+    if (all) {
+        const QList<QPair<bool, char const*>> deleted{{!schematic, "ksc"}, {!board, "kbo"}};
+        for (auto const& gone : deleted) {
+            const QString path = DocumentPath(gone.second, backup);
+            if (!gone.first || !QFileInfo::exists(path))
+                continue;
+            const QString aside = TDocumentSaver::BackupPath(path);
+            if (!QFile::rename(path, aside))
+                return Fail(tr("The file \"%1\" of a deleted document cannot be renamed to \"%2\".")
+                                .arg(Native(path), Native(aside)));
+        }
+    }
+    return true;
 }
 
 bool TProject::SaveSchematic(bool backup)

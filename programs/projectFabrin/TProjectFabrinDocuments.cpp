@@ -12,6 +12,7 @@
 #include "platform/editor/TSchematicEditor.h"
 #include "platform/tools/TDlgNotes.h"
 #include "platform/tools/TDlgTags.h"
+#include "programs/projectFabrin/dialogs/TDlgImportProject.h"
 #include "programs/projectFabrin/dialogs/TDlgNewProject.h"
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 
@@ -346,4 +347,9 @@ void TProjectFabrin::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TProjectFabrin::slotImport() {}
+void TProjectFabrin::slotImport()
+{
+    TDlgImportProject dialog(nullptr);
+    if (dialog.exec() == QDialog::Accepted)
+        OpenProject(dialog.ProjectName());
+}

@@ -72,7 +72,7 @@ void TProjectFabrin::LoadSession(QSplashScreen* splash)
         if (OpenProject(path))
             ++count;
     }
-    qDebug() << "Loaded " << count << " projects";
+    qDebug().nospace() << "Loaded " << count << " projects";
 }
 
 void TProjectFabrin::slotAutoSaveTimeout()

@@ -1,15 +1,41 @@
-// Start-up of projectFabrin; the main window arrives with the program's own step.
+// Start-up of projectFabrin: interface scale, application, fonts, splash screen, main window, the
+// library model and the browsers, the last session and the window state, then the event loop.
 #include "application/Selvane.h"
+#include "application/Startup.h"
 #include "application/TApplication.h"
+#include "objects/library/TLibModel.h"
+#include "programs/projectFabrin/TProjectFabrin.h"
 
-#include <QMainWindow>
+#include <QPixmap>
+#include <QSplashScreen>
 
 int main(int argc, char** argv)
 {
     Selvane::SetupInterfaceScale();
     TApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Project Fabrin ") + progVersion);
-    window.show();
-    return app.exec();
+    QWidget* window = nullptr;
+    InstallStartupProbe(app, window);
+
+    if (!LoadFontsOrWarn(app))
+        return 0;
+
+    QSplashScreen splash(QPixmap(QStringLiteral(":/app/splashProj.jpg")));
+    ShowSplash(splash);
+
+    // Declared after the splash screen, so that it goes first when main ends.
+    TProjectFabrin mainWindow(nullptr);
+    mainWindow.UpdateTranslate();
+    mainWindow.UpdateTheme();
+
+    // Owned by the window; the scan shows each library on the splash screen.
+    auto* model = new TLibModel(&mainWindow, &splash);
+    mainWindow.SetLibModel(model);
+    mainWindow.LoadSession(&splash);
+    mainWindow.LoadMainWindowState(regProjFabrin);
+    splash.finish(&mainWindow);
+    window = &mainWindow;
+
+    const int result = app.exec();
+    window = nullptr;
+    return result;
 }

@@ -210,6 +210,7 @@ private slots:
 
         window.actRussian->trigger();
         QCOMPARE(window.actSave->text(), QString::fromUtf8("Сохранить проект \"psu\""));
+        QCOMPARE(window.actSaveAs->text(), QString::fromUtf8("Сохранить проект \"psu\" как..."));
         QCOMPARE(window.actClose->text(), QString::fromUtf8("Закрыть проект \"psu\""));
         window.actEnglish->trigger();
 

@@ -2,12 +2,17 @@
 // autosave, the sheets and board changed through the tree, and the pairing of a project's editors.
 #include "application/TApplication.h"
 #include "application/TSettings.h"
+#include "application/dialogs/TDlgAutoSave.h"
 #include "application/mainwindow/TMdiArea.h"
+#include "graphics/base/TXmlFunc.h"
+#include "objects/project/TBoard.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
 #include "platform/editor/TBoardEditor.h"
 #include "platform/editor/TSchematicEditor.h"
+#include "platform/tools/TDlgNotes.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
+#include "programs/projectFabrin/dialogs/TDlgNewProject.h"
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ProjectFixture.h"
@@ -16,16 +21,22 @@
 #include "tests/support/TestCommands.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -47,6 +58,69 @@ Editor* TabEditor(TProjectFabrin& window)
         if (auto* editor = qobject_cast<Editor*>(tab->widget()))
             return editor;
     return nullptr;
+}
+
+// A handler that fills in the new-project dialog and accepts it.
+TBoxAnswerer::DialogHandler NewProjectAnswer(QString const& folder, QString const& name, bool sync)
+{
+    return [folder, name, sync](QDialog* dialog) {
+        auto* newProject = qobject_cast<TDlgNewProject*>(dialog);
+        QVERIFY(newProject);
+        newProject->folderEdit->setText(folder);
+        newProject->nameEdit->setText(name);
+        (sync ? newProject->rbOn : newProject->rbOff)->setChecked(true);
+        dialog->accept();
+    };
+}
+
+// A handler that types the text into a dialog's first line edit and accepts it.
+TBoxAnswerer::DialogHandler TypeAnswer(QString const& text)
+{
+    return [text](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>()->setText(text);
+        dialog->accept();
+    };
+}
+
+// A handler that writes the notes and accepts them.
+TBoxAnswerer::DialogHandler NotesAnswer(QString const& text)
+{
+    return [text](QDialog* dialog) {
+        auto* notes = qobject_cast<TDlgNotes*>(dialog);
+        QVERIFY(notes);
+        notes->edit->setPlainText(text);
+        dialog->done(1);
+    };
+}
+
+// A handler that gives the unsaved-tabs question that answer.
+TBoxAnswerer::DialogHandler UnsavedAnswer(QMessageBox::StandardButton answer)
+{
+    return [answer](QDialog* dialog) { dialog->done(answer); };
+}
+
+bool ShowActive(TProjectFabrin& window)
+{
+    window.resize(900, 600);
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Closes every tab of the window through its own close handling, none holding changes.
+bool CloseTabs(TProjectFabrin& window)
+{
+    for (QMdiSubWindow* tab : Tabs(window)) {
+        if (auto* editor = qobject_cast<TProjectEditor*>(tab->widget()))
+            editor->hasChanges = false;
+    }
+    while (!Tabs(window).isEmpty()) {
+        Tabs(window).first()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!QTest::qWaitFor([&window] { return Tabs(window).isEmpty(); }, 2000))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -180,14 +254,29 @@ private slots:
         settings->remove("ProjectFabrin/Session");
         for (int i = 0; i < 12; ++i)
             settings->setValue(QStringLiteral("ProjectFabrin/Session/Project_%1/FilePath").arg(i), paths.at(i));
-        TProjectFabrin window;
-        window.LoadSession(nullptr);
         QStringList opened;
-        for (TProject* project : qAsConst(window.projects))
-            opened << project->FilePath();
-        paths.removeAt(5);
-        QCOMPARE(opened, paths);
-        QVERIFY(window.navigator->ActiveProjectPath().isEmpty());
+        {
+            TProjectFabrin window;
+            QTest::ignoreMessage(QtDebugMsg, "Loaded 11 projects");
+            window.LoadSession(nullptr);
+            for (TProject* project : qAsConst(window.projects))
+                opened << project->FilePath();
+            QVERIFY(window.navigator->ActiveProjectPath().isEmpty());
+        }
+        QCOMPARE(opened, QStringList(paths.mid(0, 5) + paths.mid(6)));
+
+        // A project that cannot be read is told and left out; the others open.
+        QVERIFY(WriteAll(paths.at(7), "garbage"));
+        TBoxAnswerer answerer;
+        TProjectFabrin window;
+        QTest::ignoreMessage(QtDebugMsg, "Loaded 10 projects");
+        window.LoadSession(nullptr);
+        QCOMPARE(answerer.boxes.size(), 1);
+        QVERIFY2(answerer.boxes.first().startsWith("Project Fabrin|The project \"p7\" cannot be read:"),
+                 qPrintable(answerer.boxes.first()));
+        QCOMPARE(window.projects.size(), 10);
+        QVERIFY(!window.FindProject(paths.at(7)));
+        QCOMPARE(window.projects.at(7)->FilePath(), paths.at(9));
     }
 
     void autosaveSkipsAProjectWhoseBackupIsOpen()
@@ -260,6 +349,343 @@ private slots:
         QVERIFY(window.projects.isEmpty());
         TProject reread(path);
         QVERIFY(reread.SchPage("Sheet3"));
+    }
+
+    void newProject_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("sync");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QStringList>("files");
+        const QString question = "Project Fabrin|There may be files of another project in the directory.\n"
+                                 "They will be deleted.\n\nContinue?";
+        QTest::newRow("synchronised") << "none" << true << int(QMessageBox::NoButton) << QStringList() << true
+                                      << QStringList{"N.kbo", "N.kpr", "N.ksc"};
+        QTest::newRow("independent") << "none" << false << int(QMessageBox::NoButton) << QStringList() << true
+                                     << QStringList{"N.kbo", "N.kpr"};
+        QTest::newRow("existing folder, No") << "folder" << true << int(QMessageBox::No) << QStringList{question}
+                                             << false << QStringList{"old.txt"};
+        QTest::newRow("entry is a file, Yes")
+            << "file" << true << int(QMessageBox::Yes)
+            << QStringList{question, "Project Fabrin|The project \"N\" was not saved:"} << false << QStringList();
+        QTest::newRow("folder cannot be created")
+            << "locked" << true << int(QMessageBox::NoButton)
+            << QStringList{"Project Fabrin|The directory cannot be created."} << false << QStringList();
+    }
+
+    // The boxes are compared by their start: a failed save names the system's reason after it.
+    void newProject()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, sync);
+        QFETCH(int, answer);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, listed);
+        QFETCH(QStringList, files);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("F");
+        QVERIFY(QDir().mkpath(folder));
+        const QString entryPath = folder + "/N";
+        if (entry == "folder") {
+            QVERIFY(QDir().mkpath(entryPath));
+            QVERIFY(WriteAll(entryPath + "/old.txt", "old"));
+        } else if (entry == "file") {
+            QVERIFY(WriteAll(entryPath, "a file"));
+        }
+        std::unique_ptr<TReadOnlyFile> locked;
+        if (entry == "locked") {
+            locked.reset(new TReadOnlyFile(folder));
+            if (!locked->IsSet())
+                QSKIP("this system lets every folder be written");
+        }
+
+        TProjectFabrin window;
+        {
+            TBoxAnswerer answerer{QMessageBox::StandardButton(answer)};
+            answerer.handlers << NewProjectAnswer(folder, "N", sync);
+            window.slotNew();
+            QCOMPARE(answerer.dialogs.size(), 1);
+            QCOMPARE(answerer.boxes.size(), boxes.size());
+            for (int i = 0; i < boxes.size(); ++i)
+                QVERIFY2(answerer.boxes.at(i).startsWith(boxes.at(i)), qPrintable(answerer.boxes.at(i)));
+        }
+        locked.reset();
+        QCOMPARE(window.projects.size(), listed ? 1 : 0);
+        QCOMPARE(window.navigator->topLevelItemCount(), listed ? 1 : 0);
+        if (entry == "file")
+            QCOMPARE(ReadAll(entryPath), QByteArray("a file"));
+        else
+            QCOMPARE(QDir(entryPath).entryList(QDir::Files, QDir::Name), files);
+        if (!listed)
+            return;
+
+        const QString path = entryPath + "/N.kpr";
+        QCOMPARE(window.projects.first()->FilePath(), path);
+        TProject reread(path);
+        QVERIFY(!reread.LoadFailed());
+        QCOMPARE(reread.sync, quint32(sync ? 1 : 0));
+        QVERIFY(reread.board);
+        QCOMPARE(reread.board->treeItem.text(0), QStringLiteral("PCB"));
+        if (!sync) {
+            QVERIFY(!reread.schematic || reread.schematic->pages.isEmpty());
+            return;
+        }
+        QVERIFY(reread.schematic);
+        QCOMPARE(reread.schematic->pages.size(), 1);
+        TSchPage* page = reread.schematic->pages.first();
+        QCOMPARE(page->treeItem.text(0), QStringLiteral("Page 1"));
+        QCOMPARE(qRound(page->rect.width() / TXmlFunc::sceneUnitsPerMm), 297);
+        QCOMPARE(qRound(qAbs(page->rect.height()) / TXmlFunc::sceneUnitsPerMm), 210);
+    }
+
+    void sheetsAndBoardQuestions()
+    {
+        QTemporaryDir dir;
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        TProject* amp = window.OpenProject(MakeProjectFile(dir, "amp"));
+        QVERIFY(amp);
+        const QString path = amp->FilePath();
+        QVERIFY(ShowActive(window));
+        {
+            TBoxAnswerer answerer(QMessageBox::No);
+            answerer.handlers << TypeAnswer(QString()) << TypeAnswer(QString());
+            window.slotAddSchPage(path);
+            window.slotRenameSchPage(path, "Sheet1");
+            window.slotDeleteSchPage(path, "Sheet1");
+            window.slotDeleteBoard(path, "PCB");
+            QCOMPARE(answerer.boxes,
+                     (QStringList{"Project Fabrin|Invalid name", "Project Fabrin|Empty name!",
+                                  "Project Fabrin|Delete schematic page?", "Project Fabrin|Delete PCB?"}));
+        }
+        QVERIFY(amp->SchPage("Sheet1") && amp->board);
+        QVERIFY(!window.treeChanged.contains(amp));
+
+        // With the schematic editor open, its sheets are neither added nor deleted.
+        window.slotOpenSchPage(path, "Sheet1");
+        QVERIFY(amp->editorSchematic);
+        {
+            TBoxAnswerer answerer(QMessageBox::Yes);
+            window.slotAddSchPage(path);
+            window.slotDeleteSchPage(path, "Sheet2");
+            QCOMPARE(answerer.boxes, (QStringList{"Project Fabrin|Before adding a page, please close the Schematic Editor.",
+                                                  "Project Fabrin|Close schematic before deleting the page."}));
+            QVERIFY(answerer.dialogs.isEmpty());
+        }
+        QVERIFY(CloseTabs(window));
+        QVERIFY(!amp->editorSchematic);
+
+        // Notes of the project, a sheet and the board are written with the project.
+        {
+            TBoxAnswerer answerer;
+            answerer.handlers << NotesAnswer("project notes") << NotesAnswer("sheet notes") << NotesAnswer("board notes");
+            window.slotProjectInfo(path);
+            window.slotNotesSchPage(path, "Sheet2");
+            window.slotNotesBoard(path, "PCB");
+            QVERIFY(answerer.boxes.isEmpty());
+        }
+        {
+            TProject reread(path);
+            QCOMPARE(reread.description, QStringLiteral("project notes"));
+            QCOMPARE(reread.SchPage("Sheet2")->description, QStringLiteral("sheet notes"));
+            QCOMPARE(reread.board->description, QStringLiteral("board notes"));
+        }
+
+        // Deleting every sheet removes the schematic node; the board then opens alone, and
+        // deleting it closes its editor first.
+        {
+            TBoxAnswerer answerer(QMessageBox::Yes);
+            window.slotDeleteSchPage(path, "Sheet1");
+            QCOMPARE(amp->treeItem.childCount(), 2);
+            window.slotDeleteSchPage(path, "Sheet2");
+            QVERIFY(!amp->schematic);
+            QCOMPARE(amp->treeItem.childCount(), 1);
+            window.slotOpenBoard(path, "PCB");
+            QCOMPARE(Tabs(window).size(), 1);
+            auto* board = TabEditor<TBoardEditor>(window);
+            QVERIFY(board);
+            QVERIFY(amp->board->open);
+            board->hasChanges = false;
+            window.slotDeleteBoard(path, "PCB");
+            QCOMPARE(answerer.boxes, (QStringList{"Project Fabrin|Delete schematic page?", "Project Fabrin|Delete schematic page?",
+                                                  "Project Fabrin|Delete PCB?"}));
+        }
+        QVERIFY(Tabs(window).isEmpty());
+        QVERIFY(!window.activeSubWindow);
+        QVERIFY(!amp->board);
+        QCOMPARE(amp->treeItem.childCount(), 0);
+        QVERIFY(window.treeChanged.contains(amp));
+        window.slotAddBoard(path);
+        QVERIFY(amp->board);
+        // The deleted schematic's file is kept aside, so that it does not come back.
+        const QByteArray schematicBytes = ReadAll(dir.filePath("amp/amp.ksc"));
+        QVERIFY(window.SaveProject(amp));
+        QVERIFY(!QFile::exists(dir.filePath("amp/amp.ksc")));
+        QCOMPARE(ReadAll(dir.filePath("amp/amp.kscbin")), schematicBytes);
+        TProject reread(path);
+        QVERIFY(!reread.LoadFailed());
+        QVERIFY(!reread.schematic);
+        QVERIFY(reread.board);
+    }
+
+    void unsavedChangesQuestions()
+    {
+        QTemporaryDir dir;
+        TBoxAnswerer answerer;
+        {
+            TProjectFabrin window;
+            window.SetLibModel(nullptr);
+            TProject* psu = window.OpenProject(MakeProjectFile(dir, "psu"));
+            // A project without changes closes without a question.
+            window.slotCloseProject(psu->FilePath());
+            QVERIFY(window.projects.isEmpty());
+            QVERIFY(answerer.boxes.isEmpty() && answerer.dialogs.isEmpty());
+
+            TProject* amp = window.OpenProject(MakeProjectFile(dir, "amp"));
+            QVERIFY(ShowActive(window));
+            window.slotOpenSchPage(amp->FilePath(), "Sheet1");
+            QCOMPARE(Tabs(window).size(), 2);
+            auto* schematic = TabEditor<TSchematicEditor>(window);
+            schematic->AddUndoCmd(new TCmdTestTextSize(ProjectFixture::Title(schematic->CurrentPage()->items), 90));
+            QVERIFY(schematic->hasChanges);
+            const QByteArray before = ReadAll(dir.filePath("amp/amp.ksc"));
+
+            // Cancel keeps the window, and Quit, every project and editor.
+            answerer.handlers << UnsavedAnswer(QMessageBox::Cancel) << UnsavedAnswer(QMessageBox::Cancel);
+            QVERIFY(!window.close());
+            QVERIFY(window.isVisible());
+            window.slotQuit();
+            QCOMPARE(answerer.dialogs.size(), 2);
+            QCOMPARE(window.projects.size(), 1);
+            QCOMPARE(Tabs(window).size(), 2);
+            QVERIFY(schematic->hasChanges);
+
+            // No clears the changes and closes without writing; the window's end asks nothing more.
+            answerer.handlers << UnsavedAnswer(QMessageBox::No);
+            QVERIFY(window.close());
+            QCOMPARE(answerer.dialogs.size(), 3);
+            for (TProjectEditor* editor : window.ProjectEditors(nullptr))
+                QVERIFY(!editor->hasChanges);
+            QCOMPARE(ReadAll(dir.filePath("amp/amp.ksc")), before);
+        }
+        QCOMPARE(answerer.dialogs.size(), 3);
+        QVERIFY(answerer.boxes.isEmpty());
+    }
+
+    void failedWritesAreToldAndNeverSaved()
+    {
+        QTemporaryDir dir;
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        TProject* amp = window.OpenProject(MakeProjectFile(dir, "amp"));
+        QVERIFY(ShowActive(window));
+        window.slotOpenSchPage(amp->FilePath(), "Sheet1");
+        auto* schematic = TabEditor<TSchematicEditor>(window);
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+        schematic->AddUndoCmd(new TCmdTestTextSize(ProjectFixture::Title(schematic->CurrentPage()->items), 90));
+        const QMap<QString, QByteArray> before = Files(dir.filePath("amp"));
+        TReadOnlyFile locked(dir.filePath("amp"));
+        if (!locked.IsSet())
+            QSKIP("this system lets every file be written");
+        const QString failed = "Project Fabrin|The project \"amp\" was not saved:";
+        {
+            TBoxAnswerer answerer(QMessageBox::Yes);
+            answerer.handlers << NotesAnswer("notes");
+            window.statusBar()->clearMessage();
+            window.slotSave();
+            window.slotProjectInfo(amp->FilePath());
+            window.slotCloseProject(amp->FilePath());
+            QCOMPARE(answerer.boxes.size(), 4);
+            QVERIFY2(answerer.boxes.at(0).startsWith(failed), qPrintable(answerer.boxes.at(0)));
+            QVERIFY2(answerer.boxes.at(1).startsWith(failed), qPrintable(answerer.boxes.at(1)));
+            QCOMPARE(answerer.boxes.at(2), QStringLiteral("Project Fabrin|Project has changed \n Do you want to save the changes?\n\namp"));
+            QVERIFY2(answerer.boxes.at(3).startsWith(failed), qPrintable(answerer.boxes.at(3)));
+        }
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+        // The project, its editors and their changes stay.
+        QCOMPARE(window.projects.size(), 1);
+        QCOMPARE(Tabs(window).size(), 2);
+        QVERIFY(schematic->hasChanges);
+        QCOMPARE(Files(dir.filePath("amp")), before);
+        QVERIFY(CloseTabs(window));
+    }
+
+    void autosaveWithoutProjectsOnlyShowsItsMessage()
+    {
+        TProjectFabrin window;
+        QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
+        window.slotAutoSaveTimeout();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Autosave..."));
+        QVERIFY(messages.at(1).at(0).toString().isEmpty());
+    }
+
+    void autosaveDialogSetsTheTimer_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("off") << false << QString() << 0;
+        QTest::newRow("ten minutes") << true << "10" << 10;
+    }
+
+    void autosaveDialogSetsTheTimer()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(QString, choice);
+        QFETCH(int, stored);
+        TSettings::SaveProjectsAutoSave(enabled ? 0 : 3);
+        TProjectFabrin window;
+        QCOMPARE(window.autoSaveTimer->isActive(), !enabled);
+        TBoxAnswerer answerer;
+        answerer.handlers << [enabled, choice](QDialog* dialog) {
+            auto* autoSave = qobject_cast<TDlgAutoSave*>(dialog);
+            QVERIFY(autoSave);
+            autoSave->enable->setChecked(enabled);
+            if (enabled)
+                autoSave->combo->setCurrentIndex(autoSave->combo->findText(choice));
+            dialog->accept();
+        };
+        window.slotDlgAutoSave();
+        QCOMPARE(answerer.dialogs.size(), 1);
+        QCOMPARE(TSettings::LoadProjectsAutoSave(), stored);
+        QCOMPARE(window.autoSaveTimer->isActive(), enabled);
+        if (enabled)
+            QCOMPARE(window.autoSaveTimer->interval(), stored * 60000);
+        // A rejected dialog changes nothing.
+        window.slotDlgAutoSave();
+        QCOMPARE(TSettings::LoadProjectsAutoSave(), stored);
+        QCOMPARE(window.autoSaveTimer->isActive(), enabled);
+    }
+
+    void editorsOpenAloneWithoutAPartner()
+    {
+        QTemporaryDir dir;
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        TProject* amp = window.OpenProject(MakeProjectFile(dir, "amp", false));
+        TProject* psu = window.OpenProject(MakeProjectFile(dir, "psu"));
+        QVERIFY(amp && psu);
+        QVERIFY(ShowActive(window));
+        // Synchronised without a board: the schematic editor alone, with the opening told meanwhile.
+        QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
+        window.slotOpenSchPage(amp->FilePath(), "Sheet1");
+        QCOMPARE(Tabs(window).size(), 1);
+        QVERIFY(TabEditor<TSchematicEditor>(window));
+        QVERIFY(messages.size() >= 2);
+        QCOMPARE(messages.first().first().toString(), QStringLiteral("Opening of the schematic \"amp\""));
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+        QVERIFY(CloseTabs(window));
+
+        // An independent project's board opens alone.
+        psu->sync = 0;
+        window.slotOpenBoard(psu->FilePath(), "PCB");
+        QCOMPARE(Tabs(window).size(), 1);
+        QVERIFY(TabEditor<TBoardEditor>(window));
+        QVERIFY(!psu->editorSchematic);
+        QVERIFY(CloseTabs(window));
     }
 
     void synchronisedEditorsOpenPairedAndCloseTogether()

@@ -326,4 +326,50 @@ default directory for new projects</source>
         <translation> мм</translation>
     </message>
 </context>
+<context>
+    <name>TDlgImportProject</name>
+    <message>
+        <source>Import project</source>
+        <translation>Импорт проекта</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Schematic:</source>
+        <translation>Схема:</translation>
+    </message>
+    <message>
+        <source>PCB:</source>
+        <translation>Плата:</translation>
+    </message>
+    <message>
+        <source>Open the project after import</source>
+        <translation>Открыть проект после импорта</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Импорт...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+</context>
+<context>
+    <name>TProject</name>
+    <message>
+        <source>The file "%1" of a deleted document cannot be renamed to "%2".</source>
+        <translation>Файл &quot;%1&quot; удалённого документа не удаётся переименовать в &quot;%2&quot;.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,84 @@
+// Shared by the start-up tests of the working programs: a program of the build started offscreen
+// with a throw-away home and its start-up probe, and an install root of its own with no fonts.
+#pragma once
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace ProgramRun {
+
+// The build tree is the install root of the tests as of the programs.
+inline QString BuildRoot()
+{
+    return QDir(QCoreApplication::applicationDirPath() + "/..").canonicalPath();
+}
+
+// The settings file of the programs under that home.
+inline QString SettingsFile(const QString& home)
+{
+    return home + "/.config/Selvane LLC/Selvane VEVA.conf";
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString errors;
+};
+
+// Runs the program to its end (at most two minutes, then it is killed and the run stays a crash).
+inline Run Start(const QString& program, const QString& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("SELVANE_STARTUP_PROBE", "1");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, QStringList());
+    Run run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.status = process.exitStatus();
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// Runs a copy of the program `name` in an install root of its own whose fonts folder is empty
+// (copied, since a program finds its folder from its real path). It must only warn, titled with
+// the suite's name, show no window and end with code 0; the run is given for more checks.
+inline Run StartWithoutFonts(const QString& name)
+{
+    QTemporaryDir root;
+    QTemporaryDir home;
+    const QString program = root.path() + "/bin/" + name;
+    [&] {
+        QVERIFY(QDir(root.path()).mkpath("bin") && QDir(root.path()).mkpath("Fonts"));
+        QVERIFY(QFile::copy(BuildRoot() + "/bin/" + name, program));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::link(BuildRoot() + "/lib", root.path() + "/lib"));
+    }();
+    if (QTest::currentTestFailed())
+        return Run();
+    const Run run = Start(program, home.path());
+    [&] {
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.errors.contains("probe box: Selvane VEVA | Fonts no found. Exit.\n"), qPrintable(run.errors));
+        QVERIFY2(!run.errors.contains("probe window"), qPrintable(run.errors));
+    }();
+    return run;
+}
+
+} // namespace ProgramRun
