@@ -135,4 +135,14 @@ menu 4
 xdotool key Down Down Down Right Down Return
 sleep 1
 shot project-russian
+
+# Texts shown already keep their language until the next start, the calculators built with the
+# window among them: start the program again in Russian before opening them.
+kill "$(xdotool getwindowpid "$main")"
+sleep 2
+settings RU
+projectFabrin &
+pids+=($!)
+main=$(window "Project Fabrin 1.7.6")
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 calculators ru
