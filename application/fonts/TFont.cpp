@@ -2,6 +2,7 @@
 
 #include "application/TApplication.h"
 #include "application/fonts/TCharSet.h"
+#include "application/fonts/TFontSize.h"
 
 #include <QFontMetricsF>
 #include <QStringList>
@@ -12,8 +13,6 @@ namespace {
 
 const QString defaultFont = QStringLiteral("Vector, GOST Type B, 12");
 const int defaultPixelSize = 20;
-// A point is 0.3528 mm and a millimetre 11.811023622047244 scene units.
-const double pointsPerPixel = 4.166929133858268;
 
 } // namespace
 
@@ -45,7 +44,7 @@ void TFont::fromString(const QString& text)
         bool ok = false;
         const int points = parts[2].toInt(&ok);
         if (ok && points > 0) {
-            const int pixels = int(points * 0.3528 * 11.811023622047244);
+            const int pixels = TFontSize::PixelsFromPoints(points);
             if (pixels > 0)
                 font.setPixelSize(pixels);
         }
@@ -64,7 +63,7 @@ QString TFont::toString() const
 {
     QString text = vector ? QStringLiteral("Vector") : QStringLiteral("TrueType");
     text += QStringLiteral(", ") + font.family();
-    text += QStringLiteral(", ") + QString::number(qint64(std::round(font.pixelSize() / pointsPerPixel)));
+    text += QStringLiteral(", ") + QString::number(TFontSize::PointsFromPixels(font.pixelSize()));
     if (font.weight() > 57)
         text += QStringLiteral(", bold");
     if (font.style() != QFont::StyleNormal)

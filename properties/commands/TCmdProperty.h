@@ -13,11 +13,14 @@
 #include <initializer_list>
 
 // Cmd derives from TCmdProperty<Cmd, ...> and provides
-//   Value Read(Item*) const;                  (may be static)
+//   Old Read(Item*) const;                    (may be static)
 //   void Apply(Item*, Value const&);          (may be static)
+//   void Apply(Item*, Old const&);            (only when Old is another type)
+// Old is the value as recorded for undo; a command whose new value is coarser than what the items
+// hold (whole degrees, whole points) records the items' own values there, so undo gives them back.
 // Its constructor stores its own members first, then takes the items with TakeAll, TakeTopLevel
 // or TakeIf, so that Read may use them. Building a command changes no item.
-template <class Cmd, class Item, class Value, int MergeId = TCmdMerge::NoId>
+template <class Cmd, class Item, class Value, int MergeId = TCmdMerge::NoId, class Old = Value>
 class TCmdProperty : public TUndoCommand
 {
 public:
@@ -55,7 +58,7 @@ public:
     }
 
     QList<Item*> items;
-    QList<Value> oldValues; // parallel to items
+    QList<Old> oldValues; // parallel to items
     Value value;
 
 protected:

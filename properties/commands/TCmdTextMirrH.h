@@ -1,0 +1,16 @@
+// Mirrors texts horizontally or takes the mirror off.
+#pragma once
+
+#include "graphics/primitives/TGraphicsTextItem.h"
+#include "properties/PropertiesExport.h"
+#include "properties/commands/TCmdProperty.h"
+
+class PROPERTIES_EXPORT TCmdTextMirrH : public TCmdProperty<TCmdTextMirrH, TGraphicsTextItem, bool>
+{
+public:
+    // Tags are texts too.
+    TCmdTextMirrH(QList<TGraphicsTextItem*> const& texts, bool mirrored);
+
+    static bool Read(TGraphicsTextItem* text);
+    static void Apply(TGraphicsTextItem* text, bool mirrored);
+};
