@@ -1,6 +1,7 @@
 #include "properties/panel/TPropertySetForPart.h"
 
 #include "graphics/schematic/TGraphicsPartItem.h"
+#include "properties/commands/TCmdLinkedTextLock.h"
 #include "properties/panel/DropUnshownRow.h"
 #include "properties/panel/TLineEdit.h"
 #include "properties/panel/TPropertyCheck2.h"
@@ -74,10 +75,29 @@ TPropertySetForPart::TPropertySetForPart(QList<TGraphicsItem*> items)
 
 void TPropertySetForPart::SetLockRefDes(bool en)
 {
-    Apply(parts, [en](TGraphicsPartItem* part) { part->SetRefDesLocked(en); }, [] { return nullptr; });
+    Lock(TCmdLinkedTextLock::RefDes, en);
 }
 
 void TPropertySetForPart::SetLockValue(bool en)
 {
-    Apply(parts, [en](TGraphicsPartItem* part) { part->SetValueLocked(en); }, [] { return nullptr; });
+    Lock(TCmdLinkedTextLock::Value, en);
+}
+
+void TPropertySetForPart::Lock(int text, bool en)
+{
+    const auto which = TCmdLinkedTextLock::Text(text);
+    QList<TGraphicsPackageItem*> packages;
+    for (TGraphicsPartItem* part : parts)
+        packages.append(part);
+    // A lock is kept twice, in the part and on its linked text; the command keeps both together
+    // so that undo gives each back.
+    Apply(
+        packages,
+        [which, en](TGraphicsPackageItem* part) {
+            if (which == TCmdLinkedTextLock::RefDes)
+                part->SetRefDesLocked(en);
+            else
+                part->SetValueLocked(en);
+        },
+        [&packages, which, en] { return new TCmdLinkedTextLock(packages, which, en); });
 }

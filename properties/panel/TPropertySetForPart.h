@@ -25,4 +25,9 @@ public:
 public slots:
     void SetLockRefDes(bool en);
     void SetLockValue(bool en);
+
+private:
+    // `text` is a TCmdLinkedTextLock::Text; floating parts are locked directly, placed ones by a
+    // command the editor runs.
+    void Lock(int text, bool en);
 };

@@ -1,5 +1,5 @@
 // Shared by the property-set tests: the commands a set emits, caught with a QSignalSpy and freed
-// with the catcher, since no editor takes them; the captions and states of a set's rows.
+// with the catcher, since no editor takes them; the captions of a set's rows; item states to compare.
 #pragma once
 
 #include "application/TUndoCommand.h"
@@ -40,4 +40,14 @@ inline QStringList RowCaptions(TPropertySet const& set)
         captions << caption;
     }
     return captions;
+}
+
+// The state of each item as the test's own `state` function tells it, to compare before and after.
+template <class State>
+QStringList StatesOf(QList<TGraphicsItem*> const& items, State state)
+{
+    QStringList states;
+    for (TGraphicsItem* item : items)
+        states << state(item);
+    return states;
 }

@@ -210,4 +210,63 @@
         <translation>Размер:</translation>
     </message>
 </context>
+<context>
+    <name>TPropertySetForText</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Font Type:</source>
+        <translation>Тип шрифта:</translation>
+    </message>
+    <message>
+        <source>Font Name:</source>
+        <translation>Шрифт:</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Размер шрифта:</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Выравнивание:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Угол:</translation>
+    </message>
+    <message>
+        <source>Mirror:</source>
+        <translation>Отражение:</translation>
+    </message>
+    <message>
+        <source>Hor.</source>
+        <translation>Гор.</translation>
+    </message>
+    <message>
+        <source>Ver.</source>
+        <translation>Верт.</translation>
+    </message>
+    <message>
+        <source>Bold:</source>
+        <translation>Жирный:</translation>
+    </message>
+    <message>
+        <source>Italic:</source>
+        <translation>Курсив:</translation>
+    </message>
+    <message>
+        <source>Layer:</source>
+        <translation>Слой:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>Line width:</source>
+        <translation>Толщина линии:</translation>
+    </message>
+</context>
 </TS>

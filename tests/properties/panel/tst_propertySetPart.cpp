@@ -2,6 +2,7 @@
 #include "application/fonts/TFont.h"
 #include "graphics/primitives/TGraphicsLinkedTextItem.h"
 #include "graphics/schematic/TGraphicsPartItem.h"
+#include "properties/commands/TCmdLinkedTextLock.h"
 #include "properties/panel/TLineEdit.h"
 #include "properties/panel/TPropertyCheck2.h"
 #include "properties/panel/TPropertyIntSpin.h"
@@ -111,32 +112,85 @@ private slots:
         QVERIFY(!set.lockRow->IsChecked2());
     }
 
-    void floatingLocks_data()
+    void locks_data()
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<bool>("checked");
-        QTest::addColumn<QString>("locks");
-        QTest::addRow("lock refdes") << 1 << true << "11 00";
-        QTest::addRow("lock value") << 2 << true << "00 11";
+        QTest::addColumn<QString>("before"); // field and text flag of RefDes, then of Value
+        QTest::addColumn<QString>("after");
+        QTest::addRow("lock refdes") << 1 << true << "00 00" << "11 00";
+        QTest::addRow("lock value") << 2 << true << "00 00" << "00 11";
+        QTest::addRow("unlock refdes") << 1 << false << "11 11" << "00 11";
+        // A field and a flag that disagree come back as they were.
+        QTest::addRow("unlock value held twice apart") << 2 << false << "10 11" << "10 00";
     }
-    void floatingLocks()
+    void locks()
     {
         QFETCH(int, box);
         QFETCH(bool, checked);
-        QFETCH(QString, locks);
-        Items items;
-        items.list << NewPart("U1", "", "", 0) << NewPart("U2", "", "", 0);
-        for (TGraphicsItem* item : items.list)
-            item->SetTFlag(TGraphicsItem::FlagTemp, true);
-        TPropertySetForPart set(items.list);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        auto prepare = [&before](Items& items, bool floating) {
+            items.list << NewPart("U1", "", "", 0) << NewPart("U2", "", "", 0);
+            for (TGraphicsItem* item : items.list) {
+                auto* part = static_cast<TGraphicsPartItem*>(item);
+                part->refDesLocked = before.at(0) == '1';
+                part->refDesText->SetTFlag(TGraphicsItem::FlagLocked, before.at(1) == '1');
+                part->valueLocked = before.at(3) == '1';
+                part->valueText->SetTFlag(TGraphicsItem::FlagLocked, before.at(4) == '1');
+                item->SetTFlag(TGraphicsItem::FlagTemp, floating);
+            }
+        };
+        auto states = [](Items const& items) {
+            QStringList states;
+            for (TGraphicsItem* item : items.list)
+                states << Locks(static_cast<TGraphicsPartItem*>(item));
+            return states;
+        };
+        auto click = [box, checked](TPropertySetForPart& set) {
+            // Start from the other state, so that the box changes whatever it showed.
+            const QSignalBlocker blocker(set.lockRow);
+            if (box == 1)
+                set.lockRow->SetChecked1(!checked);
+            else
+                set.lockRow->SetChecked2(!checked);
+        };
+        auto tick = [box, checked](TPropertySetForPart& set) {
+            if (box == 1)
+                set.lockRow->SetChecked1(checked);
+            else
+                set.lockRow->SetChecked2(checked);
+        };
+
+        // Placed parts: one command that undo takes back exactly, field and flag alike.
+        Items placed;
+        prepare(placed, false);
+        TPropertySetForPart set(placed.list);
+        click(set);
         EmittedCommands emitted(&set);
-        if (box == 1)
-            set.lockRow->SetChecked1(checked);
-        else
-            set.lockRow->SetChecked2(checked);
-        QCOMPARE(emitted.Count(), 0);
-        for (TGraphicsItem* item : items.list)
-            QCOMPARE(Locks(static_cast<TGraphicsPartItem*>(item)), locks);
+        tick(set);
+        QCOMPARE(emitted.Count(), 1);
+        auto* lock = dynamic_cast<TCmdLinkedTextLock*>(emitted.At(0));
+        QVERIFY(lock);
+        QCOMPARE(lock->text, box == 1 ? TCmdLinkedTextLock::RefDes : TCmdLinkedTextLock::Value);
+        QCOMPARE(lock->value, checked);
+        QCOMPARE(states(placed), (QStringList{before, before}));
+        lock->redo();
+        QCOMPARE(states(placed), (QStringList{after, after}));
+        lock->undo();
+        QCOMPARE(states(placed), (QStringList{before, before}));
+        lock->redo();
+        QCOMPARE(states(placed), (QStringList{after, after}));
+
+        // Floating parts: changed at once, nothing emitted.
+        Items floating;
+        prepare(floating, true);
+        TPropertySetForPart direct(floating.list);
+        click(direct);
+        EmittedCommands none(&direct);
+        tick(direct);
+        QCOMPARE(none.Count(), 0);
+        QCOMPARE(states(floating), (QStringList{after, after}));
     }
 };
 

@@ -109,10 +109,7 @@ QString State(TGraphicsItem* item)
 
 QStringList States(Items const& items)
 {
-    QStringList states;
-    for (TGraphicsItem* item : items.list)
-        states << State(item);
-    return states;
+    return StatesOf(items.list, State);
 }
 
 // A command of the primitive family as its class and value in millimetres where it has one.
