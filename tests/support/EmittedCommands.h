@@ -1,11 +1,14 @@
-// Shared by the tests of the property sets: watches a set's sigCmd with a signal spy and owns
-// every command the set emits, as the editor that receives them would.
+// Shared by the property-set tests: the commands a set emits, caught with a QSignalSpy and freed
+// with the catcher, since no editor takes them; the captions of a set's rows; item states to compare.
 #pragma once
 
 #include "application/TUndoCommand.h"
+#include "properties/panel/TAbstractProperty.h"
 #include "properties/panel/TPropertySet.h"
 
 #include <QSignalSpy>
+#include <QStringList>
+#include <QWidget>
 
 #include <memory>
 #include <vector>
@@ -19,15 +22,24 @@ public:
         : spy((qRegisterMetaType<TUndoCommand*>(), set), &TPropertySet::sigCmd)
     {
     }
+    ~EmittedCommands()
+    {
+        for (int i = 0; i < spy.count(); ++i)
+            delete At(i);
+    }
+
+    // The commands caught and not taken yet.
+    int Count() const { return spy.count(); }
+    TUndoCommand* At(int i) const { return spy.at(i).at(0).value<TUndoCommand*>(); }
+    TUndoCommand* Last() const { return spy.isEmpty() ? nullptr : At(spy.count() - 1); }
 
     // The commands emitted since the last call, in their order; they stay owned here.
     std::vector<TUndoCommand*> Take()
     {
         std::vector<TUndoCommand*> taken;
-        for (QList<QVariant> const& args : qAsConst(spy)) {
-            auto* command = args.at(0).value<TUndoCommand*>();
-            owned.emplace_back(command);
-            taken.push_back(command);
+        for (int i = 0; i < spy.count(); ++i) {
+            owned.emplace_back(At(i));
+            taken.push_back(At(i));
         }
         spy.clear();
         return taken;
@@ -46,3 +58,26 @@ public:
 private:
     std::vector<std::unique_ptr<TUndoCommand>> owned;
 };
+
+// The captions of the rows a set shows, in order; a disabled row's caption is marked "(off)".
+inline QStringList RowCaptions(TPropertySet const& set)
+{
+    QStringList captions;
+    for (TAbstractProperty* row : set.rows) {
+        QString caption = row->item.text(1);
+        if (row->editor && !row->editor->isEnabled())
+            caption += QStringLiteral(" (off)");
+        captions << caption;
+    }
+    return captions;
+}
+
+// The state of each item as the test's own `state` function tells it, to compare before and after.
+template <class State>
+QStringList StatesOf(QList<TGraphicsItem*> const& items, State state)
+{
+    QStringList states;
+    for (TGraphicsItem* item : items)
+        states << state(item);
+    return states;
+}
