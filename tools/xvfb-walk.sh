@@ -107,11 +107,12 @@ menu() {
   sleep 0.5
 }
 
-# The calculators of the Utilities menu (after File, Edit and View), each shown and closed again.
+# The calculators of the Utilities menu, each shown and closed again; the menu comes after File,
+# View and, while an editor is open, Edit: the second argument says how many menus precede it.
 calculators() {
-  local lang=$1 k
+  local lang=$1 before=$2 k
   for k in 1 2 3 4; do
-    menu 3
+    menu "$before"
     for _ in $(seq $((k - 1))); do xdotool key Down; done
     xdotool key Return
     shot "calculator-$k-$lang"
@@ -128,7 +129,7 @@ close_dialogs() {
   done
   sleep 0.5
 }
-calculators en
+calculators en 3
 
 # Settings > Language > Russian.
 menu 4
@@ -145,4 +146,5 @@ projectFabrin &
 pids+=($!)
 main=$(window "Project Fabrin 1.7.6")
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-calculators ru
+# No editor is open after the new start, so the menu bar has no Edit menu.
+calculators ru 2
