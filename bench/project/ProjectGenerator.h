@@ -156,4 +156,15 @@ inline void FillProject(TProject& project, int sheets, int parts, int components
     }
 }
 
+// Writes a new project of that size at `path` (".kpr", with its ".ksc"); false when a file could
+// not be written.
+inline bool WriteProject(QString const& path, int sheets, int parts, int components, quint32 seed)
+{
+    TProject project(path);
+    if (project.LoadFailed())
+        return false;
+    FillProject(project, sheets, parts, components, seed);
+    return project.SaveProject(true, false);
+}
+
 } // namespace ProjectGenerator
