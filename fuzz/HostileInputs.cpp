@@ -13,6 +13,8 @@ namespace {
 // part of a small seed, few enough to replay in seconds.
 constexpr int maxPlaces = 48;
 constexpr int nestingDepth = 100000;
+constexpr int largePlaces = 8;
+constexpr int hugeLine = 24 * 1024 * 1024;
 
 QList<int> Places(int size, int count)
 {
@@ -49,7 +51,42 @@ int MiddleLine(QByteArray const& seed)
     return newline < 0 ? seed.size() / 2 : newline + 1;
 }
 
+// The start of the line at or after `at`.
+int LineStart(QByteArray const& seed, int at)
+{
+    const int newline = seed.indexOf('\n', at);
+    return newline < 0 ? seed.size() : newline + 1;
+}
+
+// One line of tens of megabytes inside an attribute value, as a reader meets it in a file cut
+// and joined by a faulty tool.
+QByteArray WithHugeLine(QByteArray const& seed)
+{
+    QByteArray line("<text value=\"");
+    line += QByteArray(hugeLine, 'x');
+    line += "\"/>\n";
+    return QByteArray(seed).insert(MiddleLine(seed), line);
+}
+
 } // namespace
+
+void HostileInputs::ForEachInLarge(QByteArray const& seed, std::function<void(QString const&, QByteArray const&)> const& use)
+{
+    for (int at : Places(seed.size(), largePlaces)) {
+        const int cut = LineStart(seed, at);
+        use(QStringLiteral("cut to the line at %1").arg(cut), seed.left(cut));
+        use(QStringLiteral("cut inside the line at %1").arg(cut), seed.left(cut + 5));
+        use(QStringLiteral("NUL at %1").arg(at), Overwritten(seed, at, QByteArray(1, '\0')));
+        use(QStringLiteral("invalid UTF-8 at %1").arg(at), QByteArray(seed).insert(at, QByteArray("\xC3\x28\xFF\xFE")));
+    }
+    // The closing lines missing: the last three lines dropped one by one.
+    int end = seed.size();
+    for (int line = 0; line < 3 && end > 0; ++line) {
+        end = seed.lastIndexOf('\n', end - 2) + 1;
+        use(QStringLiteral("last %1 lines dropped").arg(line + 1), seed.left(end));
+    }
+    use(QStringLiteral("a line of %1 bytes").arg(hugeLine), WithHugeLine(seed));
+}
 
 void HostileInputs::ForEach(QByteArray const& seed, std::function<void(QString const&, QByteArray const&)> const& use)
 {
@@ -109,6 +146,7 @@ void HostileInputs::ForEach(QByteArray const& seed, std::function<void(QString c
         use(QStringLiteral("%1 nested closed").arg(QString::fromLatin1(nest.first)),
             QByteArray(seed).insert(middle, open + nest.second.repeated(nestingDepth)));
     }
+    use(QStringLiteral("a line of %1 bytes").arg(hugeLine), WithHugeLine(seed));
     // A long run of one line of the seed, as a huge count of elements written out.
     const int lineEnd = seed.indexOf('\n', middle);
     if (lineEnd > middle)

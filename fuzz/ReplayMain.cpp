@@ -1,7 +1,7 @@
 // The plain form of a fuzz target: replays the files given (folders are read through, sub-folders
 // included) and, with --hostile, the damaged copies of each. Any crash, sanitizer report or
-// finding stops it with a failure; a hang is ended by the test's time limit. Files over 64 KB are
-// replayed as they are, without damaged copies.
+// finding stops it with a failure; a hang is ended by the test's time limit. Files over 64 KB get
+// the fewer damaged copies of a large seed.
 //
 //     fuzzReplay_<target> [--hostile] path...
 
@@ -104,12 +104,15 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         SetCurrent(path, QString());
         Run(seed);
-        // Damaged copies of a large file would take long and reach nothing new.
+        const auto damaged = [&path](QString const& what, QByteArray const& bytes) {
+            SetCurrent(path, what);
+            Run(bytes);
+        };
+        // Every kind of damage at every place of a large file would take long and reach nothing new.
         if (hostile && seed.size() <= maxHostileSeed)
-            HostileInputs::ForEach(seed, [&path](QString const& what, QByteArray const& bytes) {
-                SetCurrent(path, what);
-                Run(bytes);
-            });
+            HostileInputs::ForEach(seed, damaged);
+        else if (hostile)
+            HostileInputs::ForEachInLarge(seed, damaged);
     }
     std::printf("%d inputs replayed from %d files\n", inputs, int(files.size()));
     return 0;
