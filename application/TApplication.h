@@ -5,12 +5,13 @@
 #include "application/ApplicationExport.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QStatusBar>
 #include <QStringList>
 #include <QVector>
 
 class QAction;
 class QSettings;
-class QStatusBar;
 class QTranslator;
 class TCharSet;
 
@@ -44,7 +45,8 @@ public:
     QAction* toggleEditToolbar = nullptr;
     QAction* toggleViewToolbar = nullptr;
     QAction* toggleToolsToolbar = nullptr;
-    QStatusBar* statusBar = nullptr;
+    // Guarded: the main window that owns it may go before the application object.
+    QPointer<QStatusBar> statusBar;
     QTranslator* translator = nullptr;
     // Qt's own Russian texts (file dialogs, message-box buttons), installed with ours; null in
     // English or when the system has no such catalogue.

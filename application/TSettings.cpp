@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <cmath>
+
 namespace {
 
 QString ColorsGroup()
@@ -33,6 +35,17 @@ QSettings* TSettings::Store()
         return app->settings;
     static QSettings* own = new QSettings(regOrgName, regProgName);
     return own;
+}
+
+double TSettings::LoadNetTieLength(const QString& key, double defaultMm)
+{
+    const QString path = QStringLiteral("%1/%2/%3/%4").arg(QLatin1String(regProjFabrin), QLatin1String(regSchEditor),
+                                                           QLatin1String(regTools), key);
+    bool ok = false;
+    double mm = Store()->value(path, defaultMm).toDouble(&ok);
+    if (!ok || !std::isfinite(mm))
+        mm = defaultMm;
+    return qBound(0.1, mm, 100.0) * 11.811023622047244;
 }
 
 QColor TSettings::LoadColor(Selvane::Layer layer)
@@ -84,6 +97,27 @@ int TSettings::LoadProjectsAutoSave()
 void TSettings::SaveProjectsAutoSave(int minutes)
 {
     Store()->setValue(QString(regProjFabrin) + "/Autosave", minutes);
+}
+
+QMap<QString, QString> TSettings::LoadDefaultTags()
+{
+    const QStringList pairs = Store()->value(QString(regProjFabrin) + "/DefaultTags").toStringList();
+    QMap<QString, QString> tags;
+    // A last name without its value is left out.
+    for (int i = 0; i + 1 < pairs.size(); i += 2) {
+        if (!pairs.at(i).isEmpty())
+            tags.insert(pairs.at(i), pairs.at(i + 1));
+    }
+    return tags;
+}
+
+void TSettings::SaveDefaultTags(const QMap<QString, QString>& tags)
+{
+    QStringList pairs;
+    for (auto it = tags.cbegin(); it != tags.cend(); ++it)
+        pairs << it.key() << it.value();
+    Store()->setValue(QString(regProjFabrin) + "/DefaultTags", pairs);
+    Store()->sync();
 }
 
 QStringList TSettings::LoadLibrarySession()

@@ -5,6 +5,7 @@
 #include "application/Selvane.h"
 
 #include <QColor>
+#include <QMap>
 #include <QRect>
 #include <QStringList>
 
@@ -31,8 +32,16 @@ public:
     // the board's value. The view and the colours dialog share it so that both show the same.
     static int LoadViewTransparency(Selvane::Workspace workspace);
 
+    // A net-tie length of the project program's schematic tools ("TieSize", "TieWire") in scene
+    // units: the stored millimetres, else the default, held within 0.1 to 100 mm.
+    static double LoadNetTieLength(const QString& key, double defaultMm);
+
     static int LoadProjectsAutoSave();
     static void SaveProjectsAutoSave(int minutes);
+
+    // The tags a new project takes, name to value; kept as name and value pairs.
+    static QMap<QString, QString> LoadDefaultTags();
+    static void SaveDefaultTags(const QMap<QString, QString>& tags);
 
     static QStringList LoadLibrarySession();
     static void SaveLibrarySession(const QStringList& session);

@@ -33,6 +33,25 @@ function(selvane_add_program name)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()
 
+# selvane_add_program_with_core(name LINKS ...)
+# A working program whose sources but main.cpp go into the static library <name>Core, so that the
+# tests can link the program's classes.
+function(selvane_add_program_with_core name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB_RECURSE core_sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(REMOVE_ITEM core_sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  if(NOT core_sources)
+    set(core_sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name}Core STATIC ${core_sources})
+  set_target_properties(${name}Core PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(${name}Core PUBLIC ${ARG_LINKS})
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}Core)
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+endfunction()
+
 # selvane_add_test(path/tst_name.cpp LINKS ...)
 # A Qt Test executable under CTest, run headless with a throw-away HOME and XDG_CONFIG_HOME.
 function(selvane_add_test source)

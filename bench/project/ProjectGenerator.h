@@ -1,8 +1,16 @@
 // Builds projects of realistic wired sheets for the project benchmark, the tests, the fuzz seed
 // corpora and the round-trip tool: components of 2 to 40 pins (every fifth of two parts) in the
 // library cache, and sheets of parts whose pins are joined pairwise by chained wires, with net
-// labels, junctions and ports. The same seed gives the same project.
+// labels, junctions and ports; and boards of packages whose pads are spread over nets, part of
+// which are routed by chains of traces with vias. The same seed gives the same project.
 #pragma once
+
+#include "graphics/board/TGraphicsPackageItem.h"
+#include "graphics/board/TGraphicsPadItem.h"
+#include "graphics/board/TGraphicsViaItem.h"
+#include "graphics/board/TGraphicsWireItem.h"
+#include "objects/library/TPackage.h"
+#include "objects/library/TPackageAssignation.h"
 
 #include "graphics/schematic/TGraphicsJunctionItem.h"
 #include "graphics/schematic/TGraphicsNetItem.h"
@@ -165,6 +173,136 @@ inline bool WriteProject(QString const& path, int sheets, int parts, int compone
         return false;
     FillProject(project, sheets, parts, components, seed);
     return project.SaveProject(true, false);
+}
+
+inline QString PackageName(int pads)
+{
+    return QStringLiteral("GENPKG_%1").arg(pads, 4, 10, QLatin1Char('0'));
+}
+
+// The library package of `pads` through-hole pads numbered from 1, in two rows 2.54 mm apart;
+// made once per pad count in the project's cache.
+inline TPackage* BoardPackage(TProject& project, int pads)
+{
+    const QString name = PackageName(pads);
+    if (TPackage* known = project.cacheLibrary->FindPackage(name))
+        return known;
+    auto* package = new TPackage(name);
+    project.cacheLibrary->AddPackage(package, false);
+    QList<TGraphicsItem*> items;
+    const int row = (pads + 1) / 2;
+    for (int i = 0; i < pads; ++i) {
+        auto* pad = new TGraphicsPadItem();
+        pad->SetNumber(i + 1);
+        pad->setPos((i % row) * pitch, (i / row) * 3 * pitch);
+        items << pad;
+    }
+    package->SetGraphicsItems(items);
+    return package;
+}
+
+struct BoardShape {
+    int packages = 200;
+    int minPads = 2;
+    int maxPads = 18;
+    int minNet = 2;
+    int maxNet = 400;
+    // Nets are routed in turn, every other one, until this many traces are made; -1 routes every
+    // other net whatever the count.
+    int traces = -1;
+};
+
+// The items of a board: packages of the shape's pad counts on a grid, their pads spread over
+// nets of random sizes, and every other net joined pad to pad by bent pairs of traces, a via on
+// every fifth joint. The pads of each package are handed back in `pads` too.
+inline QList<TGraphicsItem*> MakeBoardItems(TProject& project, BoardShape const& shape, quint32 seed,
+                                            QList<TGraphicsPadItem*>* pads = nullptr)
+{
+    QRandomGenerator random(seed);
+    QList<TGraphicsItem*> items;
+    QList<TGraphicsPadItem*> all;
+    for (int k = 0; k < shape.packages; ++k) {
+        const int count = shape.minPads + int(random.bounded(shape.maxPads - shape.minPads + 1));
+        TGraphicsPackageItem* package = BoardPackage(project, count)->CreatePackageItem(nullptr);
+        package->componentId = quint16(k + 1);
+        package->SetRefDes(QStringLiteral("D%1").arg(k + 1));
+        package->setPos((k % 25) * 80 * mm, (k / 25) * 30 * mm);
+        items << package;
+        all << package->PadItems(true);
+    }
+    if (pads)
+        *pads = all;
+    int made = 0;
+    int net = 0;
+    for (int first = 0; first < all.size(); ++net) {
+        const int size = qMin(all.size() - first, shape.minNet + int(random.bounded(shape.maxNet - shape.minNet + 1)));
+        const QString name = QStringLiteral("NET%1").arg(net);
+        for (int i = first; i < first + size; ++i)
+            all.at(i)->SetNet(name);
+        const bool routed = net % 2 == 0 && (shape.traces < 0 || made < shape.traces);
+        for (int i = first; routed && i + 1 < first + size; ++i) {
+            const QPointF a = all.at(i)->scenePos();
+            const QPointF b = all.at(i + 1)->scenePos();
+            const QPointF bend(b.x(), a.y());
+            auto* w1 = new TGraphicsWireItem(nullptr);
+            w1->SetPoint1(a);
+            w1->SetPoint2(bend);
+            w1->SetLayer(i % 3 == 0 ? Selvane::Bottom : Selvane::Top);
+            w1->LinkToFirst(all.at(i));
+            auto* w2 = new TGraphicsWireItem(nullptr);
+            w2->SetPoint1(bend);
+            w2->SetPoint2(b);
+            w2->SetLayer(Selvane::Layer(w1->layer));
+            w2->LinkToLast(all.at(i + 1));
+            items << w1 << w2;
+            made += 2;
+            if (i % 5 == 4) {
+                auto* via = new TGraphicsViaItem(nullptr);
+                via->setPos(bend);
+                via->SetNet(name);
+                items << via;
+                w1->LinkToLast(via);
+                w2->LinkToFirst(via);
+            } else {
+                w2->LinkToFirst(w1);
+            }
+        }
+        first += size;
+    }
+    return items;
+}
+
+// A schematic for the board to follow: `components` one-part components of 2 to 100 pins in the
+// cache, each with its package of as many pads (pin n on pad n), placed once on one sheet, every
+// pin on a wire of one of about three nets per component. Returns the sheet.
+inline TSchPage* FillSyncProject(TProject& project, int components, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    TSchPage* page = project.CreateSchPage(QStringLiteral("Sync"), QSize(1189, 841));
+    const int nets = 3 * components;
+    for (int k = 0; k < components; ++k) {
+        const int pins = 2 + int(random.bounded(99));
+        const QString name = QStringLiteral("SYNC_%1").arg(k, 5, 10, QLatin1Char('0'));
+        TComponent* component = MakeComponent(*project.cacheLibrary, name, pins, false);
+        BoardPackage(project, pins);
+        auto* assignation = new TPackageAssignation(component, PackageName(pins));
+        for (int n = 1; n <= pins; ++n)
+            assignation->ConnectPad(QString::number(n), QString::number(n));
+        component->AddPackageAssignation(assignation);
+        TGraphicsPartItem* part = component->parts.first()->CreatePartItem();
+        part->componentName = name;
+        part->componentId = quint16(k + 1);
+        part->packageName = PackageName(pins);
+        part->SetRefDes(QStringLiteral("U%1").arg(k + 1));
+        part->setPos((k % 40) * 40 * mm, (k / 40) * 300 * mm);
+        page->items << part;
+        for (TGraphicsPinItem* pin : part->PinItems()) {
+            auto* wire = Wire(pin->scenePos(), pin->scenePos() - QPointF(5 * mm, 0), page->items);
+            wire->LinkToFirst(pin);
+            wire->SetNet(QStringLiteral("S%1").arg(random.bounded(nets)));
+        }
+    }
+    return page;
 }
 
 } // namespace ProjectGenerator

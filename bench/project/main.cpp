@@ -3,13 +3,25 @@
 // writing the ".ksc", reading it back (items included) and rebuilding the linked items from the
 // lines alone, at a quarter, once and four times that size, so that the growth shows.
 // "--scale F" runs one size only, F times the default number of parts per sheet.
+// Boards: the rat lines of a board of 2,000 pads (a full update, and one net of 1,000 unrouted
+// pads), with a hash of the pairs they join; and the item lines, ".kbo" file and linked items of
+// a board of 1,000 packages and 20,000 traces, at a quarter, once and four times that size.
+// Synchronisation: a schematic of 1,000 components followed by an empty open board, at a quarter,
+// once and four times that size.
+// "--boards" runs the boards only, "--sheets" the sheets only, "--sync" the synchronisation only.
 // "--write PATH SHEETS PARTS" only writes a generated project of that size at PATH (".kpr"), for
 // the tests and the fuzz seeds.
 #include "ProjectGenerator.h"
 
 #include "application/TApplication.h"
+#include "graphics/board/TGraphicsRatLineItem.h"
+#include "graphics/primitives/TGraphicsLinkedTextItem.h"
+#include "objects/project/TBoard.h"
+#include "workspace/TWorkspace.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QGraphicsScene>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -72,6 +84,154 @@ void Measure(int sheets, int parts)
     loaded.project = nullptr;
 }
 
+// The pairs the rat lines join, each end named by its component and pad number, hashed in order.
+QString RatHash(QGraphicsScene* scene)
+{
+    QStringList pairs;
+    for (QGraphicsItem* item : scene->items()) {
+        if (item->type() != Selvane::ItemRatLine)
+            continue;
+        auto* rat = static_cast<TGraphicsRatLineItem*>(item);
+        QStringList ends;
+        for (TGraphicsItem* end : {rat->item1, rat->item2}) {
+            auto* package = static_cast<TGraphicsPackageItem*>(end->parentItem());
+            ends << QStringLiteral("%1/%2").arg(package->componentId).arg(static_cast<TGraphicsPadItem*>(end)->number);
+        }
+        ends.sort();
+        pairs << ends.join(QLatin1Char('-'));
+    }
+    pairs.sort();
+    const QByteArray digest = QCryptographicHash::hash(pairs.join(QLatin1Char(' ')).toUtf8(), QCryptographicHash::Sha1);
+    return QStringLiteral("%1 lines, %2").arg(pairs.size()).arg(QString::fromLatin1(digest.toHex().left(16)));
+}
+
+// The best of five runs, so that a first run's caches do not count.
+double Best(std::function<void()> const& run)
+{
+    double best = 0;
+    for (int i = 0; i < 5; ++i) {
+        const double t = Time(run);
+        best = i == 0 ? t : qMin(best, t);
+    }
+    return best;
+}
+
+// A generated board shown in a board workspace; its items and rat lines go with it.
+struct ShownBoard {
+    TProject project;
+    TBoard* board;
+    TWorkspace workspace{Selvane::WorkspaceBoard};
+    QList<TGraphicsPadItem*> pads;
+    QList<TGraphicsItem*> items;
+
+    ShownBoard(QString const& path, ProjectGenerator::BoardShape const& shape, quint32 seed)
+        : project(path)
+        , board(project.CreateBoard(QStringLiteral("PCB")))
+    {
+        board->SetOpen(true, &workspace);
+        items = ProjectGenerator::MakeBoardItems(project, shape, seed, &pads);
+        for (TGraphicsItem* item : qAsConst(items))
+            item->ToScene(&workspace);
+    }
+
+    ~ShownBoard()
+    {
+        for (QGraphicsItem* item : workspace.scene()->items())
+            if (item->type() == Selvane::ItemRatLine)
+                delete item;
+        board->SetOpen(false, nullptr);
+        qDeleteAll(items);
+    }
+};
+
+void MeasureRats()
+{
+    QTemporaryDir dir;
+    ProjectGenerator::BoardShape shape;
+    shape.packages = 200;
+    ShownBoard mixed(dir.filePath(QStringLiteral("rats.kpr")), shape, 11);
+    const double full = Best([&] { mixed.board->UpdateRats(); });
+    std::printf("board of %d pads on %d packages, nets of 2 to 400 pads, every other routed\n", mixed.pads.size(),
+                shape.packages);
+    std::printf("  UpdateRats()          %8.2f ms  (%s)\n", full, qPrintable(RatHash(mixed.workspace.scene())));
+
+    ProjectGenerator::BoardShape one;
+    one.packages = 100;
+    one.minPads = one.maxPads = 10;
+    one.minNet = one.maxNet = 1000;
+    one.traces = 0;
+    ShownBoard single(dir.filePath(QStringLiteral("net.kpr")), one, 12);
+    const double net = Best([&] { single.board->UpdateRats(QStringList{QStringLiteral("NET0")}); });
+    std::printf("  UpdateRats(one net of %d unrouted pads) %8.2f ms  (%s)\n", single.pads.size(), net,
+                qPrintable(RatHash(single.workspace.scene())));
+}
+
+void MeasureBoard(int packages, int traces)
+{
+    QTemporaryDir dir;
+    TProject project(dir.filePath(QStringLiteral("board.kpr")));
+    TBoard* board = project.CreateBoard(QStringLiteral("PCB"));
+    ProjectGenerator::BoardShape shape;
+    shape.packages = packages;
+    shape.maxPads = 200;
+    shape.traces = traces;
+    QList<TGraphicsItem*> items = ProjectGenerator::MakeBoardItems(project, shape, 21);
+    std::printf("board of %d packages (2 to 200 pads), %d items\n", packages, items.size());
+    const double define = Time([&] { board->CreateItemDefines(items); });
+    const QString path = dir.filePath(QStringLiteral("board.kbo"));
+    const double write = Time([&] { board->ToXml(path); });
+    const qint64 bytes = QFileInfo(path).size();
+    TBoard loaded{QString()};
+    loaded.project = &project;
+    const double read = Time([&] { loaded.FromXml(path); });
+    QList<TGraphicsItem*> again;
+    const double rebuild = Time([&] { again = loaded.CreateItemsFromDefines(nullptr); });
+    std::printf("  item lines        %10.1f ms  (%d lines)\n", define, board->itemLines.size());
+    std::printf("  write .kbo        %10.1f ms  %.1f MB\n", write, bytes / 1e6);
+    std::printf("  read .kbo         %10.1f ms\n", read);
+    std::printf("  linked items      %10.1f ms  (%d items)\n", rebuild, again.size());
+    while (!again.isEmpty())
+        delete again.takeLast();
+    while (!items.isEmpty())
+        delete items.takeLast();
+    loaded.project = nullptr;
+}
+
+// A schematic of `components` components followed by an empty open board: the first
+// synchronisation (which makes and packs every package), a second one with nothing changed, and
+// the pad nets of one component.
+void MeasureSync(int components)
+{
+    QTemporaryDir dir;
+    TProject project(dir.filePath(QStringLiteral("sync.kpr")));
+    ProjectGenerator::FillSyncProject(project, components, 31);
+    project.editorSchematic = project.schematic;
+    TBoard* board = project.CreateBoard(QStringLiteral("PCB"));
+    TWorkspace workspace(Selvane::WorkspaceBoard);
+    board->SetOpen(true, &workspace);
+    const double first = Time([&] { board->SynchronizeComponents({}); });
+    const double second = Time([&] { board->SynchronizeComponents({}); });
+    const double pads = Time([&] { board->UpdatePadNets({1}, false); });
+    int packages = 0;
+    QList<QGraphicsItem*> owned;
+    for (QGraphicsItem* item : workspace.scene()->items()) {
+        packages += item->type() == Selvane::ItemPackage;
+        if (!item->parentItem() && item->type() != Selvane::ItemLinkedText)
+            owned << item;
+    }
+    std::printf("schematic of %d components followed by a board (%d packages)\n", components, packages);
+    std::printf("  first SynchronizeComponents  %10.1f ms\n", first);
+    std::printf("  second, nothing changed      %10.1f ms\n", second);
+    std::printf("  UpdatePadNets of one         %10.1f ms\n", pads);
+    // Rat lines first: they hold the pads they join.
+    std::stable_sort(owned.begin(), owned.end(), [](QGraphicsItem* a, QGraphicsItem* b) {
+        return a->type() == Selvane::ItemRatLine && b->type() != Selvane::ItemRatLine;
+    });
+    qDeleteAll(owned);
+    board->SetOpen(false, nullptr);
+    project.editorSchematic = nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,8 +254,21 @@ int main(int argc, char** argv)
         Measure(sheets, qMax(1, int(parts * args.at(scaleAt + 1).toDouble())));
         return 0;
     }
-    // The part count per sheet grows, so that fragments and link lists grow with the sheet.
-    for (int factor : {1, 4, 16})
-        Measure(sheets, parts * factor / 4);
+    if (!args.contains(QStringLiteral("--boards")) && !args.contains(QStringLiteral("--sync"))) {
+        // The part count per sheet grows, so that fragments and link lists grow with the sheet.
+        for (int factor : {1, 4, 16})
+            Measure(sheets, parts * factor / 4);
+    }
+    if (args.contains(QStringLiteral("--sync")) || !args.contains(QStringLiteral("--sheets"))) {
+        for (int components : {250, 1000, 4000})
+            MeasureSync(components);
+        if (args.contains(QStringLiteral("--sync")))
+            return 0;
+    }
+    if (!args.contains(QStringLiteral("--sheets"))) {
+        MeasureRats();
+        for (int factor : {1, 4, 16})
+            MeasureBoard(1000 * factor / 4, 20000 * factor / 4);
+    }
     return 0;
 }

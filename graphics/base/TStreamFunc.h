@@ -4,9 +4,9 @@
 
 #include "graphics/GraphicsExport.h"
 
+#include <QDataStream>
 #include <QtGlobal>
 
-class QDataStream;
 
 class GRAPHICS_EXPORT TStreamFunc
 {
@@ -17,4 +17,28 @@ public:
     // ReadCorruptData, for a negative count or one the rest of the stream cannot hold; false
     // also when the stream has failed already.
     static bool ReadCount(QDataStream& s, qint64 elementBytes, qint32& count);
+
+    // A QVector or QList in Qt's stream form whose elements take at least `elementBytes` bytes
+    // each. Qt's own reader reserves whatever the count claims; this one takes the count only as
+    // ReadCount does. False, with the container empty and the stream failed, when it does not
+    // read whole.
+    template <class Container>
+    static bool ReadContainer(QDataStream& s, qint64 elementBytes, Container& vector)
+    {
+        vector.clear();
+        qint32 count = 0;
+        if (!ReadCount(s, elementBytes, count))
+            return false;
+        vector.reserve(count);
+        for (qint32 i = 0; i < count; ++i) {
+            typename Container::value_type value;
+            s >> value;
+            if (s.status() != QDataStream::Ok) {
+                vector.clear();
+                return false;
+            }
+            vector << value;
+        }
+        return true;
+    }
 };

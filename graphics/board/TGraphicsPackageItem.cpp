@@ -112,6 +112,7 @@ void TGraphicsPackageItem::CopyPackage(TGraphicsPackageItem const& other)
     bound = other.bound;
     componentId = other.componentId;
     packageName = other.packageName;
+    keptLines = other.keptLines;
     SetRefDesLocked(other.refDesLocked);
     SetValueLocked(other.valueLocked);
     SetRefDes(other.refDes);
@@ -624,6 +625,8 @@ void TGraphicsPackageItem::SetMirrorV(bool)
 
 void TGraphicsPackageItem::Move(QPointF const& offset)
 {
+    // Placed by hand: the board's packer leaves it where it is from now on.
+    isNew = false;
     if (refDesText && !refDesLocked)
         refDesText->Move(offset);
     if (valueText && !valueLocked)

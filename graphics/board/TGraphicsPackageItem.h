@@ -117,9 +117,13 @@ public:
     QPointF storedValuePos;
     float storedRefDesAngle = -1;
     float storedValueAngle = -1;
+    // Not placed by hand since it was made (Move and SetGeometry clear it): the board packs it.
     bool isNew = true;
     bool secondState = false;
     QRectF bound;
+    // A package or part read while its library drawings were missing from the project's cache has
+    // none: its own line and its pad or pin override lines are kept here and written back as read.
+    QStringList keptLines;
 
 protected:
     // Copies the package part of another package or part (children, texts, names, flags).

@@ -1,6 +1,7 @@
 #include "graphics/board/TGraphicsViaItem.h"
 
 #include "graphics/base/TGraphicsItemRecord.h"
+#include "graphics/board/FuncTrace.h"
 #include "graphics/board/TBoardGeometry.h"
 #include "graphics/board/TGraphicsRatLineItem.h"
 #include "graphics/board/TGraphicsWireItem.h"
@@ -352,22 +353,6 @@ bool TGraphicsViaItem::FromXml(QString& line, QStringList const&, int&)
     return true;
 }
 
-QPointF TGraphicsViaItem::MidPoint_0_135(QPointF const& a, QPointF const& b, bool diagonalFirst)
-{
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double ax = std::fabs(dx);
-    const double ay = std::fabs(dy);
-    if (ax > ay) {
-        if (diagonalFirst)
-            return QPointF(dx > 0 ? a.x() + ay : a.x() - ay, b.y());
-        return QPointF(dx > 0 ? b.x() - ay : b.x() + ay, a.y());
-    }
-    if (diagonalFirst)
-        return QPointF(b.x(), dy > 0 ? a.y() + ax : a.y() - ax);
-    return QPointF(a.x(), dy > 0 ? b.y() - ax : b.y() + ax);
-}
-
 void TGraphicsViaItem::ClearRats()
 {
     // Each rat line takes itself off this list as it goes.
@@ -507,7 +492,7 @@ void TGraphicsViaItem::UpdateLinkedWiresGeometry()
         if (!next)
             continue;
         const QPointF q = first ? next->Point2() : next->Point1();
-        const QPointF m = MidPoint_0_135(p, q, diagonal);
+        const QPointF m = FuncTrace::MidPoint_0_135(p, q, diagonal);
         if (first) {
             wire->SetPoint2(m);
             next->SetPoint1(m);

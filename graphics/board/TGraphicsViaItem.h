@@ -77,8 +77,6 @@ public:
     // Deletes every rat line of the via.
     void ClearRats();
 
-    // Bend point between a and b: one leg horizontal or vertical, the other at 45 degrees.
-    static QPointF MidPoint_0_135(QPointF const& a, QPointF const& b, bool diagonalFirst);
     // Colour and shown flag from a layer that is enabled and visible; false when it is not.
     bool SetColorPath(Selvane::Layer l, QColor* colour, bool* shown) const;
 

@@ -129,6 +129,46 @@ void TGraphicsDimensionItem::MoveAnchor(int, QPointF const&)
 {
 }
 
+QString TGraphicsDimensionItem::ToXml()
+{
+    QString xml = QStringLiteral("<dimension") + PointToXml(pos(), QString());
+    if (rotation() != 0)
+        xml += RealToXml(QStringLiteral("rot"), rotation(), false);
+    if (mode != ModeHorizontal)
+        xml += IntToXml(QStringLiteral("mode"), mode);
+    xml += PointToXml(pointA, QStringLiteral("a")) + PointToXml(pointB, QStringLiteral("b"));
+    if (extension1 != 0)
+        xml += RealToXml(QStringLiteral("ext1"), -extension1, true);
+    if (extension2 != 0)
+        xml += RealToXml(QStringLiteral("ext2"), -extension2, true);
+    xml += RealToXml(QStringLiteral("arrow"), arrow, true) + RealToXml(QStringLiteral("second"), secondSize, true);
+    return xml + TGraphicsPenItem::ToXml() + QStringLiteral("/>");
+}
+
+bool TGraphicsDimensionItem::FromXml(QString& line, QStringList const&, int&)
+{
+    const QList<QStringRef> list = XmlParams(&line);
+    prepareGeometryChange();
+    setPos(XmlPoint(list, nullptr));
+    setRotation(double(XmlFloat(list, "rot", false)));
+    const QStringRef modeText = XmlStrRef(list, "mode");
+    mode = modeText.isNull() ? ModeHorizontal : qint8(XmlInt(list, "mode"));
+    pointA = XmlPoint(list, "a");
+    pointB = XmlPoint(list, "b");
+    // Extensions are y values, written upwards positive like every y.
+    extension1 = -double(XmlFloat(list, "ext1", true));
+    extension2 = -double(XmlFloat(list, "ext2", true));
+    if (!XmlStrRef(list, "arrow").isNull())
+        arrow = double(XmlFloat(list, "arrow", true));
+    if (!XmlStrRef(list, "second").isNull())
+        secondSize = double(XmlFloat(list, "second", true));
+    const bool read = FromXmlParams(list);
+    if (XmlLayer(list) == Selvane::LayerNone)
+        SetLayer(Selvane::Dimension);
+    update();
+    return read;
+}
+
 void TGraphicsDimensionItem::PlaceOn(QPointF const& p, QPointF const& q)
 {
     const QLineF line(p, q);

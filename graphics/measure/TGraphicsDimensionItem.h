@@ -1,5 +1,5 @@
 // Dimension on the Dimension layer: a measured line between two points with arrowheads and
-// optional extension lines; horizontal or aligned. Stored only in item records.
+// optional extension lines; horizontal or aligned. Stored in item records and as a board line.
 #pragma once
 
 #include "graphics/primitives/TGraphicsPenItem.h"
@@ -24,6 +24,10 @@ public:
     // A dimension has no anchors.
     void CreateAnchors() override;
     void MoveAnchor(int id, QPointF const& offset) override;
+    // One closed line with what the item record holds: place and turn, mode, both ends, both
+    // extensions, arrow and second size, and the pen.
+    QString ToXml() override;
+    bool FromXml(QString& line, QStringList const& lines, int& index) override;
 
     void CopyBaseParam(TGraphicsItem* other);
     // The first end, then the second end as the pointer moves (scene points).

@@ -42,7 +42,6 @@ TGraphicsPartItem::TGraphicsPartItem(TGraphicsPartItem const& other)
     partNumber = other.partNumber;
     SetRefDes(refDes);
     swapLevel = other.swapLevel;
-    keptLines = other.keptLines;
     pinMode = other.pinMode;
     SetSingleFlag(FlagClassA, true);
     SetSingleFlag(FlagClassB, true);

@@ -65,9 +65,6 @@ public:
     quint8 partNumber = 0;
     quint8 swapLevel = 0;
     quint8 pinMode = PinsAsDrawn;
-    // A part read while its library component (or that component's part) was missing has no
-    // drawings: its own line and pin lines are kept here and written back as they were read.
-    QStringList keptLines;
 
 private:
     // The pin's connection end in scene coordinates.

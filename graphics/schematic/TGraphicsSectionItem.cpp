@@ -197,22 +197,6 @@ void TGraphicsSectionItem::SwapPoints()
     SetPoint2(first);
 }
 
-QPointF TGraphicsSectionItem::MidPoint45(QPointF const& p1, QPointF const& p2, bool diagonalFirst)
-{
-    const double dx = p2.x() - p1.x();
-    const double dy = p2.y() - p1.y();
-    const double ax = std::fabs(dx);
-    const double ay = std::fabs(dy);
-    if (ax > ay) {
-        if (diagonalFirst)
-            return QPointF(dx > 0 ? p1.x() + ay : p1.x() - ay, p2.y());
-        return QPointF(dx > 0 ? p2.x() - ay : p2.x() + ay, p1.y());
-    }
-    if (diagonalFirst)
-        return QPointF(p2.x(), dy > 0 ? p1.y() + ax : p1.y() - ax);
-    return QPointF(p1.x(), dy > 0 ? p2.y() - ax : p2.y() + ax);
-}
-
 QRectF TGraphicsSectionItem::boundingRect() const
 {
     const double h = pen.widthF() / 2 + PickMargin();

@@ -49,8 +49,6 @@ public:
     QPointF SnapPoint(QPointF const& p) const;
     // Reverses the section: ends and links change places.
     void SwapPoints();
-    // Bend point of a path from p1 to p2 of one 45 degree run and one straight run.
-    static QPointF MidPoint45(QPointF const& p1, QPointF const& p2, bool diagonalFirst);
 
     // Links. Link records this section on the item's side only; the others keep both sides.
     bool Link(TGraphicsItem* item, bool first);

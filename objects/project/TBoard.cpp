@@ -1,12 +1,21 @@
 #include "objects/project/TBoard.h"
 
 #include "application/dialogs/TDlgFonts.h"
+#include "graphics/board/TGraphicsNetTiePcbItem.h"
+#include "graphics/board/TGraphicsPackageItem.h"
+#include "graphics/board/TGraphicsPadItem.h"
+#include "graphics/board/TGraphicsViaItem.h"
+#include "graphics/board/TGraphicsWireItem.h"
+#include "graphics/primitives/TGraphicsLinkedTextItem.h"
 #include "objects/TDocumentSaver.h"
 #include "objects/TTextDocument.h"
 #include "objects/library/TLibraryTextFile.h"
+#include "objects/project/TBoardDefinesReader.h"
+#include "objects/project/TBoardDefinesWriter.h"
 #include "objects/project/TLayerStack.h"
 #include "objects/project/TProject.h"
 #include "objects/project/TThemeIcon.h"
+#include "workspace/TWorkspace.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -273,5 +282,105 @@ void TBoard::UpdateFonts()
             entry.font->fromString(project->fonts.value(key));
         else
             entry.font->fromString(TDlgFonts::DefaultFontStr(key));
+    }
+    SetupItems();
+}
+
+// ---- items and their lines
+
+void TBoard::CreateItemDefines(QList<TGraphicsItem*> const& items)
+{
+    itemLines = TBoardDefinesWriter(project ? project->cacheLibrary : nullptr).Write(items);
+}
+
+QList<TGraphicsItem*> TBoard::CreateItemsFromDefines(QProgressDialog* progress) const
+{
+    const float ring = rulesDRC.value(QStringLiteral("SPR"), 0.3f);
+    return TBoardDefinesReader(project ? project->cacheLibrary : nullptr, project ? project->format : 0, ring)
+        .Read(itemLines, progress);
+}
+
+void TBoard::SaveItemsFromWorkspace()
+{
+    // Without an editor there are no items to take, and the lines are all the board has.
+    if (!workspace)
+        return;
+    QList<TGraphicsItem*> list;
+    for (QGraphicsItem* shown : workspace->items()) {
+        if (shown->parentItem() || shown->type() == Selvane::ItemRatLine || shown->type() == Selvane::ItemDrc)
+            continue;
+        auto* item = dynamic_cast<TGraphicsItem*>(shown);
+        if (item && !item->IsFlag(TGraphicsItem::FlagTemp) && !item->IsFlag(TGraphicsItem::FlagInner))
+            list << item;
+    }
+    CreateItemDefines(list);
+}
+
+void TBoard::SetupItems()
+{
+    if (!workspace)
+        return;
+    for (QGraphicsItem* shown : workspace->items()) {
+        switch (shown->type()) {
+        case Selvane::ItemWire:
+        case Selvane::ItemMeander: {
+            auto* trace = static_cast<TGraphicsWireItem*>(shown);
+            trace->netFont = fontWireNet;
+            trace->UpdateNetPath();
+            break;
+        }
+        case Selvane::ItemPad: {
+            auto* pad = static_cast<TGraphicsPadItem*>(shown);
+            pad->nameFont = fontPadName;
+            pad->numberFont = fontPadNum;
+            pad->UpdateTextPaths();
+            pad->SetMaskClearance(float(maskClearance));
+            pad->SetPasteClearance(float(pasteClearance));
+            break;
+        }
+        case Selvane::ItemVia:
+            static_cast<TGraphicsViaItem*>(shown)->SetMaskClearance(float(maskClearance));
+            break;
+        case Selvane::ItemPackage: {
+            auto* package = static_cast<TGraphicsPackageItem*>(shown);
+            package->SetFontRefDes(fontRefDes);
+            package->SetFontValue(fontValue);
+            package->SetRefDesVisible(showRefDes);
+            package->SetValueVisible(showValue);
+            break;
+        }
+        case Selvane::ItemNetTiePcb: {
+            auto* tie = static_cast<TGraphicsNetTiePcbItem*>(shown);
+            if (tie->nameText) {
+                tie->nameText->font = fontNetTie;
+                tie->nameText->UpdatePath(true);
+            }
+            for (TGraphicsPadItem* pad : {tie->pad1, tie->pad2})
+                if (pad) {
+                    pad->numberFont = fontPadNum;
+                    pad->UpdateTextPaths();
+                }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void TBoard::AddPackageToScene(TGraphicsPackageItem* package)
+{
+    if (!workspace || !package)
+        return;
+    package->SetFontRefDes(fontRefDes);
+    package->SetFontValue(fontValue);
+    package->SetFontPadName(fontPadName);
+    package->SetFontPadNumber(fontPadNum);
+    package->ToScene(workspace);
+    package->SetRefDesVisible(showRefDes);
+    package->SetValueVisible(showValue);
+    for (TGraphicsPadItem* pad : package->PadItems(false)) {
+        pad->SetMaskClearance(float(maskClearance));
+        pad->SetPasteClearance(float(pasteClearance));
     }
 }

@@ -13,6 +13,9 @@ public:
     TNetClass(TNetClass const& other) = default;
     TNetClass& operator=(TNetClass const& other) = default;
 
+    // The class every schematic has and every new net gets: "Default".
+    static QString DefaultName() { return QStringLiteral("Default"); }
+
     QString name;
     // The default trace width; the minimum width, the clearance and the minimum drill follow.
     float defWidth = 0.5f;

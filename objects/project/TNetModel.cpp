@@ -1,10 +1,12 @@
 #include "objects/project/TNetModel.h"
 
+#include "objects/project/TNetClass.h"
+
 #include <QTextStream>
 
 namespace {
 
-const QString defaultClass = QStringLiteral("Default");
+const QString defaultClass = TNetClass::DefaultName();
 const QString noPriority = QStringLiteral("0");
 
 // The class column is the one place where a net is edited in the list.

@@ -7,9 +7,11 @@
 #include "objects/TTextDocument.h"
 #include "objects/library/TLibrary.h"
 #include "objects/project/TBoard.h"
+#include "objects/project/TBoardStreamReader.h"
 #include "objects/project/TNetModel.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
+#include "objects/project/TSchematicStreamReader.h"
 #include "objects/project/TThemeIcon.h"
 
 #include <QDataStream>
@@ -233,8 +235,24 @@ bool TProject::LoadBinary(QString const& path)
     }
     file.close();
     // The documents are read from the base name, as the text form's are.
-    if (!ReadBinaryDocument(DocumentPath("ksc", false), schematicHeader, "Read error schematic file")
-        || !ReadBinaryDocument(DocumentPath("kbo", false), boardHeader, "Read error PCB file"))
+    const auto readSchematic = [this](QDataStream& stream) {
+        SetSchematic(new TSchematic(QString()));
+        stream >> schematic;
+        if (stream.status() == QDataStream::Ok)
+            return true;
+        DeleteSchematic(schematic);
+        return false;
+    };
+    const auto readBoard = [this](QDataStream& stream) {
+        SetBoard(new TBoard(QString()));
+        stream >> board;
+        if (stream.status() == QDataStream::Ok)
+            return true;
+        DeleteBoard(board);
+        return false;
+    };
+    if (!ReadBinaryDocument(DocumentPath("ksc", false), schematicHeader, "Read error schematic file", readSchematic)
+        || !ReadBinaryDocument(DocumentPath("kbo", false), boardHeader, "Read error PCB file", readBoard))
         return false;
     format = 2;
     qDebug() << "Read project OK";
@@ -263,23 +281,25 @@ bool TProject::ReadBinaryProject(QDataStream& stream)
     return stream.status() == QDataStream::Ok;
 }
 
-// A binary schematic or board beside the project. A missing one is no document. The sheet and
-// board records of the binary form are not read by this program yet, so an existing document
-// fails the load rather than being left out of the converted project.
-bool TProject::ReadBinaryDocument(QString const& path, QString const& header, char const* diagnostic)
+// A binary schematic or board beside the project, read by `read` after its header. A missing
+// one is no document; one that exists but does not read whole fails the load and is dropped.
+bool TProject::ReadBinaryDocument(QString const& path, QString const& header, char const* diagnostic,
+                                  std::function<bool(QDataStream&)> const& read)
 {
     if (!QFileInfo::exists(path))
         return true;
     QFile file(path);
-    QString text;
+    bool ok = false;
     if (file.open(QIODevice::ReadOnly)) {
         QDataStream stream(&file);
         stream.setVersion(binaryStreamVersion);
+        QString text;
         stream >> text;
+        ok = stream.status() == QDataStream::Ok && text == header && read(stream);
     }
+    if (ok)
+        return true;
     qDebug() << diagnostic;
-    if (text == header)
-        return Fail(tr("The binary file \"%1\" cannot be converted by this version of the program.").arg(Native(path)));
     return Fail(tr("The file \"%1\" cannot be read.").arg(Native(path)));
 }
 
@@ -361,6 +381,7 @@ TDocumentSaver::TextDocument TProject::BoardDocument(bool backup)
     if (backup && board->open) {
         const std::shared_ptr<TBoard> copy = std::make_shared<TBoard>(*board);
         copy->SetOpen(true, board->workspace);
+        copy->SaveItemsFromWorkspace();
         return {DocumentPath("kbo", true), [copy](QTextStream& stream) { copy->ToXml(stream); }};
     }
     TBoard* source = board;

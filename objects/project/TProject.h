@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+
 class QDataStream;
 class QTextStream;
 class TBoard;
@@ -101,7 +103,8 @@ private:
     TNetModel const* NetModel() const;
     bool LoadBinary(QString const& path);
     bool ReadBinaryProject(QDataStream& stream);
-    bool ReadBinaryDocument(QString const& path, QString const& header, char const* diagnostic);
+    bool ReadBinaryDocument(QString const& path, QString const& header, char const* diagnostic,
+                            std::function<bool(QDataStream&)> const& read);
     // Base path: the project path less ".kpr".
     QString BasePath() const;
     QString DocumentPath(char const* extension, bool backup) const;

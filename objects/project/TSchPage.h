@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QStringList>
+#include <QVector>
 
 class QTextStream;
 class TGraphicsItem;
@@ -50,6 +51,9 @@ public:
     void CreateItemDefines(QList<TGraphicsItem*> const& list);
     // New linked items made from the definition lines, owned by the caller.
     QList<TGraphicsItem*> CreateItemsFromDefines() const;
+    // Links the items of an older binary sheet as its link vector says. A group count that does
+    // not match goes to the debug output and ends the work; links made before stay.
+    void ApplyLinks(QVector<int> const& vector, QList<TGraphicsItem*> const& list);
 
     // The owning schematic, not owned.
     TSchematic* schematic = nullptr;

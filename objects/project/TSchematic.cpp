@@ -25,7 +25,7 @@
 namespace {
 
 QString const kindSchematics = QStringLiteral("Schematics");
-QString const defaultClass = QStringLiteral("Default");
+QString const defaultClass = TNetClass::DefaultName();
 
 // Pin types in rule-key order: a key is the later type's letter, then the earlier one's.
 char const pinTypes[] = "PIOBHCWN";

@@ -1,12 +1,5 @@
 #include "objects/project/TSheetDefinesReader.h"
 
-#include "graphics/primitives/TGraphicsArcItem.h"
-#include "graphics/primitives/TGraphicsEllipseItem.h"
-#include "graphics/primitives/TGraphicsLineItem.h"
-#include "graphics/primitives/TGraphicsPolygonItem.h"
-#include "graphics/primitives/TGraphicsPolylineItem.h"
-#include "graphics/primitives/TGraphicsRectItem.h"
-#include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsBusEntryItem.h"
 #include "graphics/schematic/TGraphicsBusItem.h"
 #include "graphics/schematic/TGraphicsJunctionItem.h"
@@ -16,37 +9,16 @@
 #include "graphics/schematic/TGraphicsPartItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
 #include "graphics/schematic/TGraphicsPortItem.h"
-#include "graphics/schematic/TGraphicsTagItem.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPart.h"
+#include "objects/project/TDefinesPrimitive.h"
 
 #include <QDebug>
 
 namespace {
 
-bool Begins(QString const& line, char const* prefix)
-{
-    return line.startsWith(QLatin1String(prefix));
-}
-
-template <class T>
-TGraphicsItem* Make()
-{
-    return new T(nullptr);
-}
-
-// The drawn items a line may begin with, in the order they are tested.
-struct Primitive {
-    char const* prefix;
-    TGraphicsItem* (*make)();
-};
-Primitive const primitives[] = {
-    {"<line", Make<TGraphicsLineItem>},       {"<rect", Make<TGraphicsRectItem>},
-    {"<text", Make<TGraphicsTextItem>},       {"<tag", Make<TGraphicsTagItem>},
-    {"<ellipse", Make<TGraphicsEllipseItem>}, {"<arc", Make<TGraphicsArcItem>},
-    {"<polygon", Make<TGraphicsPolygonItem>}, {"<polyline", Make<TGraphicsPolylineItem>},
-};
+auto const Begins = &TDefinesPrimitive::Begins;
 
 } // namespace
 
@@ -97,27 +69,11 @@ QList<TGraphicsItem*> TSheetDefinesReader::Read(QStringList const& definitionLin
             ReadEntries();
         else if (Begins(line, "<free>"))
             ReadFree();
-        else
-            for (Primitive const& primitive : primitives)
-                if (Begins(line, primitive.prefix)) {
-                    ReadPrimitive(primitive.make(), line);
-                    break;
-                }
+        else if (TGraphicsItem* item = TDefinesPrimitive::Read(TDefinesPrimitive::Sheet, line, *lines, index, format))
+            Add(item);
     }
     lines = nullptr;
     return result;
-}
-
-void TSheetDefinesReader::ReadPrimitive(TGraphicsItem* item, QString& line)
-{
-    item->FromXml(line, *lines, index);
-    if (format == 1 && item->type() == Selvane::ItemArc) {
-        // Those files kept the angles in sixteenths of a degree, which the arc's reader scales again.
-        auto* arc = static_cast<TGraphicsArcItem*>(item);
-        arc->SetStartAngle(arc->startAngle / 16);
-        arc->SetSpanAngle(arc->spanAngle / 16);
-    }
-    Add(item);
 }
 
 TComponent* TSheetDefinesReader::Component(QString const& name)

@@ -45,7 +45,6 @@ private:
     void ReadEntries();
     void ReadFragment(QString& line);
     void ReadFree();
-    void ReadPrimitive(TGraphicsItem* item, QString& line);
     // Lines up to one that begins with `end` (consumed); each is handed to `read`.
     void ReadGroup(char const* end, std::function<void(QString&)> const& read);
     TComponent* Component(QString const& name);

@@ -3,37 +3,25 @@
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 
 #include "application/Selvane.h"
+#include "application/SessionGroups.h"
 #include "application/TSettings.h"
 #include "objects/library/TLibrary.h"
 
-#include <QColor>
 #include <QDebug>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QSplashScreen>
-
-#include <algorithm>
 
 namespace {
 
 const QString sessionGroup = QStringLiteral("Session");
 const QString libraryGroup = QStringLiteral("Library");
 
-// The number of a "Library<n>" group; -1 for any other name.
-int GroupNumber(const QString& group)
-{
-    static const QRegularExpression pattern(QStringLiteral("^Library(\\d{1,9})$"));
-    const QRegularExpressionMatch match = pattern.match(group);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
 } // namespace
 
 void TLibraryFabrin::ShowSplashMessage(QSplashScreen* splash, const QString& text)
 {
-    if (splash)
-        splash->showMessage(text, Qt::AlignLeft | Qt::AlignBottom, QColor(230, 200, 80, 255));
+    ::ShowSplashMessage(splash, text);
 }
 
 void TLibraryFabrin::SaveSession()
@@ -65,15 +53,8 @@ void TLibraryFabrin::LoadSession(QSplashScreen* splash)
     settings->beginGroup(regLibFabrin);
     settings->beginGroup(sessionGroup);
     QStringList groups = settings->childGroups();
-    // The store lists groups as text ("Library10" before "Library2"); the libraries come back in
-    // the order they were written. Foreign groups keep their text order after them.
-    std::stable_sort(groups.begin(), groups.end(), [](const QString& a, const QString& b) {
-        const int na = GroupNumber(a);
-        const int nb = GroupNumber(b);
-        if (na < 0 || nb < 0)
-            return na >= 0 && nb < 0;
-        return na < nb;
-    });
+    // The libraries come back in the order they were written.
+    SortSessionGroups(groups, libraryGroup);
     for (const QString& group : qAsConst(groups)) {
         settings->beginGroup(group);
         const QString path = settings->value("FileName", QString()).toString();

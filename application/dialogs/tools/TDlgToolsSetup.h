@@ -21,6 +21,7 @@ class QRadioButton;
 class QSettings;
 class QSpinBox;
 class QTabWidget;
+class TToolLength;
 
 class APPLICATION_EXPORT TDlgToolsSetup : public QDialog
 {
@@ -64,6 +65,8 @@ private:
     void SetupButtons(QRadioButton* const* buttons, int count, const QString& key, int def);
     // Fields made by the helpers below are created, loaded and registered for saving.
     QDoubleSpinBox* LengthField(const QString& key, double min, double max, double def, double step);
+    // A length that other code reads too, with its key, bounds and default from one table.
+    QDoubleSpinBox* LengthField(const TToolLength& length, double step);
     QComboBox* ListField(const QString& key, const QStringList& items, int defIndex);
     QCheckBox* SwitchField(const QString& key, const QString& text, bool def);
     QSpinBox* NumberField(const QString& key, int min, int max, int def);

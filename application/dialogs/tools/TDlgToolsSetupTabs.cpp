@@ -1,6 +1,8 @@
 // The tabs of the tools setup dialog: for every field its key, label, choices or range and default.
 #include "application/dialogs/tools/TDlgToolsSetup.h"
 
+#include "application/dialogs/tools/TToolLength.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -52,6 +54,11 @@ QDoubleSpinBox* TDlgToolsSetup::LengthField(const QString& key, double min, doub
     box->setObjectName(key);
     SetupDSpin(box, key, tr(" mm"), min, max, def, step);
     return box;
+}
+
+QDoubleSpinBox* TDlgToolsSetup::LengthField(const TToolLength& length, double step)
+{
+    return LengthField(length.key, length.min, length.max, length.def, step);
 }
 
 QComboBox* TDlgToolsSetup::ListField(const QString& key, const QStringList& items, int defIndex)
@@ -219,9 +226,9 @@ void TDlgToolsSetup::AddWireTab()
 void TDlgToolsSetup::AddViaTab()
 {
     auto* form = new QFormLayout;
-    ViaDiam = LengthField(QStringLiteral("ViaDiam"), 0.3, 100, 1.0, 0.05);
+    ViaDiam = LengthField(TToolLength::ViaDiam, 0.05);
     form->addRow(tr("Diameter:"), ViaDiam);
-    ViaDrill = LengthField(QStringLiteral("ViaDrill"), 0.1, 100, 0.6, 0.05);
+    ViaDrill = LengthField(TToolLength::ViaDrill, 0.05);
     form->addRow(tr("Drill:"), ViaDrill);
     AddPage(tr("Via"), QStringLiteral(":/dlgTools/setVia.png"), form);
 }
@@ -361,9 +368,9 @@ void TDlgToolsSetup::AddNetTieTab()
     auto* pcbForm = new QFormLayout(pcb);
     TieLayer = ListField(QStringLiteral("TieLayer"), topBottom, 0);
     pcbForm->addRow(tr("Layer:"), TieLayer);
-    TieSize = LengthField(QStringLiteral("TieSize"), 0.3, 100, 1.0, 0.05);
+    TieSize = LengthField(TToolLength::TieSize, 0.05);
     pcbForm->addRow(tr("Pad size:"), TieSize);
-    TieWire = LengthField(QStringLiteral("TieWire"), 0.1, 100, 0.5, 0.05);
+    TieWire = LengthField(TToolLength::TieWire, 0.05);
     pcbForm->addRow(tr("Wire width:"), TieWire);
 
     auto* content = new QVBoxLayout;

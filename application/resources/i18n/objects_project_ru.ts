@@ -20,10 +20,6 @@
         <translation>Project Fabrin</translation>
     </message>
     <message>
-        <source>The binary file &quot;%1&quot; cannot be converted by this version of the program.</source>
-        <translation>Эта версия программы не может преобразовать двоичный файл «%1».</translation>
-    </message>
-    <message>
         <source>The project &quot;%1&quot; was not read whole, so it is not saved and its files stay as they are.</source>
         <translation>Проект «%1» прочитан не полностью, поэтому он не сохраняется, и его файлы остаются без изменений.</translation>
     </message>
@@ -52,6 +48,10 @@
     <message>
         <source>PCB</source>
         <translation>Плата</translation>
+    </message>
+    <message>
+        <source>Ratlines: </source>
+        <translation>Связи: </translation>
     </message>
 </context>
 </TS>

@@ -54,7 +54,17 @@ private slots:
         QVERIFY(!window.actCloseAll->isEnabled());
         QVERIFY(window.actTbEdit->isCheckable());
         QCOMPARE(TApplication::Instance()->toggleEditToolbar, window.actTbEdit);
-        QCOMPARE(TApplication::Instance()->statusBar, window.statusBar());
+        QCOMPARE(TApplication::Instance()->statusBar.data(), window.statusBar());
+    }
+
+    // Commands write to the application's status bar after the window that owned it is gone.
+    void statusBarForgottenWithItsWindow()
+    {
+        {
+            TMainWindow window;
+            QVERIFY(TApplication::Instance()->statusBar);
+        }
+        QVERIFY(!TApplication::Instance()->statusBar);
     }
 
     void languageChecks_data()

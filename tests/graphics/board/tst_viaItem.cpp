@@ -279,28 +279,6 @@ private slots:
         QCOMPARE(via.Aperture(Selvane::Top), QString());
     }
 
-    void midPoint_data()
-    {
-        QTest::addColumn<QPointF>("b");
-        QTest::addColumn<bool>("diagonalFirst");
-        QTest::addColumn<QPointF>("mid");
-        QTest::addRow("right, diagonal first") << QPointF(10, 4) << true << QPointF(4, 4);
-        QTest::addRow("right, straight first") << QPointF(10, 4) << false << QPointF(6, 0);
-        QTest::addRow("left, diagonal first") << QPointF(-10, 4) << true << QPointF(-4, 4);
-        QTest::addRow("left, straight first") << QPointF(-10, 4) << false << QPointF(-6, 0);
-        QTest::addRow("down, diagonal first") << QPointF(3, 10) << true << QPointF(3, 3);
-        QTest::addRow("down, straight first") << QPointF(3, 10) << false << QPointF(0, 7);
-        QTest::addRow("up, diagonal first") << QPointF(3, -10) << true << QPointF(3, -3);
-        QTest::addRow("up, straight first") << QPointF(3, -10) << false << QPointF(0, -7);
-    }
-    void midPoint()
-    {
-        QFETCH(QPointF, b);
-        QFETCH(bool, diagonalFirst);
-        QFETCH(QPointF, mid);
-        QCOMPARE(TGraphicsViaItem::MidPoint_0_135(QPointF(0, 0), b, diagonalFirst), mid);
-    }
-
     void copyKeepsParametersNotLinks()
     {
         TGraphicsViaItem via;

@@ -70,26 +70,6 @@ private slots:
         QVERIFY(across.IsHorizontal() && !across.IsVertical());
     }
 
-    void midPoint45_data()
-    {
-        QTest::addColumn<QPointF>("p2");
-        QTest::addColumn<bool>("diagonalFirst");
-        QTest::addColumn<QPointF>("bend");
-        QTest::addRow("mostly horizontal, diagonal first") << QPointF(10, 4) << true << QPointF(4, 4);
-        QTest::addRow("mostly horizontal, straight first") << QPointF(10, 4) << false << QPointF(6, 0);
-        QTest::addRow("leftwards") << QPointF(-10, 4) << true << QPointF(-4, 4);
-        QTest::addRow("mostly vertical") << QPointF(3, -10) << true << QPointF(3, -3);
-        QTest::addRow("square, diagonal first") << QPointF(5, 5) << true << QPointF(5, 5);
-        QTest::addRow("square, straight first") << QPointF(5, 5) << false << QPointF(0, 0);
-    }
-    void midPoint45()
-    {
-        QFETCH(QPointF, p2);
-        QFETCH(bool, diagonalFirst);
-        QFETCH(QPointF, bend);
-        QCOMPARE(TGraphicsSectionItem::MidPoint45(QPointF(0, 0), p2, diagonalFirst), bend);
-    }
-
     void linkAndUnlinkSections()
     {
         NetSection a(QPointF(10, 0), QPointF(20, 0));

@@ -11,6 +11,7 @@
 #include "objects/project/TNetModel.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
+#include "tests/support/BinaryProjectWriter.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TBoxAnswerer.h"
@@ -34,26 +35,15 @@ QString const textHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<selvane_v
 // A binary project file of the version byte given; versions above 7 stop after that byte.
 QByteArray BinaryProject(qint8 version, QString const& description = "binary notes")
 {
+    if (quint8(version) <= 7) {
+        TLibrary library{QString()};
+        library.CreateComponent("R");
+        return BinaryProjectWriter::ProjectFile(version, library, description);
+    }
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(17);
     stream << QString("Selvane project file") << version;
-    if (quint8(version) > 7)
-        return bytes;
-    stream << description << qint8(1);
-    QMap<QString, QString> tags{{"Author", "Ann"}};
-    TLibrary library{QString()};
-    library.CreateComponent("R");
-    if (version <= 1) {
-        library.SaveToStream(stream);
-        stream << tags;
-    } else if (version <= 5) {
-        stream << tags;
-        library.SaveToStream(stream);
-    } else {
-        stream << tags << QMap<QString, QString>{{"PinNum", "Vector, Simple, 3"}};
-        library.SaveToStream(stream);
-    }
     return bytes;
 }
 

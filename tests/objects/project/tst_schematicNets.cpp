@@ -19,6 +19,7 @@
 #include "objects/project/TNetModel.h"
 #include "objects/project/TProject.h"
 #include "objects/project/TSchPage.h"
+#include "tests/support/SchematicItems.h"
 #include "tests/support/TSchematicEditorStandIn.h"
 
 #include "ElementText.h"
@@ -30,33 +31,12 @@
 #include <QtTest>
 
 using Row = QVector<QVariant>;
+using SchematicItems::Part;
+using SchematicItems::Wire;
 
 namespace {
 
 constexpr auto fatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
-
-TGraphicsNetItem* Wire(QString const& net)
-{
-    auto* wire = new TGraphicsNetItem();
-    wire->SetNet(net);
-    return wire;
-}
-
-// A part of the component with two pins, "1" and "2".
-TGraphicsPartItem* Part(quint16 componentId)
-{
-    QList<TGraphicsItem*> items;
-    for (QString const number : {"1", "2"}) {
-        auto* pin = new TGraphicsPinItem();
-        pin->SetNumber(number);
-        items << pin;
-    }
-    auto* part = new TGraphicsPartItem();
-    part->SetGraphicsItems(items, true);
-    qDeleteAll(items);
-    part->componentId = componentId;
-    return part;
-}
 
 TGraphicsPinItem* PinOf(TGraphicsPartItem* part, int index)
 {

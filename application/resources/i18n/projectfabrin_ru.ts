@@ -1,0 +1,329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Экспорт</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectFabrin</name>
+    <message>
+        <source>Autosave...</source>
+        <translation>Автосохранение...</translation>
+    </message>
+    <message>
+        <source>Default tags...</source>
+        <translation>Теги по умолчанию...</translation>
+    </message>
+    <message>
+        <source> project &quot;</source>
+        <translation> проект &quot;</translation>
+    </message>
+    <message>
+        <source> as...</source>
+        <translation> как...</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was not saved:
+%2</source>
+        <translation>Проект &quot;%1&quot; не сохранён:
+%2</translation>
+    </message>
+    <message>
+        <source>Project '</source>
+        <translation>Проект '</translation>
+    </message>
+    <message>
+        <source>' is already open</source>
+        <translation>' уже открыт</translation>
+    </message>
+    <message>
+        <source>Opening of the project &quot;</source>
+        <translation>Открытие проекта &quot;</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be read:
+%2</source>
+        <translation>Проект &quot;%1&quot; не удаётся прочитать:
+%2</translation>
+    </message>
+    <message>
+        <source>Select one or more files to open</source>
+        <translation>Выберите один или несколько файлов</translation>
+    </message>
+    <message>
+        <source>There may be files of another project in the directory.
+They will be deleted.
+
+Continue?</source>
+        <translation>В папке могут быть файлы другого проекта.
+Они будут удалены.
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>The directory cannot be created.</source>
+        <translation>Не удаётся создать папку.</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Лист 1</translation>
+    </message>
+    <message>
+        <source>PCB</source>
+        <translation>Плата</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Сохранить проект</translation>
+    </message>
+    <message>
+        <source>Selvane Projects (*.kpr)</source>
+        <translation>Проекты Selvane (*.kpr)</translation>
+    </message>
+    <message>
+        <source>Project has changed 
+ Do you want to save the changes?</source>
+        <translation>Проект изменён 
+ Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source> Project: </source>
+        <translation> Проект: </translation>
+    </message>
+    <message>
+        <source>Opening of the schematic </source>
+        <translation>Открытие схемы </translation>
+    </message>
+    <message>
+        <source>Opening of the PCB </source>
+        <translation>Открытие платы </translation>
+    </message>
+    <message>
+        <source>Before adding a page, please close the Schematic Editor.</source>
+        <translation>Перед добавлением листа закройте редактор схемы.</translation>
+    </message>
+    <message>
+        <source>Invalid name</source>
+        <translation>Недопустимое имя</translation>
+    </message>
+    <message>
+        <source>A page with this name already exists</source>
+        <translation>Лист с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Enter a new page name:</source>
+        <translation>Введите новое имя листа:</translation>
+    </message>
+    <message>
+        <source>Empty name!</source>
+        <translation>Пустое имя!</translation>
+    </message>
+    <message>
+        <source>Close schematic before deleting the page.</source>
+        <translation>Закройте схему перед удалением листа.</translation>
+    </message>
+    <message>
+        <source>Delete schematic page?</source>
+        <translation>Удалить лист схемы?</translation>
+    </message>
+    <message>
+        <source>The project already has a PCB</source>
+        <translation>В проекте уже есть плата</translation>
+    </message>
+    <message>
+        <source>Delete PCB?</source>
+        <translation>Удалить плату?</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectNavigatorWidget</name>
+    <message>
+        <source>Projects</source>
+        <translation>Проекты</translation>
+    </message>
+    <message>
+        <source>New project...</source>
+        <translation>Новый проект...</translation>
+    </message>
+    <message>
+        <source>Open project...</source>
+        <translation>Открыть проект...</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Переименовать...</translation>
+    </message>
+    <message>
+        <source>Notes...</source>
+        <translation>Примечания...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Add schematic page...</source>
+        <translation>Добавить лист схемы...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Удалить...</translation>
+    </message>
+    <message>
+        <source>Add PCB...</source>
+        <translation>Добавить плату...</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgNewProject</name>
+    <message>
+        <source>New project</source>
+        <translation>Новый проект</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл</translation>
+    </message>
+    <message>
+        <source>Creating a schematic and/or PCB without monitoring the integrity of the circuits</source>
+        <translation>Создание схемы и/или платы без контроля целостности цепей</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл</translation>
+    </message>
+    <message>
+        <source>Creating a schematic and a PCB in accordance with it. Components cannot be added to the PCB directly. To do this, add a component to the schematic.</source>
+        <translation>Создание схемы и платы в соответствии с ней. Компоненты нельзя добавить на плату напрямую. Для этого добавьте компонент в схему.</translation>
+    </message>
+    <message>
+        <source>Enter new project name</source>
+        <translation>Введите имя нового проекта</translation>
+    </message>
+    <message>
+        <source>Select folder for a new project</source>
+        <translation>Выберите папку для нового проекта</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Open dialog to select a folder for a new project</source>
+        <translation>Открыть диалог выбора папки для нового проекта</translation>
+    </message>
+    <message>
+        <source>Path in which the project will be created</source>
+        <translation>Путь, по которому будет создан проект</translation>
+    </message>
+    <message>
+        <source>Save folder</source>
+        <translation>Запомнить папку</translation>
+    </message>
+    <message>
+        <source>Save the specified directory as the 
+default directory for new projects</source>
+        <translation>Сохранить указанную папку как 
+папку по умолчанию для новых проектов</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>Синхронизация</translation>
+    </message>
+    <message>
+        <source>Project name:</source>
+        <translation>Имя проекта:</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>Result path:</source>
+        <translation>Итоговый путь:</translation>
+    </message>
+    <message>
+        <source>The directory does not exist</source>
+        <translation>Папка не существует</translation>
+    </message>
+    <message>
+        <source>Enter the project name</source>
+        <translation>Введите имя проекта</translation>
+    </message>
+    <message>
+        <source>The project name may not be &quot;.&quot; or &quot;..&quot; nor hold &quot;/&quot;, &quot;\&quot; or signs other than letters, digits, spaces and % &amp; ' ( ) * + , - . _ !</source>
+        <translation>Имя проекта не может быть &quot;.&quot; или &quot;..&quot; и не может содержать &quot;/&quot;, &quot;\&quot; и знаки, кроме букв, цифр, пробелов и % &amp; ' ( ) * + , - . _ !</translation>
+    </message>
+    <message>
+        <source>The project of the same name is exists</source>
+        <translation>Проект с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Выберите папку</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAddSchPage</name>
+    <message>
+        <source>New schematic page</source>
+        <translation>Новый лист схемы</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Книжная</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Альбомная</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Формат:</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Ориентация:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+</context>
+</TS>

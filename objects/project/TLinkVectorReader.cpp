@@ -1,0 +1,88 @@
+#include "objects/project/TLinkVectorReader.h"
+
+#include "graphics/schematic/TGraphicsSectionItem.h"
+
+#include <QDebug>
+
+TLinkVectorReader::TLinkVectorReader(QVector<int> const& vector, QList<TGraphicsSectionItem*> const& sections)
+    : vector(vector)
+    , sections(sections)
+{
+}
+
+bool TLinkVectorReader::Next(int& value)
+{
+    if (next >= vector.size())
+        return false;
+    value = vector.at(next++);
+    return true;
+}
+
+bool TLinkVectorReader::Group(int expected, char const* message)
+{
+    int count = 0;
+    if (!Next(count))
+        return false;
+    if (count == expected)
+        return true;
+    qDebug() << message;
+    return false;
+}
+
+TGraphicsSectionItem* TLinkVectorReader::Section(int position) const
+{
+    return position >= 0 && position < sections.size() ? sections.at(position) : nullptr;
+}
+
+bool TLinkVectorReader::Pair(TGraphicsItem* item, TGraphicsSectionItem** linked, int type)
+{
+    int position = 0;
+    int end = 0;
+    if (!Next(position) || !Next(end))
+        return false;
+    TGraphicsSectionItem* section = item ? Section(position) : nullptr;
+    if (section && type != 0 && section->type() != type)
+        section = nullptr;
+    if (linked)
+        *linked = section;
+    // Both ends of one section never hold the same item: the item would let go of one end only.
+    if (!section || (end == 1 ? section->link2 : section->link1) == item) {
+        if (linked)
+            *linked = nullptr;
+        return true;
+    }
+    if (end == 1)
+        section->LinkToFirst(item);
+    else
+        section->LinkToLast(item);
+    return true;
+}
+
+bool TLinkVectorReader::Pairs(TGraphicsItem* item)
+{
+    int count = 0;
+    if (!Next(count))
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!Pair(item))
+            return false;
+    return true;
+}
+
+bool TLinkVectorReader::Chains()
+{
+    int count = 0;
+    if (!Next(count))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        int first = 0;
+        int second = 0;
+        if (!Next(first) || !Next(second))
+            return false;
+        TGraphicsSectionItem* a = Section(first);
+        TGraphicsSectionItem* b = Section(second);
+        if (a && b && a != b && a->link1 != b && b->link2 != a)
+            a->LinkToLast(b);
+    }
+    return true;
+}

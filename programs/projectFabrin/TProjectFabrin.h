@@ -1,0 +1,130 @@
+// The main window of the project program: the open projects, the project tree in its dock, the
+// browsers, the autosave timer, the menus and the file actions, and the schematic and board tabs.
+#pragma once
+
+#include "application/mainwindow/TMainWindow.h"
+
+#include <QList>
+#include <QString>
+
+class QCloseEvent;
+class QMdiSubWindow;
+class QSplashScreen;
+class QTimer;
+class TBoard;
+class TCalculators;
+class TDlgCmpBrowser;
+class TDlgPkgBrowser;
+class TLibModel;
+class TProject;
+class TProjectEditor;
+class TProjectNavigatorWidget;
+class TSchPage;
+class TSchematic;
+
+class TProjectFabrin : public TMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TProjectFabrin(QWidget* parent = nullptr);
+    ~TProjectFabrin() override;
+
+    void UpdateTranslate() override;
+    void UpdateTheme() override;
+    void UpdateFileActions();
+    // Creates the component and package browsers; the model is not used.
+    void SetLibModel(TLibModel* model);
+    // The open project whose node's tool tip is exactly the path, or null.
+    TProject* FindProject(QString const& path) const;
+    TSchPage* FindSchPage(QString const& projectPath, QString const& name) const;
+    TBoard* FindBoard(QString const& projectPath, QString const& name) const;
+
+    // Opens a project file and lists it; null for an empty or missing path, a project already open
+    // or one whose files cannot be read whole (both said in a box).
+    TProject* OpenProject(QString const& path);
+    // Asks about the editors with unsaved changes and the projects changed in the tree; true when
+    // closing may go on (nothing unsaved, all saved, or discarded).
+    bool TestChangesBeforeChanges();
+    // Writes all three files; a failure is told in a box naming the project and the reason. After
+    // a success the project's editors no longer count as changed.
+    bool SaveProject(TProject* project);
+    // Saves the project under a new path; refused for the path of another open project, and a
+    // failed write keeps the old path. True when saved.
+    bool SaveProjectAs(TProject* project, QString const& path);
+    // The project editors of a project (of all projects for null), in tab creation order.
+    QList<TProjectEditor*> ProjectEditors(TProject* project) const;
+    // Marks a project changed through the tree; it counts as changed until it is saved.
+    void SetTreeChanged(TProject* project);
+
+    // The session: the open projects under "ProjectFabrin/Session".
+    void SaveSession();
+    void LoadSession(QSplashScreen* splash);
+    // The backup path of a project file: "_bkp" before ".kpr".
+    static QString BackupPath(QString const& path);
+
+    // Editor tabs (sheets, board and pairing).
+    void SetupNewEditor(TProjectEditor* editor, TProjectEditor* partner);
+    QWidget* CreateBoardEditor(TBoard* board, TProjectEditor* partner);
+    QWidget* CreateSchematicEditor(TSchematic* schematic, TProjectEditor* partner, QString const& name);
+
+    // The open projects in the order they were opened or created; the window owns them.
+    QList<TProject*> projects;
+    // Projects whose sheets or board were added, renamed or deleted since their last save.
+    QList<TProject*> treeChanged;
+    QTimer* autoSaveTimer = nullptr;
+    TDlgCmpBrowser* cmpBrowser = nullptr;
+    TDlgPkgBrowser* pkgBrowser = nullptr;
+    QAction* actDefTags = nullptr;
+    QAction* actAutoSave = nullptr;
+    QDockWidget* projectDock = nullptr;
+    TProjectNavigatorWidget* navigator = nullptr;
+    // The four calculators of the Utilities menu, owned through the window.
+    TCalculators* calculators = nullptr;
+
+public slots:
+    void UpdateTitle();
+    void slotRenameProject(QString projectPath);
+    void slotProjectInfo(QString projectPath);
+    void slotCloseProject(QString projectPath);
+    void slotAddSchPage(QString projectPath);
+    void slotOpenSchPage(QString projectPath, QString name);
+    void slotRenameSchPage(QString projectPath, QString name);
+    void slotDeleteSchPage(QString projectPath, QString name);
+    void slotNotesSchPage(QString projectPath, QString name);
+    void slotAddBoard(QString projectPath);
+    void slotOpenBoard(QString projectPath, QString name);
+    void slotRenameBoard(QString projectPath, QString name);
+    void slotDeleteBoard(QString projectPath, QString name);
+    void slotNotesBoard(QString projectPath, QString name);
+    void slotActiveProjectChanged();
+    void slotShowOnPcb(TProject* project);
+    void slotNew();
+    void slotOpen();
+    void slotSave();
+    void slotSaveAs();
+    void slotSaveAll();
+    void slotPrint();
+    void slotExport();
+    void slotImport();
+    void slotClose();
+    void slotCloseAll();
+    void slotDlgResPar();
+    void slotDlgResDiv();
+    void slotDlgResColor();
+    void slotDlgFilter();
+    void slotDlgAutoSave();
+    void slotAutoSaveTimeout();
+    void slotDefTags();
+    void slotSaveOnClose(QString projectPath);
+    void slotTabClosed(TAbstractSubWindow* tasw);
+
+    // File > Quit: ends the program unless the user cancels the unsaved-changes question.
+    void slotQuit();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Takes an editor tab out of the window and deletes it, without asking.
+    void CloseEditorWindow(QMdiSubWindow* window);
+};

@@ -1,0 +1,349 @@
+// Opening, creating, saving and closing projects in the project program's main window, the
+// questions about unsaved changes, and the window's end.
+#include "programs/projectFabrin/TProjectFabrin.h"
+
+#include "application/Selvane.h"
+#include "application/dialogs/TDlgDirectories.h"
+#include "application/dialogs/TDlgUnsavedTabs.h"
+#include "application/mainwindow/TMdiArea.h"
+#include "objects/project/TBoard.h"
+#include "objects/project/TProject.h"
+#include "platform/editor/TBoardEditor.h"
+#include "platform/editor/TSchematicEditor.h"
+#include "platform/tools/TDlgNotes.h"
+#include "platform/tools/TDlgTags.h"
+#include "programs/projectFabrin/dialogs/TDlgNewProject.h"
+#include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+
+namespace {
+
+QString const programTitle = QStringLiteral("Project Fabrin");
+
+} // namespace
+
+TProjectFabrin::~TProjectFabrin()
+{
+    qDebug() << "Projects count" << projects.size();
+    slotCloseAll();
+    // Whatever the answer, the window goes: the editors refer to the projects, so they go first.
+    for (QMdiSubWindow* window : mdiArea->subWindowList(QMdiArea::CreationOrder))
+        CloseEditorWindow(window);
+    while (!projects.isEmpty())
+        delete projects.takeLast();
+}
+
+void TProjectFabrin::CloseEditorWindow(QMdiSubWindow* window)
+{
+    if (!window)
+        return;
+    slotCloseSubWindow(dynamic_cast<TAbstractSubWindow*>(window->widget()));
+    mdiArea->removeSubWindow(window);
+    delete window;
+}
+
+QList<TProjectEditor*> TProjectFabrin::ProjectEditors(TProject* project) const
+{
+    QList<TProjectEditor*> editors;
+    for (QMdiSubWindow* window : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        auto* editor = qobject_cast<TProjectEditor*>(window->widget());
+        if (editor && (!project || editor->Project() == project))
+            editors << editor;
+    }
+    return editors;
+}
+
+void TProjectFabrin::SetTreeChanged(TProject* project)
+{
+    if (project && !treeChanged.contains(project))
+        treeChanged << project;
+}
+
+bool TProjectFabrin::SaveProject(TProject* project)
+{
+    if (!project)
+        return false;
+    if (!project->SaveProject(true, false)) {
+        QMessageBox::warning(nullptr, programTitle,
+                             tr("The project \"%1\" was not saved:\n%2")
+                                 .arg(project->treeItem.text(0), project->ErrorString()),
+                             QMessageBox::Ok);
+        return false;
+    }
+    treeChanged.removeAll(project);
+    for (TProjectEditor* editor : ProjectEditors(project))
+        editor->hasChanges = false;
+    if (QMdiSubWindow* window = mdiArea->currentSubWindow()) {
+        if (auto* editor = qobject_cast<TProjectEditor*>(window->widget()))
+            actSave->setEnabled(editor->hasChanges);
+    }
+    return true;
+}
+
+TProject* TProjectFabrin::OpenProject(QString const& path)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return nullptr;
+    const QString name = QFileInfo(path).completeBaseName();
+    if (FindProject(QDir::toNativeSeparators(path))) {
+        QMessageBox::information(nullptr, programTitle, tr("Project '") + name + tr("' is already open"),
+                                 QMessageBox::Ok);
+        return nullptr;
+    }
+    qDebug() << "OpenProject" << path;
+    statusBar()->showMessage(tr("Opening of the project \"") + name + QLatin1Char('"'));
+    auto* project = new TProject(path);
+    statusBar()->clearMessage();
+    // A project read in part would write that part over its files at the next save.
+    if (project->LoadFailed()) {
+        QMessageBox::warning(nullptr, programTitle,
+                             tr("The project \"%1\" cannot be read:\n%2").arg(name, project->ErrorString()),
+                             QMessageBox::Ok);
+        delete project;
+        return nullptr;
+    }
+    projects << project;
+    navigator->AddProjectItem(&project->treeItem);
+    return project;
+}
+
+void TProjectFabrin::slotOpen()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        nullptr, tr("Select one or more files to open"),
+        TDlgDirectories::FromRelativePath(QStringLiteral("&PROJECTS")), QStringLiteral("Selvane project files (*.kpr)"));
+    for (QString const& path : paths)
+        OpenProject(QDir::toNativeSeparators(path));
+}
+
+void TProjectFabrin::slotNew()
+{
+    TDlgNewProject dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString folder = dialog.folderEdit->text();
+    const QString name = dialog.nameEdit->text();
+    if (QFileInfo::exists(QDir(folder).filePath(name))) {
+        if (QMessageBox::question(nullptr, programTitle,
+                                  tr("There may be files of another project in the directory.\nThey will be "
+                                     "deleted.\n\nContinue?"),
+                                  QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+    } else if (!QDir(folder).mkdir(name)) {
+        QMessageBox::warning(nullptr, programTitle, tr("The directory cannot be created."), QMessageBox::Ok);
+        return;
+    }
+    auto* project = new TProject(dialog.resultEdit->text());
+    project->sync = quint32(dialog.Annotation());
+    project->tags = TDlgTags::DefaultTags();
+    if (project->sync == 1)
+        project->CreateSchPage(tr("Page 1"), QSize(297, 210));
+    project->CreateBoard(tr("PCB"));
+    // Only a project written whole is listed: one never saved would be lost without a word.
+    if (!SaveProject(project)) {
+        delete project;
+        return;
+    }
+    projects << project;
+    navigator->AddProjectItem(&project->treeItem);
+}
+
+void TProjectFabrin::slotSave()
+{
+    TProject* project = FindProject(navigator->ActiveProjectPath());
+    if (project && SaveProject(project))
+        statusBar()->showMessage(tr("Saved"), 3000);
+}
+
+void TProjectFabrin::slotSaveAll()
+{
+    QList<TProject*> edited;
+    for (TProjectEditor* editor : ProjectEditors(nullptr)) {
+        if (editor->Project() && !edited.contains(editor->Project()))
+            edited << editor->Project();
+    }
+    bool saved = !edited.isEmpty();
+    for (TProject* project : qAsConst(edited))
+        saved = SaveProject(project) && saved;
+    if (saved)
+        statusBar()->showMessage(tr("Saved"), 3000);
+}
+
+void TProjectFabrin::slotSaveOnClose(QString projectPath)
+{
+    SaveProject(FindProject(projectPath));
+}
+
+bool TProjectFabrin::SaveProjectAs(TProject* project, QString const& path)
+{
+    const QString oldPath = project->FilePath();
+    const QString newPath = QDir::toNativeSeparators(path);
+    if (newPath.isEmpty() || newPath == oldPath)
+        return false;
+    // Two open projects of one path would leave later commands finding the wrong one.
+    if (FindProject(newPath)) {
+        QMessageBox::information(nullptr, programTitle,
+                                 tr("Project '") + QFileInfo(newPath).completeBaseName() + tr("' is already open"),
+                                 QMessageBox::Ok);
+        return false;
+    }
+    project->SetFilePath(newPath);
+    if (!SaveProject(project)) {
+        project->SetFilePath(oldPath);
+        return false;
+    }
+    for (TProjectEditor* editor : ProjectEditors(project)) {
+        if (auto* schematic = qobject_cast<TSchematicEditor*>(editor))
+            schematic->UpdateWindowTitle();
+        else if (auto* board = qobject_cast<TBoardEditor*>(editor))
+            board->UpdateWindowTitle();
+    }
+    UpdateTitle();
+    UpdateFileActions();
+    return true;
+}
+
+void TProjectFabrin::slotSaveAs()
+{
+    TProject* project = FindProject(navigator->ActiveProjectPath());
+    if (!project)
+        return;
+    const QString path = QFileDialog::getSaveFileName(nullptr, tr("Save project"), project->FilePath(),
+                                                      tr("Selvane Projects (*.kpr)"));
+    SaveProjectAs(project, path);
+}
+
+void TProjectFabrin::slotProjectInfo(QString projectPath)
+{
+    TProject* project = FindProject(projectPath);
+    if (!project)
+        return;
+    TDlgNotes dialog(project->description, nullptr);
+    if (dialog.exec() != 1)
+        return;
+    project->description = dialog.edit->toPlainText();
+    if (!project->SaveProject(false, false))
+        QMessageBox::warning(nullptr, programTitle,
+                             tr("The project \"%1\" was not saved:\n%2")
+                                 .arg(project->treeItem.text(0), project->ErrorString()),
+                             QMessageBox::Ok);
+}
+
+void TProjectFabrin::slotCloseProject(QString projectPath)
+{
+    TProject* project = FindProject(projectPath);
+    if (!project)
+        return;
+    const QList<TProjectEditor*> editors = ProjectEditors(project);
+    bool changed = treeChanged.contains(project);
+    for (TProjectEditor* editor : editors)
+        changed = changed || editor->hasChanges;
+    if (changed
+        && QMessageBox::question(nullptr, programTitle,
+                                 tr("Project has changed \n Do you want to save the changes?") + QStringLiteral("\n\n")
+                                     + project->treeItem.text(0),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+               == QMessageBox::Yes
+        && !SaveProject(project))
+        return;
+    for (TProjectEditor* editor : editors)
+        CloseEditorWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
+    projects.removeAll(project);
+    treeChanged.removeAll(project);
+    delete project;
+    slotActiveProjectChanged();
+}
+
+void TProjectFabrin::slotClose()
+{
+    QMdiSubWindow* window = mdiArea->currentSubWindow();
+    auto* editor = window ? qobject_cast<TProjectEditor*>(window->widget()) : nullptr;
+    if (editor && editor->Project())
+        slotCloseProject(editor->Project()->FilePath());
+}
+
+bool TProjectFabrin::TestChangesBeforeChanges()
+{
+    QList<TProjectEditor*> changed;
+    QList<TProject*> changedProjects;
+    QStringList titles;
+    for (TProjectEditor* editor : ProjectEditors(nullptr)) {
+        if (!editor->hasChanges)
+            continue;
+        changed << editor;
+        titles << editor->windowTitle();
+        if (editor->Project() && !changedProjects.contains(editor->Project()))
+            changedProjects << editor->Project();
+    }
+    // Sheets and boards changed in the tree are named by their project.
+    for (TProject* project : qAsConst(treeChanged)) {
+        if (!changedProjects.contains(project)) {
+            changedProjects << project;
+            titles << project->treeItem.text(0);
+        }
+    }
+    if (titles.isEmpty())
+        return true;
+    TDlgUnsavedTabs dialog(titles, windowTitle());
+    const int answer = dialog.exec();
+    if (answer == QMessageBox::Yes) {
+        // A project that could not be written keeps the window and its work open.
+        for (int i = changedProjects.size() - 1; i >= 0; --i) {
+            if (!SaveProject(changedProjects.at(i)))
+                return false;
+        }
+        return true;
+    }
+    if (answer == QMessageBox::No) {
+        for (TProjectEditor* editor : qAsConst(changed))
+            editor->hasChanges = false;
+        treeChanged.clear();
+        return true;
+    }
+    return false;
+}
+
+void TProjectFabrin::slotCloseAll()
+{
+    qDebug() << "TProjectFabrin::slotCloseAll";
+    if (TestChangesBeforeChanges()) {
+        for (QMdiSubWindow* window : mdiArea->subWindowList(QMdiArea::CreationOrder))
+            CloseEditorWindow(window);
+        while (!projects.isEmpty())
+            delete projects.takeLast();
+        treeChanged.clear();
+    }
+    UpdateFileActions();
+}
+
+void TProjectFabrin::slotQuit()
+{
+    if (TestChangesBeforeChanges())
+        qApp->quit();
+}
+
+void TProjectFabrin::closeEvent(QCloseEvent* event)
+{
+    if (!TestChangesBeforeChanges()) {
+        event->ignore();
+        return;
+    }
+    SaveSession();
+    SaveMainWindowState(regProjFabrin);
+    event->accept();
+}
+
+void TProjectFabrin::slotImport() {}

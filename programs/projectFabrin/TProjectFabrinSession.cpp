@@ -1,0 +1,102 @@
+// The session and the autosave of the project program's main window.
+#include "programs/projectFabrin/TProjectFabrin.h"
+
+#include "application/Selvane.h"
+#include "application/SessionGroups.h"
+#include "application/TSettings.h"
+#include "application/dialogs/TDlgAutoSave.h"
+#include "objects/project/TBoard.h"
+#include "objects/project/TProject.h"
+#include "objects/project/TSchPage.h"
+#include "objects/project/TSchematic.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+QString const sessionGroup = QStringLiteral("Session");
+QString const projectGroup = QStringLiteral("Project_");
+
+} // namespace
+
+QString TProjectFabrin::BackupPath(QString const& path)
+{
+    return path.left(path.size() - 4) + QStringLiteral("_bkp.kpr");
+}
+
+void TProjectFabrin::SaveSession()
+{
+    QSettings* settings = TSettings::Store();
+    settings->beginGroup(regProjFabrin);
+    settings->beginGroup(sessionGroup);
+    settings->remove(QString());
+    for (int i = 0; i < projects.size(); ++i) {
+        TProject* project = projects.at(i);
+        settings->beginGroup(projectGroup + QString::number(i));
+        settings->setValue(QStringLiteral("FilePath"), project->FilePath());
+        if (project->editorSchematic && project->editorSchematic->CurrentPage())
+            settings->setValue(QStringLiteral("Schematic"), project->editorSchematic->CurrentPage()->treeItem.text(0));
+        if (project->board && project->board->open)
+            settings->setValue(QStringLiteral("PCB"), project->board->treeItem.text(0));
+        settings->endGroup();
+    }
+    settings->endGroup();
+    settings->endGroup();
+}
+
+void TProjectFabrin::LoadSession(QSplashScreen* splash)
+{
+    QStringList paths;
+    QSettings* settings = TSettings::Store();
+    settings->beginGroup(regProjFabrin);
+    settings->beginGroup(sessionGroup);
+    QStringList groups = settings->childGroups();
+    // The projects come back in the order they were written, the stored keys unchanged.
+    SortSessionGroups(groups, projectGroup);
+    for (QString const& group : qAsConst(groups)) {
+        const QString path = settings->value(group + QStringLiteral("/FilePath"), QString()).toString();
+        if (!path.isEmpty())
+            paths << path;
+    }
+    settings->endGroup();
+    settings->endGroup();
+
+    // A project that cannot be opened is told by OpenProject and left out; start-up goes on.
+    int count = 0;
+    for (QString const& path : qAsConst(paths)) {
+        ShowSplashMessage(splash, tr(" Project: ") + QFileInfo(path).completeBaseName());
+        if (OpenProject(path))
+            ++count;
+    }
+    qDebug() << "Loaded " << count << " projects";
+}
+
+void TProjectFabrin::slotAutoSaveTimeout()
+{
+    statusBar()->showMessage(tr("Autosave..."));
+    for (TProject* project : qAsConst(projects)) {
+        // A backup open as a project is not backed up over by its original.
+        if (FindProject(BackupPath(project->FilePath())))
+            continue;
+        if (!project->SaveProject(true, true))
+            qDebug() << "Autosave failed -" << project->FilePath() << project->ErrorString();
+    }
+    statusBar()->clearMessage();
+}
+
+void TProjectFabrin::slotDlgAutoSave()
+{
+    TDlgAutoSave dialog(TSettings::LoadProjectsAutoSave(), nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int minutes = dialog.TimeMinutes();
+    TSettings::SaveProjectsAutoSave(minutes);
+    if (minutes < 1)
+        autoSaveTimer->stop();
+    else
+        autoSaveTimer->start(minutes * 60000);
+}

@@ -1,0 +1,26 @@
+// Moves one placed package to a position, the traces at its pads following. The first redo works
+// the move out; later ones replay the geometry it reached, so redo after undo is exact.
+#pragma once
+
+#include "application/TUndoCommand.h"
+#include "properties/PropertiesExport.h"
+
+#include <QPointF>
+#include <QPolygonF>
+
+class TGraphicsPackageItem;
+
+class PROPERTIES_EXPORT TCmdPkgPos : public TUndoCommand
+{
+public:
+    // Records the package's present geometry; building changes nothing.
+    TCmdPkgPos(TGraphicsPackageItem* package, QPointF const& position);
+
+    void redo() override;
+    void undo() override;
+
+    TGraphicsPackageItem* package;
+    QPointF position;
+    QPolygonF before;
+    QPolygonF after; // empty until the first redo
+};

@@ -1,0 +1,56 @@
+// Moves board packages to the other side: their single-layer pads let go of the traces and take
+// again those that touch after the flip, and the traces at the pads are bent to reach them.
+#pragma once
+
+#include "application/Selvane.h"
+#include "application/TUndoCommand.h"
+#include "graphics/board/FuncTrace.h"
+#include "properties/PropertiesExport.h"
+#include "properties/commands/TCmdMerge.h"
+
+#include <QLineF>
+#include <QList>
+#include <QVector>
+
+class TBoard;
+class TGraphicsItem;
+class TGraphicsPackageItem;
+class TGraphicsPadItem;
+class TGraphicsSectionItem;
+class TGraphicsWireItem;
+
+class PROPERTIES_EXPORT TCmdPkgSide : public TUndoCommand, public FuncTrace
+{
+public:
+    // The target is the package layer of a side; packages already on it are not kept.
+    TCmdPkgSide(QList<TGraphicsPackageItem*> const& packages, Selvane::Layer layer, TBoard* board);
+    // While undone the inserted sections are off the scene and go with the command.
+    ~TCmdPkgSide() override;
+
+    void redo() override;
+    void undo() override;
+    int id() const override { return TCmdMerge::NoId; }
+
+    // The layer, then the texts shown as the board's visible parameters say.
+    void SetLayer(TGraphicsPackageItem* package, Selvane::Layer layer) const;
+    // Drops the packages no longer on the board, with their former layers and pad links.
+    void ExistItems();
+
+    TBoard* board;
+    QList<TGraphicsPackageItem*> packages;
+    QList<Selvane::Layer> oldLayers; // parallel to the packages
+    Selvane::Layer layer;
+    QList<QVector<TGraphicsItem*> > links; // per package: the pad links the last redo removed
+    // The re-routed sections and, index by index, the line the next undo or replay gives them.
+    QList<TGraphicsWireItem*> sections;
+    QList<QLineF> lines;
+    QList<TGraphicsSectionItem*> inserted;
+    bool firstRedo = true;
+    bool undone = false;
+
+private:
+    void Reroute(TGraphicsPackageItem* package);
+    void Record(TGraphicsWireItem* section);
+    // Gives the recorded section its recorded line and keeps the present one in its place.
+    void Exchange(int index);
+};

@@ -1,0 +1,7 @@
+#include "properties/commands/TCmdPourOnlyConn.h"
+
+TCmdPourOnlyConn::TCmdPourOnlyConn(QList<TGraphicsPourItem*> const& pours, bool only)
+    : TCmdPourSetting(only)
+{
+    TakeAll(pours);
+}

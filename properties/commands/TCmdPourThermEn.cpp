@@ -1,0 +1,7 @@
+#include "properties/commands/TCmdPourThermEn.h"
+
+TCmdPourThermEn::TCmdPourThermEn(QList<TGraphicsPourItem*> const& pours, bool enabled)
+    : TCmdPourSetting(enabled)
+{
+    TakeAll(pours);
+}

@@ -1,0 +1,324 @@
+#include "properties/commands/TCmdPkgSide.h"
+
+#include "graphics/board/TGraphicsPackageItem.h"
+#include "graphics/board/TGraphicsPadItem.h"
+#include "graphics/board/TGraphicsViaItem.h"
+#include "graphics/board/TGraphicsWireItem.h"
+#include "objects/library/TLibrary.h"
+#include "objects/library/TPackage.h"
+#include "objects/project/TBoard.h"
+#include "objects/project/TProject.h"
+#include "tests/support/TBoardEditorStandIn.h"
+
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr double mm = 11.811023622047244;
+
+QPointF Mm(double x, double y)
+{
+    return QPointF(x * mm, y * mm);
+}
+
+// A board open in a board editor, with a package of three round pads: 1 through-hole at
+// (-2, 0) mm, 2 on the top side only at (2, 0) mm, 3 through-hole at (0, 4) mm.
+struct Board {
+    QTemporaryDir dir;
+    std::unique_ptr<TProject> project;
+    std::unique_ptr<TBoardEditorStandIn> editor;
+
+    Board()
+    {
+        project.reset(new TProject(dir.filePath("side.kpr")));
+        auto* package = new TPackage("SIDE");
+        project->cacheLibrary->AddPackage(package, false);
+        QList<TGraphicsItem*> pads;
+        QList<QPointF> const at{Mm(-2, 0), Mm(2, 0), Mm(0, 4)};
+        for (int n = 1; n <= 3; ++n) {
+            auto* pad = new TGraphicsPadItem();
+            pad->SetNumber(n);
+            pad->SetPadShape(TGraphicsPadItem::PadRound);
+            pad->setPos(at.at(n - 1));
+            if (n == 2)
+                pad->fromLayer = pad->toLayer = Selvane::Top;
+            pads << pad;
+        }
+        package->SetGraphicsItems(pads);
+        editor.reset(new TBoardEditorStandIn(project->CreateBoard("PCB")));
+    }
+
+    TBoard* board() const { return project->board; }
+
+    // Placed so that its pads stand where the library puts them around `at` (mm).
+    TGraphicsPackageItem* Package(quint16 id, QPointF const& at)
+    {
+        TGraphicsPackageItem* package = project->cacheLibrary->FindPackage("SIDE")->CreatePackageItem(nullptr);
+        package->componentId = id;
+        editor->Draw(package);
+        package->setPos(at * mm - (Pad(package, 3)->scenePos() - Mm(0, 4)) + package->pos());
+        return package;
+    }
+
+    static TGraphicsPadItem* Pad(TGraphicsPackageItem* package, int number)
+    {
+        return package->PadItems(false).at(number - 1);
+    }
+
+    TGraphicsWireItem* Trace(QPointF const& a, QPointF const& b, Selvane::Layer layer = Selvane::Top)
+    {
+        auto* trace = new TGraphicsWireItem(nullptr);
+        trace->SetLayer(layer);
+        trace->SetPoint1(a);
+        trace->SetPoint2(b);
+        editor->Draw(trace);
+        return trace;
+    }
+
+    // Links the first section's second end to the second one's first end.
+    static void Join(TGraphicsWireItem* first, TGraphicsWireItem* second)
+    {
+        first->link2 = second;
+        second->link1 = first;
+    }
+
+    static void LinkTo(TGraphicsWireItem* trace, bool firstEnd, TGraphicsViaItem* via)
+    {
+        (firstEnd ? trace->link1 : trace->link2) = via;
+        via->AddLinkedWire(trace);
+    }
+};
+
+QList<QLineF> Lines(QList<TGraphicsWireItem*> const& traces)
+{
+    QList<QLineF> lines;
+    for (TGraphicsWireItem* trace : traces)
+        lines << QLineF(trace->Point1(), trace->Point2());
+    return lines;
+}
+
+bool Near(QPointF const& a, QPointF const& b)
+{
+    return qAbs(a.x() - b.x()) + qAbs(a.y() - b.y()) < 1e-6;
+}
+
+} // namespace
+
+class TestCmdPkgSide : public QObject
+{
+    Q_OBJECT
+private slots:
+    void packageOnTheSideIsNotKept()
+    {
+        Board b;
+        TGraphicsPackageItem* top = b.Package(1, QPointF(20, 20));
+        TGraphicsPackageItem* flipped = b.Package(2, QPointF(40, 20));
+        TCmdPkgSide cmd({top, flipped, nullptr}, Selvane::TopPackage, b.board());
+        QVERIFY(cmd.packages.isEmpty());
+        TCmdPkgSide down({top, flipped}, Selvane::BotPackage, b.board());
+        QCOMPARE(down.packages, (QList<TGraphicsPackageItem*>{top, flipped}));
+        QCOMPARE(down.oldLayers, (QList<Selvane::Layer>{Selvane::TopPackage, Selvane::TopPackage}));
+    }
+
+    // A straight section at the pad keeps its straight leg at the pad; one at 30 degrees starts
+    // with the 45-degree leg. The section beyond ends where it ended.
+    void bendFollowsTheAngleAtThePad_data()
+    {
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<QPointF>("bend");
+        // Pad 1 lands at (52, 50) mm; the far end is (40, 30) mm.
+        QTest::newRow("0 degrees") << 0.0 << Mm(52, 42);
+        QTest::newRow("30 degrees") << 30.0 << Mm(40, 38);
+    }
+
+    void bendFollowsTheAngleAtThePad()
+    {
+        QFETCH(double, degrees);
+        QFETCH(QPointF, bend);
+        Board b;
+        TGraphicsPackageItem* package = b.Package(1, QPointF(50, 50));
+        TGraphicsPadItem* hole = Board::Pad(package, 1);
+        QVERIFY(Near(hole->scenePos(), Mm(48, 50)));
+        double const r = qDegreesToRadians(degrees);
+        QPointF const node = hole->scenePos() + Mm(-8 * std::cos(r), -8 * std::sin(r));
+        TGraphicsWireItem* w = b.Trace(hole->scenePos(), node);
+        TGraphicsWireItem* n = b.Trace(node, Mm(40, 30));
+        Board::Join(w, n);
+        QCOMPARE(package->Connect({}, false).size(), 3);
+        QList<QLineF> const before = Lines({w, n});
+        QUndoStack stack;
+        stack.push(new TCmdPkgSide({package}, Selvane::BotPackage, b.board()));
+        QCOMPARE(package->layer, int(Selvane::BotPackage));
+        QVERIFY(Near(hole->scenePos(), Mm(52, 50)));
+        QCOMPARE(w->link1, hole);
+        QVERIFY(Near(w->Point1(), Mm(52, 50)));
+        QVERIFY(Near(w->Point2(), bend));
+        QVERIFY(Near(n->Point1(), bend));
+        QVERIFY(Near(n->Point2(), Mm(40, 30)));
+        QList<QLineF> const flipped = Lines({w, n});
+        stack.undo();
+        QCOMPARE(Lines({w, n}), before);
+        QCOMPARE(package->layer, int(Selvane::TopPackage));
+        stack.redo();
+        QCOMPARE(Lines({w, n}), flipped);
+    }
+
+    // Through-hole pads keep their traces; a single-layer pad lets its trace go and takes the one
+    // its new place touches; undo gives back exactly the links from before.
+    void singleLayerPadsLinkWhatTheyTouch()
+    {
+        Board b;
+        TGraphicsPackageItem* package = b.Package(1, QPointF(50, 50));
+        TGraphicsPadItem* smd = Board::Pad(package, 2);
+        TGraphicsPadItem* hole = Board::Pad(package, 1);
+        TGraphicsWireItem* atSmd = b.Trace(smd->scenePos(), Mm(60, 50));
+        TGraphicsWireItem* atHole = b.Trace(Mm(48, 60), hole->scenePos(), Selvane::Bottom);
+        QCOMPARE(package->Connect({}, false).size(), 6);
+        // Where the single-layer pad lands, on the side it goes to.
+        TGraphicsWireItem* waiting = b.Trace(Mm(48, 50), Mm(40, 50), Selvane::Bottom);
+        QList<QLineF> const before = Lines({atSmd, atHole, waiting});
+        QUndoStack stack;
+        stack.push(new TCmdPkgSide({package}, Selvane::BotPackage, b.board()));
+        QCOMPARE(smd->fromLayer, int(Selvane::Bottom));
+        QVERIFY(!atSmd->link1);
+        QCOMPARE(waiting->link1, smd);
+        QCOMPARE(atHole->link2, hole);
+        // Far end free: recorded, but not bent.
+        QCOMPARE(QLineF(atSmd->Point1(), atSmd->Point2()), before.at(0));
+        stack.undo();
+        QCOMPARE(atSmd->link1, smd);
+        QVERIFY(!waiting->link1);
+        QCOMPARE(smd->linkedWires, QList<TGraphicsWireItem*>{atSmd});
+        QCOMPARE(atHole->link2, hole);
+        QCOMPARE(Lines({atSmd, atHole, waiting}), before);
+    }
+
+    // A via beyond the section gets a zero-length section, taken out by undo and put back by redo;
+    // the command deletes it while undone.
+    void viaAtTheFarEndGetsAZeroLengthSection()
+    {
+        Board b;
+        TGraphicsPackageItem* package = b.Package(1, QPointF(50, 50));
+        TGraphicsPadItem* hole = Board::Pad(package, 1);
+        auto* via = new TGraphicsViaItem(nullptr);
+        via->setPos(Mm(40, 30));
+        b.editor->Draw(via);
+        TGraphicsWireItem* w = b.Trace(hole->scenePos(), via->scenePos());
+        Board::LinkTo(w, false, via);
+        package->Connect({}, false);
+        QUndoStack stack;
+        auto* cmd = new TCmdPkgSide({package}, Selvane::BotPackage, b.board());
+        stack.push(cmd);
+        QCOMPARE(cmd->inserted.size(), 1);
+        TGraphicsSectionItem* zero = cmd->inserted.first();
+        QCOMPARE(w->link2, zero);
+        QCOMPARE(zero->link1, w);
+        QCOMPARE(zero->link2, via);
+        QCOMPARE(via->linkedWires, QList<TGraphicsWireItem*>{static_cast<TGraphicsWireItem*>(zero)});
+        QVERIFY(Near(zero->Point2(), via->scenePos()));
+        QVERIFY(Near(zero->Point1(), w->Point2()));
+        stack.undo();
+        QCOMPARE(w->link2, via);
+        QCOMPARE(via->linkedWires, QList<TGraphicsWireItem*>{w});
+        QVERIFY(!zero->scene());
+        QVERIFY(Near(w->Point1(), Mm(48, 50)));
+        QVERIFY(Near(w->Point2(), Mm(40, 30)));
+        stack.redo();
+        QCOMPARE(w->link2, zero);
+        QVERIFY(zero->scene());
+        QCOMPARE(via->linkedWires, QList<TGraphicsWireItem*>{static_cast<TGraphicsWireItem*>(zero)});
+        stack.undo();
+    }
+
+    // A section recorded twice comes back to its line from before the flip.
+    void sectionBetweenTwoFlippedPadsComesBack_data()
+    {
+        QTest::addColumn<bool>("onePackage");
+        QTest::newRow("two packages") << false;
+        QTest::newRow("two pads of one package") << true;
+    }
+
+    void sectionBetweenTwoFlippedPadsComesBack()
+    {
+        QFETCH(bool, onePackage);
+        Board b;
+        TGraphicsPackageItem* first = b.Package(1, QPointF(20, 20));
+        TGraphicsPackageItem* second = onePackage ? first : b.Package(2, QPointF(50, 30));
+        TGraphicsPadItem* from = Board::Pad(first, 1);
+        TGraphicsPadItem* to = Board::Pad(second, 3);
+        QPointF const node(from->scenePos().x() + 3 * mm, to->scenePos().y() + 7 * mm);
+        TGraphicsWireItem* wa = b.Trace(from->scenePos(), node);
+        TGraphicsWireItem* wb = b.Trace(node, to->scenePos());
+        Board::Join(wa, wb);
+        first->Connect({}, false);
+        if (!onePackage)
+            second->Connect({}, false);
+        QCOMPARE(wa->link1, from);
+        QCOMPARE(wb->link2, to);
+        QList<QLineF> const before = Lines({wa, wb});
+        QList<TGraphicsPackageItem*> packages{first};
+        if (!onePackage)
+            packages << second;
+        QUndoStack stack;
+        auto* cmd = new TCmdPkgSide(packages, Selvane::BotPackage, b.board());
+        stack.push(cmd);
+        QCOMPARE(cmd->sections.count(wa), 2);
+        QList<QLineF> const flipped = Lines({wa, wb});
+        QVERIFY(flipped != before);
+        for (int round = 0; round < 2; ++round) {
+            stack.undo();
+            QCOMPARE(Lines({wa, wb}), before);
+            stack.redo();
+            QCOMPARE(Lines({wa, wb}), flipped);
+        }
+    }
+
+    // The rat lines of the flipped package's component are rebuilt; component number 0 is none.
+    void ratLinesOfTheComponentOnly_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("rats");
+        QTest::newRow("component 5") << 5 << true;
+        QTest::newRow("component 0") << 0 << false;
+    }
+
+    void ratLinesOfTheComponentOnly()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, rats);
+        Board b;
+        TGraphicsPackageItem* flipped = b.Package(quint16(id), QPointF(20, 20));
+        TGraphicsPackageItem* other = b.Package(7, QPointF(50, 20));
+        Board::Pad(flipped, 1)->SetNet("N1");
+        Board::Pad(other, 1)->SetNet("N1");
+        QVERIFY(b.editor->Shown(Selvane::ItemRatLine).isEmpty());
+        QUndoStack stack;
+        stack.push(new TCmdPkgSide({flipped}, Selvane::BotPackage, b.board()));
+        QCOMPARE(!b.editor->Shown(Selvane::ItemRatLine).isEmpty(), rats);
+    }
+
+    // A package gone from the board drops out; the other is still flipped back.
+    void deletedPackageIsSkipped()
+    {
+        Board b;
+        TGraphicsPackageItem* gone = b.Package(1, QPointF(20, 20));
+        TGraphicsPackageItem* kept = b.Package(2, QPointF(50, 20));
+        QUndoStack stack;
+        auto* cmd = new TCmdPkgSide({gone, kept}, Selvane::BotPackage, b.board());
+        stack.push(cmd);
+        delete gone;
+        stack.undo();
+        QCOMPARE(cmd->packages, QList<TGraphicsPackageItem*>{kept});
+        QCOMPARE(cmd->oldLayers, QList<Selvane::Layer>{Selvane::TopPackage});
+        QCOMPARE(kept->layer, int(Selvane::TopPackage));
+        stack.redo();
+        QCOMPARE(kept->layer, int(Selvane::BotPackage));
+    }
+};
+
+QTEST_MAIN(TestCmdPkgSide)
+#include "tst_cmdPkgSide.moc"
