@@ -2,7 +2,13 @@
 
 #include "objects/library/TLibrary.h"
 #include "objects/library/TLibraryBinaryFile.h"
+#include "graphics/base/TGraphicsItem.h"
+#include "objects/project/TBoard.h"
 #include "objects/project/TProject.h"
+#include "objects/project/TSchPage.h"
+#include "objects/project/TSchematic.h"
+#include "tests/support/TBoardEditorStandIn.h"
+#include "tests/support/TSchematicEditorStandIn.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -100,6 +106,38 @@ FuzzSupport::FolderState::FolderState(QString const& path)
         QFile file(folder.filePath(name));
         files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)"));
     }
+}
+
+QString FuzzSupport::ProjectFiles(uint8_t const* data, size_t size)
+{
+    const QList<QByteArray> parts = SplitParts(QByteArray::fromRawData(reinterpret_cast<char const*>(data), int(size)), 3);
+    const QStringList names{QStringLiteral("fuzz.kpr"), QStringLiteral("fuzz.ksc"), QStringLiteral("fuzz.kbo")};
+    QList<QPair<QString, QByteArray>> files;
+    for (int i = 0; i < parts.size(); ++i)
+        files << qMakePair(names.at(i), parts.at(i));
+    return ScratchFiles(files);
+}
+
+void FuzzSupport::UseProject(TProject& project)
+{
+    const auto remake = [](QList<TGraphicsItem*> items, auto const& write) {
+        write(items);
+        while (!items.isEmpty())
+            delete items.takeLast();
+    };
+    if (project.schematic)
+        for (TSchPage* page : qAsConst(project.schematic->pages))
+            remake(page->CreateItemsFromDefines(), [page](QList<TGraphicsItem*> const& items) { page->CreateItemDefines(items); });
+    if (project.board) {
+        TBoard* board = project.board;
+        remake(board->CreateItemsFromDefines(nullptr), [board](QList<TGraphicsItem*> const& items) { board->CreateItemDefines(items); });
+    }
+    if (!project.schematic || project.schematic->pages.isEmpty() || !project.board)
+        return;
+    const TSchematicEditorStandIn sheet(&project);
+    const TBoardEditorStandIn board(project.board);
+    project.board->SynchronizeComponents({});
+    project.board->SaveItemsFromWorkspace();
 }
 
 std::unique_ptr<TProject> FuzzSupport::OpenProject(QString const& path)

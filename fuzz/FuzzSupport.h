@@ -39,9 +39,19 @@ private:
     QMap<QString, QByteArray> files;
 };
 
+// The three files of one project from one input: the project, schematic and board files one after
+// the other, each ended by a line "--8<--" (a missing part is a missing file). Returns the
+// project file's path.
+QString ProjectFiles(uint8_t const* data, size_t size);
+
 // The project of the path, opened as the project program opens it; null when it was refused, which
 // must come with a reason and leave the files of its folder as they were.
 std::unique_ptr<TProject> OpenProject(QString const& path);
+
+// Uses an opened project as the editors do: every sheet's and the board's items made from their
+// lines and the lines made again from the items; with a sheet and a board, both shown on
+// workspaces and the board brought up to date with the schematic, as when a sheet is opened.
+void UseProject(TProject& project);
 
 // Writes a library that read whole in both file forms, in memory: whatever a reader accepted, the
 // writers must take without failing.

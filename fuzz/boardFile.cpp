@@ -1,7 +1,9 @@
 // Fuzz target: a board file (".kbo") read by TBoard with its layer stack, design rules and item
-// lines, and written back in memory.
+// lines; its items are made from the item lines, the lines made again from those items, and the
+// file written back in memory.
 #include "fuzz/FuzzSupport.h"
 
+#include "graphics/base/TGraphicsItem.h"
 #include "objects/project/TBoard.h"
 
 #include <QTextStream>
@@ -12,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     TBoard board{QString()};
     if (!board.FromXml(path))
         return 0;
+    QList<TGraphicsItem*> items = board.CreateItemsFromDefines(nullptr);
+    board.CreateItemDefines(items);
+    while (!items.isEmpty())
+        delete items.takeLast();
     QString text;
     QTextStream stream(&text);
     board.ToXml(stream);
