@@ -46,22 +46,35 @@ void VisitSheets(TProject& project, bool remake, Counts& counts)
     }
 }
 
-// The board keeps its items as lines; each item's line begins with its element name.
-void CountBoard(TBoard const* board, Counts& counts)
+// Counts the items made from the board's lines and, with `remake`, makes the lines again from them.
+void VisitBoard(TBoard* board, bool remake, Counts& counts)
 {
     if (!board)
         return;
-    for (QString const& line : board->itemLines) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(QLatin1String("<package ")))
+    QList<TGraphicsItem*> items = board->CreateItemsFromDefines(nullptr);
+    for (TGraphicsItem const* item : qAsConst(items)) {
+        switch (item->type()) {
+        case Selvane::ItemPackage:
             ++counts.packages;
-        else if (trimmed.startsWith(QLatin1String("<wire ")))
+            break;
+        case Selvane::ItemWire:
+        case Selvane::ItemMeander:
             ++counts.traces;
-        else if (trimmed.startsWith(QLatin1String("<via ")))
+            break;
+        case Selvane::ItemVia:
             ++counts.vias;
-        else if (trimmed.startsWith(QLatin1String("<pour ")) || trimmed == QLatin1String("<pour>"))
+            break;
+        case Selvane::ItemPour:
             ++counts.pours;
+            break;
+        default:
+            break;
+        }
     }
+    if (remake)
+        board->CreateItemDefines(items);
+    while (!items.isEmpty())
+        delete items.takeLast();
 }
 
 QByteArray Contents(QString const& path)
@@ -110,11 +123,17 @@ bool TProjectRoundTrip::Run(QFileInfo const& info, QDir const& scratch, QTextStr
     Counts counts;
     QByteArray first, second;
     auto project = std::make_unique<TProject>(info.filePath());
+    // A binary project's rule and font tables hold only what the file stored, where a text read
+    // starts from the defaults: it is converted to text first, and the text is what goes round.
+    if (!project->LoadFailed() && project->fromBinary) {
+        SaveCopy(*project, scratch, QStringLiteral("converted"), error);
+        project = std::make_unique<TProject>(QDir(scratch.filePath(QStringLiteral("converted"))).filePath(QStringLiteral("project.kpr")));
+    }
     if (project->LoadFailed()) {
         error = QStringLiteral("cannot open: ") + project->ErrorString();
     } else {
         VisitSheets(*project, remake, counts);
-        CountBoard(project->board, counts);
+        VisitBoard(project->board, remake, counts);
         first = SaveCopy(*project, scratch, QStringLiteral("first"), error);
     }
     if (!first.isEmpty()) {
@@ -124,6 +143,7 @@ bool TProjectRoundTrip::Run(QFileInfo const& info, QDir const& scratch, QTextStr
         } else {
             Counts again;
             VisitSheets(reread, remake, again);
+            VisitBoard(reread.board, remake, again);
             second = SaveCopy(reread, scratch, QStringLiteral("second"), error);
         }
     }

@@ -11,8 +11,8 @@ class QTextStream;
 class TProjectRoundTrip
 {
 public:
-    // With `remake`, every sheet's definition lines are made again from its items before each save,
-    // as an editor's save does.
+    // With `remake`, every sheet's and the board's lines are made again from their items before
+    // each save, as an editor's save does.
     explicit TProjectRoundTrip(bool remake) : remake(remake) {}
 
     static bool IsProject(QFileInfo const& info);

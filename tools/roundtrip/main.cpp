@@ -11,8 +11,8 @@
 // Each project (".kpr" with its ".ksc" and ".kbo", text or binary) is opened, saved to a scratch
 // copy, that copy opened and saved again; its line gives the counts of sheets, parts, wires,
 // packages, traces, vias and pours and whether the two saves are the same byte for byte. With
-// --remake every sheet's definition lines are made again from its items before each save, as an
-// editor's save does.
+// --remake every sheet's and the board's lines are made again from their items before each save,
+// as an editor's save does.
 // With --keep, the two saves of each library whose saves or values differ are left in that
 // folder as "<name>.first.klb" and "<name>.second.klb", to be compared by hand.
 // Folders are read through, sub-folders included; files of other kinds in them are passed over,
