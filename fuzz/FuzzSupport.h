@@ -1,14 +1,20 @@
-// What every fuzz target shares: a headless Qt application, quiet debug output, a scratch file for
-// readers that take a path, and the check that a refused input was refused with a reason.
+// What every fuzz target shares: a headless Qt application whose message boxes close themselves,
+// quiet debug output, scratch files for readers that take a path, and the check that a refused
+// input was refused with a reason.
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class TLibrary;
+class TProject;
 
 namespace FuzzSupport {
 
@@ -16,6 +22,37 @@ namespace FuzzSupport {
 void Initialize();
 // Writes the bytes to a file of that name in a folder of this process and returns its path.
 QString ScratchFile(QString const& name, uint8_t const* data, size_t size);
+// Writes the named files, and no other, into an emptied folder of this process and returns the
+// path of the first.
+QString ScratchFiles(QList<QPair<QString, QByteArray>> const& files);
+// The input cut at each line "--8<--" into at most `count` parts, the rest staying in the last.
+QList<QByteArray> SplitParts(QByteArray const& input, int count);
+
+// The names and bytes of the files in the folder of a path, to show that nothing was written there.
+class FolderState
+{
+public:
+    explicit FolderState(QString const& path);
+    bool operator==(FolderState const& other) const { return files == other.files; }
+
+private:
+    QMap<QString, QByteArray> files;
+};
+
+// The three files of one project from one input: the project, schematic and board files one after
+// the other, each ended by a line "--8<--" (a missing part is a missing file). Returns the
+// project file's path.
+QString ProjectFiles(uint8_t const* data, size_t size);
+
+// The project of the path, opened as the project program opens it; null when it was refused, which
+// must come with a reason and leave the files of its folder as they were.
+std::unique_ptr<TProject> OpenProject(QString const& path);
+
+// Uses an opened project as the editors do: every sheet's and the board's items made from their
+// lines and the lines made again from the items; with a sheet and a board, both shown on
+// workspaces and the board brought up to date with the schematic, as when a sheet is opened.
+void UseProject(TProject& project);
+
 // Writes a library that read whole in both file forms, in memory: whatever a reader accepted, the
 // writers must take without failing.
 void WriteBack(TLibrary& library);

@@ -10,7 +10,14 @@
 
 namespace HostileInputs {
 
-// Calls `use` with a short description and the bytes of each damaged copy of `seed`.
-void ForEach(QByteArray const& seed, std::function<void(QString const&, QByteArray const&)> const& use);
+// Calls `use` with a short description and the bytes of each damaged copy of `seed`; with
+// `hugeLine` one copy holds a line of tens of megabytes (slow to read: one seed of a replay is
+// enough).
+void ForEach(QByteArray const& seed, bool hugeLine, std::function<void(QString const&, QByteArray const&)> const& use);
+// Fewer damaged copies, for a seed too large to damage in every way (a generated project of
+// megabytes): cut short at line starts through its length, NUL bytes and invalid UTF-8 at a few
+// places, its last lines dropped, and with `hugeLine` one line of tens of megabytes.
+void ForEachInLarge(QByteArray const& seed, bool hugeLine,
+                    std::function<void(QString const&, QByteArray const&)> const& use);
 
 } // namespace HostileInputs

@@ -1,9 +1,11 @@
 // The plain form of a fuzz target: replays the files given (folders are read through, sub-folders
-// included) and, with --hostile, the damaged copies of each. Any crash, sanitizer report or
-// finding stops it with a failure; a hang is ended by the test's time limit. Files over 64 KB are
-// replayed as they are, without damaged copies.
+// included) and, after --hostile, the damaged copies of each; after --as-is the files that follow
+// are replayed alone (hostile files made by hand, damaged already). Any crash, sanitizer report or
+// finding stops it with a failure; a hang is ended by the test's time limit. Files over 64 KB get
+// the fewer damaged copies of a large seed; the first damaged seed alone gets a line of tens of
+// megabytes.
 //
-//     fuzzReplay_<target> [--hostile] path...
+//     fuzzReplay_<target> [--hostile] path... [--as-is path...]
 
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/HostileInputs.h"
@@ -11,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 #include <csignal>
@@ -82,15 +85,22 @@ int main(int argc, char** argv)
     std::signal(SIGSEGV, OnSignal);
     bool hostile = false;
     QStringList files;
+    QSet<QString> damaged;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--hostile"))
-            hostile = true;
-        else
-            files << Files(arg);
+        if (arg == QLatin1String("--hostile") || arg == QLatin1String("--as-is")) {
+            hostile = arg == QLatin1String("--hostile");
+            continue;
+        }
+        for (QString const& file : Files(arg)) {
+            files << file;
+            if (hostile)
+                damaged << file;
+        }
     }
+    bool hugeLine = true;
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: %s [--hostile] file-or-folder...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--hostile] file-or-folder... [--as-is file-or-folder...]\n", argv[0]);
         return 2;
     }
     for (QString const& path : files) {
@@ -104,12 +114,18 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         SetCurrent(path, QString());
         Run(seed);
-        // Damaged copies of a large file would take long and reach nothing new.
-        if (hostile && seed.size() <= maxHostileSeed)
-            HostileInputs::ForEach(seed, [&path](QString const& what, QByteArray const& bytes) {
-                SetCurrent(path, what);
-                Run(bytes);
-            });
+        if (!damaged.contains(path))
+            continue;
+        const auto run = [&path](QString const& what, QByteArray const& bytes) {
+            SetCurrent(path, what);
+            Run(bytes);
+        };
+        // Every kind of damage at every place of a large file would take long and reach nothing new.
+        if (seed.size() <= maxHostileSeed)
+            HostileInputs::ForEach(seed, hugeLine, run);
+        else
+            HostileInputs::ForEachInLarge(seed, hugeLine, run);
+        hugeLine = false;
     }
     std::printf("%d inputs replayed from %d files\n", inputs, int(files.size()));
     return 0;

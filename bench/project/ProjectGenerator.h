@@ -2,31 +2,43 @@
 // corpora and the round-trip tool: components of 2 to 40 pins (every fifth of two parts) in the
 // library cache, and sheets of parts whose pins are joined pairwise by chained wires, with net
 // labels, junctions and ports; and boards of packages whose pads are spread over nets, part of
-// which are routed by chains of traces with vias. The same seed gives the same project.
+// which are routed by chains of traces with vias. A written project adds to each sheet buses, a
+// bus entry, a net tie and tags, and has a board with pours, keepouts and holes besides. The
+// same seed gives the same project.
 #pragma once
 
+#include "graphics/board/TGraphicsHoleItem.h"
+#include "graphics/board/TGraphicsKeepoutItem.h"
+#include "graphics/board/TGraphicsNetTiePcbItem.h"
 #include "graphics/board/TGraphicsPackageItem.h"
 #include "graphics/board/TGraphicsPadItem.h"
 #include "graphics/board/TGraphicsViaItem.h"
+#include "graphics/board/TGraphicsPourItem.h"
 #include "graphics/board/TGraphicsWireItem.h"
 #include "objects/library/TPackage.h"
 #include "objects/library/TPackageAssignation.h"
 
+#include "graphics/schematic/TGraphicsBusEntryItem.h"
+#include "graphics/schematic/TGraphicsBusItem.h"
 #include "graphics/schematic/TGraphicsJunctionItem.h"
 #include "graphics/schematic/TGraphicsNetItem.h"
 #include "graphics/schematic/TGraphicsNetLabelItem.h"
 #include "graphics/schematic/TGraphicsPartItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
+#include "graphics/schematic/TGraphicsNetTieSchItem.h"
 #include "graphics/schematic/TGraphicsPortItem.h"
+#include "graphics/schematic/TGraphicsTagItem.h"
 #include "graphics/primitives/TGraphicsRectItem.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPart.h"
+#include "objects/project/TBoard.h"
 #include "objects/project/TProject.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
 
 #include <QRandomGenerator>
+#include <QStringList>
 
 namespace ProjectGenerator {
 
@@ -190,6 +202,62 @@ inline TPackage* BoardPackage(TProject& project, int pads)
     return package;
 }
 
+// An item read from its own lines, as the board and sheet readers make it.
+template <class T>
+inline T* FromLines(QStringList const& lines, QList<TGraphicsItem*>& items)
+{
+    auto* item = new T(nullptr);
+    QString first = lines.first();
+    int index = 1;
+    item->FromXml(first, lines, index);
+    items << item;
+    return item;
+}
+
+// What a sheet holds besides parts and nets, left of its parts: a bus of two sections through a
+// cross, a bus entry whose wire leads to a net tie, the tie's other pin on a wire, and tags.
+// The tie takes the component id `tieId`.
+inline void AddSheetExtras(QList<TGraphicsItem*>& items, int sheet, quint16 tieId)
+{
+    const double x = -200 * mm;
+    auto* b1 = new TGraphicsBusItem(nullptr);
+    b1->SetPoint1({x, 0});
+    b1->SetPoint2({x + 50 * mm, 0});
+    auto* cross = new TGraphicsJunctionItem(nullptr);
+    cross->SetLayer(Selvane::SchBus);
+    cross->setPos(x + 50 * mm, 0);
+    auto* b2 = new TGraphicsBusItem(nullptr);
+    b2->SetPoint1({x + 50 * mm, 0});
+    b2->SetPoint2({x + 50 * mm, 50 * mm});
+    items << b1 << cross << b2;
+    b1->LinkToLast(cross);
+    b2->LinkToFirst(cross);
+    auto* entry = new TGraphicsBusEntryItem(nullptr);
+    entry->setPos(x + 50 * mm, 20 * mm);
+    items << entry;
+    b2->AddLinkedBusEntry(entry);
+    entry->bus = b2;
+    auto* tie = new TGraphicsNetTieSchItem(nullptr);
+    tie->setPos(x + 100 * mm, 50 * mm);
+    tie->cid = tieId;
+    tie->SetName(QStringLiteral("NT%1").arg(sheet + 1));
+    items << tie;
+    auto* toTie = Wire(entry->pos() + QPointF(2.5 * mm, 2.5 * mm), tie->pin1->scenePos(), items);
+    toTie->LinkToFirst(entry);
+    toTie->LinkToLast(tie->pin1);
+    toTie->SetNet(QStringLiteral("BUS%1").arg(sheet + 1));
+    auto* fromTie = Wire(tie->pin2->scenePos(), tie->pin2->scenePos() + QPointF(10 * mm, 0), items);
+    fromTie->LinkToFirst(tie->pin2);
+    fromTie->SetNet(QStringLiteral("TIE%1").arg(sheet + 1));
+    for (int i = 0; i < 2; ++i) {
+        auto* tag = new TGraphicsTagItem(nullptr);
+        tag->setPos(x, (80 + 10 * i) * mm);
+        tag->SetName(i ? QStringLiteral("Rev") : QStringLiteral("Sheet"), false);
+        tag->SetValue(i ? QStringLiteral("B") : QString::number(sheet + 1), false);
+        items << tag;
+    }
+}
+
 struct BoardShape {
     int packages = 200;
     int minPads = 2;
@@ -259,6 +327,65 @@ inline QList<TGraphicsItem*> MakeBoardItems(TProject& project, BoardShape const&
         first += size;
     }
     return items;
+}
+
+// Board items besides packages and traces, below them: a pour on each copper side, keepouts and
+// holes, and a net tie of component id `tieId`.
+inline void AddBoardExtras(QList<TGraphicsItem*>& items, quint16 tieId)
+{
+    const QString layers[] = {QStringLiteral("68"), QStringLiteral("75")};
+    for (int side = 0; side < 2; ++side)
+        FromLines<TGraphicsPourItem>({QStringLiteral("<pour layer=\"%1\" net=\"NET0\">").arg(layers[side]),
+                                      "<point x=\"-60\" y=\"-40\"/>", "<point x=\"-10\" y=\"-40\"/>",
+                                      "<point x=\"-10\" y=\"-90\"/>", "<point x=\"-60\" y=\"-90\"/>", "</pour>"},
+                                     items);
+    for (int k = 0; k < 3; ++k) {
+        const QString x = QString::number(-60 + 20 * k);
+        FromLines<TGraphicsKeepoutItem>({k % 2 ? QStringLiteral("<keepout layers=\"t\">") : QStringLiteral("<keepout layers=\"tb\">"),
+                                         QStringLiteral("<point x=\"%1\" y=\"-100\"/>").arg(x),
+                                         QStringLiteral("<point x=\"%1.5\" y=\"-100\"/>").arg(x),
+                                         QStringLiteral("<point x=\"%1.5\" y=\"-105\"/>").arg(x), "</keepout>"},
+                                        items);
+        FromLines<TGraphicsHoleItem>({QStringLiteral("<hole x=\"%1\" y=\"-115\" diam=\"3.2\"/>").arg(x)}, items);
+    }
+    auto* tie = new TGraphicsNetTiePcbItem(nullptr);
+    tie->cid = tieId;
+    tie->setPos(-30 * mm, -130 * mm);
+    items << tie;
+}
+
+// Fills a new project: the sheets of FillProject with their extras, and a board of `packages`
+// packages (half the parts of the sheets when -1) with its extras, all kept as lines.
+inline void MakeProject(TProject& project, int sheets, int parts, int components, quint32 seed, int packages = -1)
+{
+    FillProject(project, sheets, parts, components, seed);
+    // The ties take the ids after the parts'; the board's follows the first sheet's.
+    const quint16 firstTie = quint16(sheets * parts + 1);
+    for (int s = 0; s < sheets; ++s) {
+        TSchPage* page = project.schematic->pages.at(s);
+        QList<TGraphicsItem*> extras;
+        AddSheetExtras(extras, s, quint16(firstTie + s));
+        page->items << extras;
+        page->CreateItemDefines(page->items);
+    }
+    BoardShape shape;
+    shape.packages = packages < 0 ? qMax(1, sheets * parts / 2) : packages;
+    QList<TGraphicsItem*> items = MakeBoardItems(project, shape, seed + 100);
+    AddBoardExtras(items, firstTie);
+    project.CreateBoard(QStringLiteral("PCB"))->CreateItemDefines(items);
+    while (!items.isEmpty())
+        delete items.takeLast();
+}
+
+// Writes a new project made by MakeProject at `path` (".kpr", ".ksc" and ".kbo"); false when a
+// file could not be written.
+inline bool WriteProject(QString const& path, int sheets, int parts, int components, quint32 seed, int packages = -1)
+{
+    TProject project(path);
+    if (project.LoadFailed())
+        return false;
+    MakeProject(project, sheets, parts, components, seed, packages);
+    return project.SaveProject(true, false);
 }
 
 // A schematic for the board to follow: `components` one-part components of 2 to 100 pins in the

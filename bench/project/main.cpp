@@ -9,6 +9,8 @@
 // Synchronisation: a schematic of 1,000 components followed by an empty open board, at a quarter,
 // once and four times that size.
 // "--boards" runs the boards only, "--sheets" the sheets only, "--sync" the synchronisation only.
+// "--write PATH SHEETS PARTS" only writes a generated project of that size at PATH (".kpr"), for
+// the tests and the fuzz seeds.
 #include "ProjectGenerator.h"
 
 #include "application/TApplication.h"
@@ -238,6 +240,15 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const int sheets = 20;
     const int parts = 250;
+    const int writeAt = args.indexOf(QStringLiteral("--write"));
+    if (writeAt > 0 && writeAt + 3 < args.size()) {
+        const int count = args.at(writeAt + 2).toInt() * args.at(writeAt + 3).toInt();
+        if (ProjectGenerator::WriteProject(args.at(writeAt + 1), args.at(writeAt + 2).toInt(),
+                                           args.at(writeAt + 3).toInt(), qBound(1, count / 2, 200), 1))
+            return 0;
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args.at(writeAt + 1)));
+        return 1;
+    }
     const int scaleAt = args.indexOf(QStringLiteral("--scale"));
     if (scaleAt > 0 && scaleAt + 1 < args.size()) {
         Measure(sheets, qMax(1, int(parts * args.at(scaleAt + 1).toDouble())));

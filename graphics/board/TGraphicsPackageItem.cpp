@@ -12,9 +12,11 @@
 #include "workspace/TWorkspace.h"
 
 #include <QDataStream>
+#include <QDebug>
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 [[maybe_unused]] static const bool registered = TGraphicsItemRecord::Register<TGraphicsPackageItem>(Selvane::ItemPackage);
 
@@ -893,8 +895,10 @@ QString TGraphicsPackageItem::ToXml()
 bool TGraphicsPackageItem::FromXml(QString& line, QStringList const& lines, int& index)
 {
     const QList<QStringRef> list = XmlParams(&line);
-    if (const int cid = XmlInt(list, "cid"); cid > 0)
+    if (const int cid = XmlInt(list, "cid"); cid > 0 && cid <= std::numeric_limits<quint16>::max())
         componentId = quint16(cid);
+    else if (cid != 0)
+        qWarning().noquote() << "Package component id out of range, not taken:" << cid;
     setPos(XmlPoint(list, nullptr));
     // Any value means the bottom; the flip runs when the package enters a scene.
     if (!XmlStrRef(list, "layer").isEmpty())

@@ -8,8 +8,10 @@
 #include "workspace/TWorkspace.h"
 
 #include <QDataStream>
+#include <QDebug>
 
 #include <cmath>
+#include <limits>
 
 [[maybe_unused]] static const bool registered = TGraphicsItemRecord::Register<TGraphicsPartItem>(Selvane::ItemPart);
 
@@ -372,8 +374,10 @@ QString TGraphicsPartItem::ToXml()
 bool TGraphicsPartItem::FromXml(QString& line, QStringList const& lines, int& index)
 {
     const QList<QStringRef> list = XmlParams(&line);
-    if (const int cid = XmlInt(list, "cid"); cid > 0)
+    if (const int cid = XmlInt(list, "cid"); cid > 0 && cid <= std::numeric_limits<quint16>::max())
         componentId = quint16(cid);
+    else if (cid != 0)
+        qWarning().noquote() << "Part component id out of range, not taken:" << cid;
     setPos(XmlPoint(list, nullptr));
     partNumber = quint8(XmlInt(list, "num") & 0xFF);
     if (const int swap = XmlInt(list, "swap"); swap > 0)

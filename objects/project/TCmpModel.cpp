@@ -258,12 +258,38 @@ unsigned short TCmpModel::FreeRefNum(QString const& prefix, unsigned short start
     return candidate > largestNumber ? 0 : static_cast<unsigned short>(candidate);
 }
 
+unsigned short TCmpModel::FreeId() const
+{
+    QSet<unsigned short> taken;
+    for (TCmpModelItem const* record : records)
+        taken.insert(record->id);
+    // Ids go on from the last one given out, so that a deleted component's id, which its package on
+    // the board may still carry, comes back only once the top is reached; 0 means "no component".
+    for (int id = lastId + 1; id <= largestNumber; ++id)
+        if (!taken.contains(static_cast<unsigned short>(id)))
+            return static_cast<unsigned short>(id);
+    for (int id = 1; id <= lastId; ++id)
+        if (!taken.contains(static_cast<unsigned short>(id)))
+            return static_cast<unsigned short>(id);
+    return 0;
+}
+
+QString TCmpModel::ErrorString() const
+{
+    return errorString;
+}
+
 TCmpModelItem* TCmpModel::AddComponent(TComponent* component, QString const& package, unsigned short* newId,
                                        unsigned short start)
 {
-    // Ids tie parts and packages together, so the last one is not given out a second time.
-    if (!component || lastId == largestNumber)
+    errorString.clear();
+    if (!component)
         return nullptr;
+    const unsigned short id = FreeId();
+    if (id == 0) {
+        errorString = tr("The component cannot be added: all %1 component ids are in use.").arg(largestNumber);
+        return nullptr;
+    }
     auto* record = new TCmpModelItem(nullptr);
     if (component->parts.size() > 1) {
         for (TPart const* libraryPart : qAsConst(component->parts)) {
@@ -274,7 +300,7 @@ TCmpModelItem* TCmpModel::AddComponent(TComponent* component, QString const& pac
     }
     const QString prefix = component->refDes;
     const unsigned short number = FreeRefNum(prefix, start);
-    record->id = ++lastId;
+    record->id = lastId = id;
     if (newId)
         *newId = record->id;
     record->value = component->value;
@@ -342,6 +368,8 @@ bool TCmpModel::FromXml(QString& line, QTextStream* stream)
     const int id = XmlInt(XmlParams(&line), "cmpid");
     if (id > 0 && id <= largestNumber)
         lastId = static_cast<unsigned short>(id);
+    else if (id != 0)
+        qWarning().noquote() << "Last component id out of range, not taken:" << id;
     if (!stream)
         return true;
     // Views see one reset rather than rows appearing behind their back.

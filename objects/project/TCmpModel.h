@@ -47,10 +47,12 @@ public:
     // The first number above start that no placed component of exactly that prefix holds;
     // 0 when none is left.
     unsigned short FreeRefNum(QString const& prefix, unsigned short start) const;
-    // A new record of the library component with the next id and the first free number; null
-    // for no component or when every id has been given out.
+    // A new record of the library component with the first free number and the next id no record
+    // holds (never 0); null for no component, or when every id is held, with the reason in ErrorString.
     TCmpModelItem* AddComponent(TComponent* component, QString const& package, unsigned short* newId,
                                 unsigned short start);
+    // Why the last AddComponent gave no record; empty after a success.
+    QString ErrorString() const;
     // The Num column: per placed value and package, the number of components on the first one.
     void UpdateCount();
     // Takes ownership.
@@ -63,10 +65,14 @@ public:
     bool FromXml(QString& line, QTextStream* stream);
 
     QList<TCmpModelItem*> records;
-    // The last id given out; ids are never given out twice.
+    // The last id given out; a new id is taken above it while one is free there.
     unsigned short lastId = 0;
 
 private:
+    // The id a new record gets: the first one above the last id given out that no record holds,
+    // else the first free one from 1; 0 when every id is held.
+    unsigned short FreeId() const;
+    QString errorString;
     TCmpModelItem* RecordOf(QModelIndex const& index) const;
     QModelIndex IndexOf(TCmpModelItem* record, int column) const;
     void EmitCellChanged(TCmpModelItem* record, int column);

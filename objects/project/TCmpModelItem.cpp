@@ -2,6 +2,7 @@
 
 #include "graphics/base/TXmlFunc.h"
 
+#include <QDebug>
 #include <QTextStream>
 
 #include <limits>
@@ -206,6 +207,8 @@ bool TCmpModelItem::FromXml(QString& line, QTextStream*)
     const QList<QStringRef> params = TXmlFunc::XmlParams(&line);
     if (const unsigned short readId = PositiveFromXml<unsigned short>(params, "id"))
         id = readId;
+    else if (const int raw = TXmlFunc::XmlInt(params, "id"); raw != 0)
+        qWarning().noquote() << "Component id out of range, not taken:" << raw;
     component = TXmlFunc::XmlStr(params, "cmp");
     package = TXmlFunc::XmlStr(params, "pkg");
     if (parent)

@@ -20,6 +20,7 @@
 
 namespace BoardFixture {
 
+using ProjectGenerator::FromLines;
 using ProjectGenerator::mm;
 
 // A name that does not depend on the order of the list: kind and place, a pad by its owner.
@@ -63,18 +64,6 @@ inline TGraphicsWireItem* Trace(QPointF const& a, QPointF const& b, QList<TGraph
     trace->SetLayer(Selvane::Top);
     items << trace;
     return trace;
-}
-
-// An item read from its own lines, as the board reader would make it.
-template <class T>
-inline T* FromLines(QStringList const& lines, QList<TGraphicsItem*>& items)
-{
-    auto* item = new T(nullptr);
-    QString first = lines.first();
-    int index = 1;
-    item->FromXml(first, lines, index);
-    items << item;
-    return item;
 }
 
 // A project whose cache holds the package "GENPKG_0004" of four pads, with a board.

@@ -1,4 +1,4 @@
-// Round trip of libraries: each foreign library is imported (Eagle ".lbr", KiCad symbols ".lib"
+// Round trip of libraries and projects: each foreign library is imported (Eagle ".lbr", KiCad symbols ".lib"
 // with the footprints below its folder, a folder of KiCad footprints ".pretty" or one ".kicad_mod",
 // P-CAD ASCII ".lia") and each library of the suite (".klb") loaded, then saved, the saved file
 // loaded and saved again. Prints per library the counts of components, packages and pads and
@@ -6,8 +6,13 @@
 // the one saved, value by value (texts, places, sizes), and the first value that differs is named
 // ("other values: ...").
 //
-//     selvaneRoundTrip [--keep folder] file-or-folder...
+//     selvaneRoundTrip [--keep folder] [--remake] file-or-folder...
 //
+// Each project (".kpr" with its ".ksc" and ".kbo", text or binary) is opened, saved to a scratch
+// copy, that copy opened and saved again; its line gives the counts of sheets, parts, wires,
+// packages, traces, vias and pours and whether the two saves are the same byte for byte. With
+// --remake every sheet's and the board's lines are made again from their items before each save,
+// as an editor's save does.
 // With --keep, the two saves of each library whose saves or values differ are left in that
 // folder as "<name>.first.klb" and "<name>.second.klb", to be compared by hand.
 // Folders are read through, sub-folders included; files of other kinds in them are passed over,
@@ -24,6 +29,7 @@
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
 #include "tools/roundtrip/TLibraryValues.h"
+#include "tools/roundtrip/TProjectRoundTrip.h"
 
 #include <QApplication>
 #include <QDir>
@@ -213,8 +219,9 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    const bool remake = args.removeAll(QStringLiteral("--remake")) > 0;
     if (args.isEmpty()) {
-        QTextStream(stderr) << "usage: selvaneRoundTrip [--keep folder] file-or-folder...\n";
+        QTextStream(stderr) << "usage: selvaneRoundTrip [--keep folder] [--remake] file-or-folder...\n";
         return 2;
     }
     QTemporaryDir scratch;
@@ -223,8 +230,13 @@ int main(int argc, char** argv)
         return 1;
     }
     QList<QFileInfo> files;
+    QList<QFileInfo> projects;
     for (QString const& arg : args) {
         const QFileInfo info(arg);
+        if (TProjectRoundTrip::IsProject(info)) {
+            projects << info;
+            continue;
+        }
         if (!info.isDir() || IsFootprintFolder(info)) {
             files << info;
             continue;
@@ -236,15 +248,26 @@ int main(int argc, char** argv)
         found.sort();
         for (QString const& path : found) {
             // Files inside a footprint folder belong to that folder's library.
-            if (IsLibrary(QFileInfo(path)) && !IsFootprintFolder(QFileInfo(QFileInfo(path).absolutePath())))
+            if (TProjectRoundTrip::IsProject(QFileInfo(path)))
+                projects << QFileInfo(path);
+            else if (IsLibrary(QFileInfo(path)) && !IsFootprintFolder(QFileInfo(QFileInfo(path).absolutePath())))
                 files << QFileInfo(path);
         }
     }
-    out << "file\tcomponents\tpackages\tpads\tsaves\n";
     int failed = 0;
-    for (QFileInfo const& info : files)
-        if (!RoundTrip(info, QDir(scratch.path()), keep, out))
-            ++failed;
-    out << files.size() - failed << " passed, " << failed << " failed\n";
+    if (!files.isEmpty() || projects.isEmpty()) {
+        out << "file\tcomponents\tpackages\tpads\tsaves\n";
+        for (QFileInfo const& info : files)
+            if (!RoundTrip(info, QDir(scratch.path()), keep, out))
+                ++failed;
+    }
+    if (!projects.isEmpty()) {
+        const TProjectRoundTrip trip(remake);
+        out << TProjectRoundTrip::Heading();
+        for (QFileInfo const& info : projects)
+            if (!trip.Run(info, QDir(scratch.path()), out))
+                ++failed;
+    }
+    out << files.size() + projects.size() - failed << " passed, " << failed << " failed\n";
     return failed ? 1 : 0;
 }

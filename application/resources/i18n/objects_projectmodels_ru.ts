@@ -34,5 +34,9 @@
         <source>Page</source>
         <translation>Лист</translation>
     </message>
+    <message>
+        <source>The component cannot be added: all %1 component ids are in use.</source>
+        <translation>Компонент нельзя добавить: все %1 идентификаторов компонентов заняты.</translation>
+    </message>
 </context>
 </TS>

@@ -281,6 +281,27 @@ private slots:
         QCOMPARE(package->ToXml(), line);
     }
 
+    // Component ids are 16-bit: one out of range is reported and not cut into another component's id.
+    void componentIdOutOfRange_data()
+    {
+        QTest::addColumn<QString>("cid");
+        QTest::addColumn<int>("taken");
+        QTest::addRow("largest") << "65535" << 65535;
+        QTest::addRow("cut to 4464") << "70000" << 0;
+        QTest::addRow("negative") << "-2" << 0;
+    }
+
+    void componentIdOutOfRange()
+    {
+        QFETCH(QString, cid);
+        QFETCH(int, taken);
+        auto package = Placed();
+        if (taken == 0)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable("Package component id out of range, not taken: " + cid));
+        ReadXml(*package, QStringLiteral("<package name=\"SOT\" cid=\"%1\" x=\"0\" y=\"0\"/>").arg(cid));
+        QCOMPARE(int(package->componentId), taken);
+    }
+
     void xmlReading()
     {
         auto package = Placed();

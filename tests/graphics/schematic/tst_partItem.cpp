@@ -140,6 +140,30 @@ private slots:
         QCOMPARE(part->ToXml(), line);
     }
 
+    // Component ids are 16-bit: one out of range is reported and not cut into another component's id.
+    void componentIdOutOfRange_data()
+    {
+        QTest::addColumn<QString>("cid");
+        QTest::addColumn<int>("taken");
+        QTest::addRow("largest") << "65535" << 65535;
+        QTest::addRow("one above") << "65536" << 0;
+        QTest::addRow("cut to 4464") << "70000" << 0;
+        QTest::addRow("negative") << "-1" << 0;
+    }
+
+    void componentIdOutOfRange()
+    {
+        QFETCH(QString, cid);
+        QFETCH(int, taken);
+        auto part = Placed();
+        QString line = QStringLiteral("<part cmp=\"LM358\" cid=\"%1\" x=\"0\" y=\"0\"/>").arg(cid);
+        if (taken == 0)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable("Part component id out of range, not taken: " + cid));
+        int index = 1;
+        QVERIFY(part->FromXml(line, QStringList() << line, index));
+        QCOMPARE(int(part->componentId), taken);
+    }
+
     void xmlAttributes_data()
     {
         QTest::addColumn<QString>("attributes");

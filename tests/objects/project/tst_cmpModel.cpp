@@ -180,10 +180,81 @@ private slots:
         // Not placed yet, so R1 is still free.
         QCOMPARE(model.AddComponent(&resistor, "0805", nullptr, 0)->refDes, QString("R1"));
         QVERIFY(!model.AddComponent(nullptr, "0805", nullptr, 0));
-        // No id is given out twice, not even the last one.
+        // Past the top, the first id no record holds: never 0, never one in use.
         model.lastId = 65535;
+        TCmpModelItem* wrapped = model.AddComponent(&resistor, "0805", nullptr, 0);
+        QVERIFY(wrapped);
+        QCOMPARE(wrapped->id, (unsigned short)1);
+        QCOMPARE(model.rowCount(), 3);
+        QVERIFY(model.ErrorString().isEmpty());
+    }
+
+    // Ids read out of the 16-bit range are reported and not taken, and a component added afterwards
+    // gets an id no record holds, never 0 (which the board takes for "no component").
+    void newIdsAfterIdsOutOfRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<unsigned short>("newId");
+        QTest::addRow("last id at the top")
+            << "<cmpmodel cmpid=\"65535\">\n<cmi id=\"1\" rs=\"U\" rn=\"1\"/>\n<cmi id=\"2\" rs=\"U\" rn=\"2\"/>\n"
+               "</cmpmodel>\n"
+            << QString() << (unsigned short)3;
+        QTest::addRow("record id beyond 16 bits")
+            << "<cmpmodel cmpid=\"4\">\n<cmi id=\"70000\" rs=\"U\" rn=\"1\"/>\n<cmi id=\"5\" rs=\"U\" rn=\"2\"/>\n"
+               "</cmpmodel>\n"
+            << "Component id out of range, not taken: 70000" << (unsigned short)6;
+        QTest::addRow("last id beyond 16 bits, below a record")
+            << "<cmpmodel cmpid=\"65537\">\n<cmi id=\"1\" rs=\"U\" rn=\"1\"/>\n</cmpmodel>\n"
+            << "Last component id out of range, not taken: 65537" << (unsigned short)2;
+        QTest::addRow("negative record id")
+            << "<cmpmodel cmpid=\"1\">\n<cmi id=\"-3\" rs=\"U\" rn=\"1\"/>\n<cmi id=\"2\" rs=\"U\" rn=\"2\"/>\n"
+               "</cmpmodel>\n"
+            << "Component id out of range, not taken: -3" << (unsigned short)3;
+    }
+
+    void newIdsAfterIdsOutOfRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, reported);
+        QFETCH(unsigned short, newId);
+        TCmpModel model;
+        if (!reported.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(reported));
+        Read(model, text);
+        TComponent resistor("RES");
+        resistor.refDes = "R";
+        resistor.CreatePart(QString());
+        unsigned short id = 0;
+        TCmpModelItem* added = model.AddComponent(&resistor, "0805", &id, 0);
+        QVERIFY(added);
+        QCOMPARE(id, newId);
+        QCOMPARE(added->id, newId);
+        for (TCmpModelItem const* record : model.records)
+            QVERIFY(record == added || record->id != newId);
+    }
+
+    void noIdLeft()
+    {
+        TCmpModel model;
+        for (int id = 1; id <= 65535; ++id) {
+            auto* record = new TCmpModelItem(nullptr);
+            record->id = static_cast<unsigned short>(id);
+            model.records << record;
+        }
+        model.lastId = 17;
+        TComponent resistor("RES");
+        resistor.CreatePart(QString());
         QVERIFY(!model.AddComponent(&resistor, "0805", nullptr, 0));
-        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.records.size(), 65535);
+        QCOMPARE(model.ErrorString(), QString("The component cannot be added: all 65535 component ids are in use."));
+        QCOMPARE(model.lastId, (unsigned short)17);
+        // One id freed is the one given out.
+        delete model.records.takeAt(40);
+        TCmpModelItem* added = model.AddComponent(&resistor, "0805", nullptr, 0);
+        QVERIFY(added);
+        QCOMPARE(added->id, (unsigned short)41);
+        QVERIFY(model.ErrorString().isEmpty());
     }
 
     void pagesOfParts()

@@ -1,0 +1,25 @@
+// Fuzz target: a board file (".kbo") read by TBoard with its layer stack, design rules and item
+// lines; its items are made from the item lines, the lines made again from those items, and the
+// file written back in memory.
+#include "fuzz/FuzzSupport.h"
+
+#include "graphics/base/TGraphicsItem.h"
+#include "objects/project/TBoard.h"
+
+#include <QTextStream>
+
+extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
+{
+    const QString path = FuzzSupport::ScratchFile(QStringLiteral("fuzz.kbo"), data, size);
+    TBoard board{QString()};
+    if (!board.FromXml(path))
+        return 0;
+    QList<TGraphicsItem*> items = board.CreateItemsFromDefines(nullptr);
+    board.CreateItemDefines(items);
+    while (!items.isEmpty())
+        delete items.takeLast();
+    QString text;
+    QTextStream stream(&text);
+    board.ToXml(stream);
+    return 0;
+}
