@@ -1,5 +1,5 @@
-// Shared by the tests of definition lines: an owner of loose items, points printed for
-// comparison, and look-ups of items by kind.
+// Shared by the tests of items and their property sets: an owner of loose items, points printed for
+// comparison, look-ups of items by kind, and item states to compare before and after.
 #pragma once
 
 #include "graphics/base/TGraphicsItem.h"
@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 // Owns a list of loose items the way a document does.
 struct Items {
@@ -41,4 +42,24 @@ T* First(QList<TGraphicsItem*> const& items, int type, int skip = 0)
         if (item->type() == type && skip-- == 0)
             return static_cast<T*>(item);
     return nullptr;
+}
+
+// The state of each item as the test's own `state` function tells it, to compare before and after.
+template <class State>
+QStringList StatesOf(QList<TGraphicsItem*> const& items, State state)
+{
+    QStringList states;
+    for (TGraphicsItem* item : items)
+        states << state(item);
+    return states;
+}
+
+// A state of `field=value` parts with the part of that field given another value.
+inline QString WithField(QString const& state, QString const& field, QString const& value)
+{
+    QStringList parts = state.split(' ');
+    for (QString& part : parts)
+        if (part.startsWith(field + '='))
+            part = field + '=' + value;
+    return parts.join(' ');
 }

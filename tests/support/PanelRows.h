@@ -1,41 +1,77 @@
-// Shared by the tests of the property sets: what a row shows and a choice made in a row as the
-// user would make it.
+// Shared by the tests of the property sets: what the rows of a set show, and the choices and
+// typing in a row as the user makes them.
 #pragma once
 
 #include "properties/panel/TAbstractProperty.h"
 #include "properties/panel/TLineEdit.h"
+#include "properties/panel/TPropertySet.h"
 #include "properties/panel/TPropertyText.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QtTest>
 
 namespace PanelRows {
 
+// What Captions marks: a hidden row with a leading "-", a disabled one with a trailing " (off)".
+enum Marks { HiddenRows = 1, DisabledRows = 2 };
+
+// The captions of the rows in their order, with the marks asked for.
+inline QStringList Captions(TPropertySet const& set, int marks = HiddenRows)
+{
+    QStringList captions;
+    for (TAbstractProperty* row : set.rows) {
+        QString caption = row->item.text(1);
+        if ((marks & HiddenRows) && row->hidden)
+            caption.prepend(QLatin1Char('-'));
+        if ((marks & DisabledRows) && row->editor && !row->editor->isEnabled())
+            caption += QStringLiteral(" (off)");
+        captions << caption;
+    }
+    return captions;
+}
+
 // The list of a choice row; null for another row.
-inline QComboBox* ComboOf(TAbstractProperty* row)
+inline QComboBox* Combo(TAbstractProperty* row)
 {
     return row ? qobject_cast<QComboBox*>(row->editor.data()) : nullptr;
 }
 
-inline QStringList Texts(TAbstractProperty* row)
+// The texts a list offers, in their order; none for a null list.
+inline QStringList Texts(QComboBox const* combo)
 {
     QStringList texts;
-    QComboBox* combo = ComboOf(row);
     for (int i = 0; combo && i < combo->count(); ++i)
         texts << combo->itemText(i);
     return texts;
 }
 
-// Picks the entry of that text; the test fails when there is none.
-inline void Choose(TAbstractProperty* row, QString const& text)
+// The texts a choice row offers, in their order.
+inline QStringList Texts(TAbstractProperty* row)
 {
-    QComboBox* combo = ComboOf(row);
-    QVERIFY(combo);
-    const int index = combo->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
+    return Texts(Combo(row));
+}
+
+// Chooses the entry of that text as the user would; false when there is none.
+inline bool Choose(TAbstractProperty* row, QString const& text)
+{
+    QComboBox* combo = Combo(row);
+    const int index = combo ? combo->findText(text) : -1;
+    if (index < 0)
+        return false;
     combo->setCurrentIndex(index);
+    return true;
+}
+
+// Double-clicks a text row, types the text and commits it, as the user does; a read-only row
+// takes no edit.
+inline void Type(TPropertyText* row, QString const& text)
+{
+    QTest::mouseDClick(row->lineEdit->label, Qt::LeftButton);
+    row->lineEdit->lineEdit->setText(text);
+    row->lineEdit->slotEndEdit();
 }
 
 // The committed text of a text row.

@@ -7,6 +7,7 @@
 #include "properties/panel/TPropertyLayer.h"
 #include "properties/panel/TPropertyPadShape.h"
 #include "properties/panel/TPropertyPenStyle.h"
+#include "tests/support/PanelRows.h"
 #include "workspace/TWorkspace.h"
 #include "workspace/layers/LayerName.h"
 #include "workspace/layers/TLayer.h"
@@ -23,20 +24,10 @@ Q_DECLARE_METATYPE(Selvane::Layer)
 Q_DECLARE_METATYPE(TGraphicsPadItem::TypePadShape)
 Q_DECLARE_METATYPE(Qt::PenStyle)
 
+using PanelRows::Combo;
+using PanelRows::Texts;
+
 namespace {
-
-QComboBox* ComboOf(TAbstractProperty& row)
-{
-    return qobject_cast<QComboBox*>(row.editor.data());
-}
-
-QStringList Texts(QComboBox* combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
 
 QColor IconPixel(QComboBox* combo, int index, QSize size, QPoint at)
 {
@@ -81,15 +72,15 @@ private slots:
         QFETCH(int, value);
         QFETCH(int, emitted);
         TPropertyEnum row("Style", {"a", "b", "c"});
-        QCOMPARE(ComboOf(row)->height(), 20);
+        QCOMPARE(Combo(&row)->height(), 20);
         QSignalSpy values(&row, SIGNAL(sigEnumChanged(int)));
         QSignalSpy names(&row, SIGNAL(sigTextChanged(QString)));
         if (call == "enum")
             row.SetCurrentEnum(argument.toInt());
         else
             row.SetCurrentText(argument);
-        QCOMPARE(Texts(ComboOf(row)), texts);
-        QCOMPARE(ComboOf(row)->currentIndex(), current);
+        QCOMPARE(Texts(&row), texts);
+        QCOMPARE(Combo(&row)->currentIndex(), current);
         QCOMPARE(row.CurrentEnum(), value);
         QCOMPARE(row.CurrentText(), texts.at(current));
         QCOMPARE(values.count(), emitted);
@@ -103,7 +94,7 @@ private slots:
     void enumAddedItemsAndLists()
     {
         TPropertyEnum row("Net");
-        QCOMPARE(ComboOf(row)->count(), 0);
+        QCOMPARE(Combo(&row)->count(), 0);
         QCOMPARE(row.CurrentEnum(), 0);
         {
             TPropertyEnum empty("Net");
@@ -116,13 +107,13 @@ private slots:
         row.AddItem("VCC", 20);
         QCOMPARE(row.CurrentEnum(), 10);
         QSignalSpy values(&row, SIGNAL(sigEnumChanged(int)));
-        ComboOf(row)->setCurrentIndex(1);
+        Combo(&row)->setCurrentIndex(1);
         QCOMPARE(values.count(), 1);
         QCOMPARE(values.first().first().toInt(), 20);
 
         values.clear();
         row.SetStringList({"N1", "N2", "N3"}, "N2");
-        QCOMPARE(Texts(ComboOf(row)), QStringList({"N1", "N2", "N3"}));
+        QCOMPARE(Texts(&row), QStringList({"N1", "N2", "N3"}));
         QCOMPARE(row.CurrentText(), QString("N2"));
         // An emptied box has no entry to report; the entries have no values.
         for (const QList<QVariant>& signal : values)
@@ -135,7 +126,7 @@ private slots:
     {
         TPropertyEnum row("Size", {"8", "10", "12"});
         row.SetCurrentInt(12);
-        QComboBox* combo = ComboOf(row);
+        QComboBox* combo = Combo(&row);
         QVERIFY(combo->isEditable());
         QCOMPARE(combo->currentText(), QString("12"));
         const QValidator* validator = combo->validator();
@@ -172,12 +163,12 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, emitted);
         TPropertyAngleEnum row("Angle");
-        QCOMPARE(Texts(ComboOf(row)),
+        QCOMPARE(Texts(&row),
                  QStringList({QString::fromUtf8("0°"), QString::fromUtf8("90°"), QString::fromUtf8("180°"),
                               QString::fromUtf8("270°")}));
         QSignalSpy spy(&row, SIGNAL(sigAngleChanged(float)));
         row.SetCurrentAngle(angle);
-        QCOMPARE(ComboOf(row)->currentIndex(), index);
+        QCOMPARE(Combo(&row)->currentIndex(), index);
         QCOMPARE(row.CurrentAngle(), index * 90.0f);
         QCOMPARE(spy.count(), emitted);
         if (emitted)
@@ -189,7 +180,7 @@ private slots:
         TWorkspace view(Selvane::WorkspaceBoard);
         TLayerManager* manager = view.layerManager;
         TPropertyLayer row("Layer", {Selvane::Top, Selvane::Bottom}, &view);
-        QComboBox* combo = ComboOf(row);
+        QComboBox* combo = Combo(&row);
         QCOMPARE(combo->maxVisibleItems(), 32);
         QCOMPARE(combo->iconSize(), QSize(18, 18));
         QCOMPARE(Texts(combo), QStringList({manager->layers.value(Selvane::Top)->name,
@@ -239,7 +230,7 @@ private slots:
         }
         row.SetCurrentLayer(Selvane::Bottom);
         row.SetCurrentLayer(Selvane::Layer(250));
-        QComboBox* combo = ComboOf(row);
+        QComboBox* combo = Combo(&row);
         QCOMPARE(Texts(combo).mid(1), QStringList({Selvane::LayerName(Selvane::Bottom), Selvane::LayerName(Selvane::Top)}));
         QCOMPARE(combo->itemText(0), QString("250"));
         if (view != Selvane::WorkspaceBoard) {
@@ -255,7 +246,7 @@ private slots:
         TPropertyLayer row("Layer", {}, nullptr);
         QSignalSpy spy(&row, SIGNAL(sigLayerChanged(Selvane::Layer)));
         row.SetCurrentLayer(Selvane::Top);
-        QCOMPARE(ComboOf(row)->count(), 0);
+        QCOMPARE(Combo(&row)->count(), 0);
         QCOMPARE(row.CurrentLayer(), Selvane::LayerNone);
         row.slotRowChanged(3);
         QCOMPARE(spy.count(), 0);
@@ -276,7 +267,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, current);
         TPropertyColor row("Color", colour);
-        QComboBox* combo = ComboOf(row);
+        QComboBox* combo = Combo(&row);
         QCOMPARE(combo->count(), count);
         QCOMPARE(combo->currentText(), current);
         QCOMPARE(combo->itemText(1), QString("#FF5511"));
@@ -299,14 +290,14 @@ private slots:
     void padShapes()
     {
         TPropertyPadShape row("Shape");
-        QCOMPARE(Texts(ComboOf(row)),
+        QCOMPARE(Texts(&row),
                  QStringList({"Round", "Square", "Octangle", "Obround", "Rectangle", "Octangle(long)"}));
         QCOMPARE(row.CurrentPadShape(), TGraphicsPadItem::PadRound);
         QSignalSpy spy(&row, SIGNAL(sigPadShapeChanged(TGraphicsPadItem::TypePadShape)));
         row.SetCurrentPadShape(TGraphicsPadItem::PadRect);
         row.SetCurrentPadShape(TGraphicsPadItem::TypePadShape(9));
         QCOMPARE(row.CurrentPadShape(), TGraphicsPadItem::PadRect);
-        QCOMPARE(ComboOf(row)->currentText(), QString("Rectangle"));
+        QCOMPARE(Combo(&row)->currentText(), QString("Rectangle"));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().value<TGraphicsPadItem::TypePadShape>(), TGraphicsPadItem::PadRect);
     }
@@ -314,7 +305,7 @@ private slots:
     void penStyles()
     {
         TPropertyPenStyle row("Style");
-        QComboBox* combo = ComboOf(row);
+        QComboBox* combo = Combo(&row);
         QCOMPARE(combo->count(), 5);
         QCOMPARE(row.CurrentPenStyle(), Qt::SolidLine);
         QSignalSpy spy(&row, SIGNAL(sigPenStyleChanged(Qt::PenStyle)));

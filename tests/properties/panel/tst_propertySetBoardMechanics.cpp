@@ -15,26 +15,20 @@
 #include "properties/panel/TPropertyFloatSpin.h"
 #include "properties/panel/TPropertySize.h"
 #include "tests/support/BoardScene.h"
+#include "tests/support/PanelRows.h"
 #include "tests/support/SetCommands.h"
 #include "workspace/layers/TLayer.h"
 #include "workspace/layers/TLayerCheckBox.h"
 #include "workspace/layers/TLayerManager.h"
 
 #include <QCheckBox>
-#include <QSignalSpy>
 #include <QtTest>
+
+using PanelRows::Captions;
 
 namespace {
 
 constexpr double mm = 11.811023622047244;
-
-QStringList Captions(TPropertySet const& set)
-{
-    QStringList captions;
-    for (TAbstractProperty* row : set.rows)
-        captions << row->item.text(1);
-    return captions;
-}
 
 // Which of the copper layers the keepout is enabled for, Top first.
 QString Enabled(TGraphicsKeepoutItem* keepout)
@@ -142,12 +136,11 @@ private slots:
             first->SetTFlag(TGraphicsItem::FlagTemp, true);
         TPropertySetForKeepout set({first, second});
         SetCommands commands(&set);
-        QSignalSpy spy(&set, &TPropertySet::sigCmd);
         set.SetEn(false); // not sent by a row
-        QCOMPARE(spy.count(), 0);
+        QCOMPARE(commands.Count(), 0);
         set.LayerRow(Selvane::Inner2)->checkBox->setChecked(false);
         if (floating) {
-            QCOMPARE(spy.count(), 0);
+            QCOMPARE(commands.Count(), 0);
             QCOMPARE(Enabled(first), QString("11000001"));
             QCOMPARE(Enabled(second), QString("10000001"));
             return;
@@ -282,10 +275,10 @@ private slots:
         Board board;
         TGraphicsPolylineItem* milling = Polyline(board, Selvane::Milling, 1);
         TPropertySetForHole set({milling});
-        QSignalSpy spy(&set, &TPropertySet::sigCmd);
+        SetCommands commands(&set);
         set.diameterRow->spinBox->setValue(2);
         set.SetPos(1, 2);
-        QCOMPARE(spy.count(), 0);
+        QCOMPARE(commands.Count(), 0);
         QCOMPARE(milling->width, float(1 * mm));
     }
 

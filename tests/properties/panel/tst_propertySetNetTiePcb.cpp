@@ -12,12 +12,12 @@
 #include "properties/panel/TPropertyLayer.h"
 #include "properties/panel/TPropertyText.h"
 #include "tests/support/NetTieProject.h"
+#include "tests/support/PanelRows.h"
 #include "tests/support/SetCommands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -43,7 +43,7 @@ void MakeEdit(TPropertySetForNetTiePcb& set, int edit)
     switch (edit) {
     case Rename: emit set.nameRow->lineEdit->textChanged(QStringLiteral("GND_TIE")); break;
     case HideName: set.nameRow->checkBox->click(); break;
-    case ToBottom: qobject_cast<QComboBox*>(set.layerRow->editor.data())->setCurrentIndex(1); break;
+    case ToBottom: PanelRows::Combo(set.layerRow)->setCurrentIndex(1); break;
     case PadSize: set.padRow->spinBox->setValue(1.5); break;
     case WireWidth: set.wireRow->spinBox->setValue(0.5); break;
     }
@@ -166,9 +166,8 @@ private slots:
         const QString otherBefore = State(other);
         TPropertySetForNetTiePcb set({tie}, t.project.get());
         SetCommands commands(&set);
-        QSignalSpy spy(&set, &TPropertySet::sigCmd);
         MakeEdit(set, edit);
-        QCOMPARE(spy.count(), 1);
+        QCOMPARE(commands.Count(), 1);
         QCOMPARE(State(tie), before);
         switch (edit) {
         case Rename: QVERIFY(commands.Single<TCmdNetTieName>()); break;
@@ -198,9 +197,9 @@ private slots:
         TGraphicsNetTiePcbItem* tie = t.BoardTie(7, "NT7");
         tie->SetTFlag(TGraphicsItem::FlagTemp, true);
         TPropertySetForNetTiePcb set({tie}, t.project.get());
-        QSignalSpy spy(&set, &TPropertySet::sigCmd);
+        SetCommands commands(&set);
         MakeEdit(set, edit);
-        QCOMPARE(spy.count(), 0);
+        QCOMPARE(commands.Count(), 0);
         QCOMPARE(State(tie), after);
     }
 

@@ -364,7 +364,7 @@ private slots:
         TGraphicsPackageItem* second = b.Package("R2", QPointF(10, 0));
         TPropertySetForPackage set({first, second}, b.board());
         QSignalSpy attr(&set, &TPropertySetForPackage::sigAttr);
-        QSignalSpy commands(&set, &TPropertySet::sigCmd);
+        SetCommands commands(&set);
         QSignalSpy moves(&set, &TPropertySetForPackage::sigMove);
         set.SetValue("4k7");
         QCOMPARE(attr.count(), 1);
@@ -378,7 +378,7 @@ private slots:
         }
         QCOMPARE(first->refDes, QString("R1"));
         QCOMPARE(attr.count(), 2);
-        QCOMPARE(commands.count(), 0);
+        QCOMPARE(commands.Count(), 0);
         QCOMPARE(moves.count(), 0);
     }
 };

@@ -1,6 +1,7 @@
 // The pad rows: which rows a selection shows, how the Type and Shape rows show, hide and enable the
 // others, the command of every edit (run and undone), the direct change of a pad being placed, and
 // the lengths in each display unit.
+#include "application/dialogs/TDoubleSpinBox.h"
 #include "graphics/board/TGraphicsPackageItem.h"
 #include "graphics/board/TGraphicsPadItem.h"
 #include "properties/commands/TCmdPadHeight.h"
@@ -17,11 +18,12 @@
 #include "properties/panel/TPropertySetForPad.h"
 #include "properties/panel/TPropertySize.h"
 #include "tests/support/BoardScene.h"
-#include "tests/support/SetCommandList.h"
+#include "tests/support/PanelRows.h"
+#include "tests/support/SetCommands.h"
 
 #include <QtTest>
 
-using namespace SetRows;
+using namespace PanelRows;
 
 namespace {
 
@@ -126,10 +128,10 @@ private slots:
         TGraphicsPadItem* a = MakePad(board, true, "1");
         TGraphicsPadItem* b = MakePad(board, true, "2");
         TPropertySetForPad set({a, b});
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         QCOMPARE(set.numberRow->lineEdit->label->text(), QString());
         Type(set.numberRow, "7");
-        QVERIFY(taken.Only<TCmdPadNumber>());
+        QVERIFY(taken.Single<TCmdPadNumber>());
         taken.RedoAll();
         QCOMPARE(a->number, QString("7"));
         QCOMPARE(b->number, QString("7"));
@@ -172,7 +174,7 @@ private slots:
         QList<TGraphicsPadItem*> pads{MakePad(board, smd, "1"), MakePad(board, smd, "2")};
         const QList<PadState> before{StateOf(pads[0]), StateOf(pads[1])};
         TPropertySetForPad set({pads[0], pads[1]});
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         if (row == "type" || row == "shape" || row == "thermal")
             QVERIFY(Choose(row == "type" ? set.typeRow : row == "shape" ? set.shapeRow : set.thermalRow, value));
         else if (row == "drill")
@@ -185,18 +187,18 @@ private slots:
             (row == "mask" ? set.maskRow : set.pasteRow)->SetCurrentState(false);
 
         QStringList got;
-        for (auto const& command : taken.commands) {
-            if (auto* c = dynamic_cast<TCmdPadType*>(command.get()))
+        for (TUndoCommand* command : taken.emitted) {
+            if (auto* c = dynamic_cast<TCmdPadType*>(command))
                 got << QString("type %1").arg(c->value ? 1 : 0);
-            else if (auto* c = dynamic_cast<TCmdViaDrill*>(command.get()))
+            else if (auto* c = dynamic_cast<TCmdViaDrill*>(command))
                 got << QString("drill %1").arg(c->value / mm);
-            else if (auto* c = dynamic_cast<TCmdPadShape*>(command.get()))
+            else if (auto* c = dynamic_cast<TCmdPadShape*>(command))
                 got << QString("shape %1").arg(c->value.shape);
-            else if (auto* c = dynamic_cast<TCmdPadWidth*>(command.get()))
+            else if (auto* c = dynamic_cast<TCmdPadWidth*>(command))
                 got << QString("width %1").arg(c->value / mm);
-            else if (auto* c = dynamic_cast<TCmdPadHeight*>(command.get()))
+            else if (auto* c = dynamic_cast<TCmdPadHeight*>(command))
                 got << QString("height %1").arg(c->value / mm);
-            else if (auto* c = dynamic_cast<TCmdViaTherm*>(command.get()))
+            else if (auto* c = dynamic_cast<TCmdViaTherm*>(command))
                 got << QString("thermal %1").arg(c->value);
             else if (row == "side")
                 got << "side";
@@ -255,7 +257,7 @@ private slots:
         pad->SetPadShape(shape);
         const PadState before = StateOf(pad);
         TPropertySetForPad set({pad});
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         QCOMPARE(set.shapeRow->CurrentText(), text);
         QCOMPARE(set.sizeRow->heightBox->isEnabled(), heightEnabled);
         QCOMPARE(set.sizeRow->doubleHeight, doubled);
@@ -270,7 +272,7 @@ private slots:
         TGraphicsPadItem* pad = MakePad(board, true, "1");
         pad->SetTFlag(TGraphicsItem::FlagTemp, true);
         TPropertySetForPad set({pad});
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         Type(set.numberRow, "A1");
         QCOMPARE(pad->number, QString("A1"));
         QVERIFY(Choose(set.shapeRow, "Rectangle"));
@@ -318,7 +320,7 @@ private slots:
         pad->SetPadShape(TGraphicsPadItem::PadRect);
         const PadState before = StateOf(pad);
         TPropertySetForPad set({pad});
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         QCOMPARE(set.drillRow->spinBox->suffix(), suffix);
         QCOMPARE(set.sizeRow->widthBox->suffix(), suffix);
         QCOMPARE(set.sizeRow->widthBox->value(), sizeShown);

@@ -8,8 +8,9 @@
 #include "properties/panel/TPropertyIntSpin.h"
 #include "properties/panel/TPropertySetForPart.h"
 #include "properties/panel/TPropertyText.h"
-#include "tests/support/EmittedCommands.h"
 #include "tests/support/ItemLists.h"
+#include "tests/support/PanelRows.h"
+#include "tests/support/SetCommands.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -90,7 +91,7 @@ private slots:
         }
         TPropertySetForPart set(items.list);
         QCOMPARE(set.name, name);
-        QCOMPARE(RowCaptions(set), captions);
+        QCOMPARE(PanelRows::Captions(set, PanelRows::HiddenRows | PanelRows::DisabledRows), captions);
         QCOMPARE((QStringList{Label(set.refDesRow), Label(set.valueRow), Label(set.packageRow)}), texts);
         for (TPropertyText* row : {set.refDesRow, set.valueRow, set.packageRow})
             QVERIFY(!row->lineEdit->editable);
@@ -167,7 +168,7 @@ private slots:
         prepare(placed, false);
         TPropertySetForPart set(placed.list);
         click(set);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         tick(set);
         QCOMPARE(emitted.Count(), 1);
         auto* lock = dynamic_cast<TCmdLinkedTextLock*>(emitted.At(0));
@@ -187,7 +188,7 @@ private slots:
         prepare(floating, true);
         TPropertySetForPart direct(floating.list);
         click(direct);
-        EmittedCommands none(&direct);
+        SetCommands none(&direct);
         tick(direct);
         QCOMPARE(none.Count(), 0);
         QCOMPARE(states(floating), (QStringList{after, after}));

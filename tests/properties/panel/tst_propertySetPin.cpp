@@ -16,8 +16,9 @@
 #include "properties/panel/TPropertyIntSpin.h"
 #include "properties/panel/TPropertySetForPin.h"
 #include "properties/panel/TPropertyText.h"
-#include "tests/support/EmittedCommands.h"
 #include "tests/support/ItemLists.h"
+#include "tests/support/PanelRows.h"
+#include "tests/support/SetCommands.h"
 #include "tests/support/SchematicItems.h"
 
 #include <QCheckBox>
@@ -26,6 +27,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using PanelRows::Combo;
 
 namespace {
 
@@ -113,11 +116,11 @@ void Change(TPropertySetForPin& set, QString const& row, QString const& value)
     else if (row == "number show")
         set.numberRow->checkBox->click();
     else if (row == "type")
-        qobject_cast<QComboBox*>(set.typeRow->editor.data())->setCurrentText(value);
+        Combo(set.typeRow)->setCurrentText(value);
     else if (row == "style")
-        qobject_cast<QComboBox*>(set.styleRow->editor.data())->setCurrentText(value);
+        Combo(set.styleRow)->setCurrentText(value);
     else if (row == "length")
-        qobject_cast<QComboBox*>(set.lengthRow->editor.data())->setCurrentText(value);
+        Combo(set.lengthRow)->setCurrentText(value);
     else if (row == "swap")
         set.swapRow->SetCurrentValue(value.toInt());
 }
@@ -149,7 +152,7 @@ private slots:
         Pins pins{Selection(selection)};
         TPropertySetForPin set(pins.list);
         QCOMPARE(set.name, name);
-        QCOMPARE(RowCaptions(set), captions);
+        QCOMPARE(PanelRows::Captions(set, PanelRows::HiddenRows | PanelRows::DisabledRows), captions);
     }
 
     // Rows show a value only where all pins agree; the swap row always shows the first pin's.
@@ -226,7 +229,7 @@ private slots:
         Pins placed(ThreeSymbolPins);
         const QStringList before = States(placed);
         TPropertySetForPin set(placed.list);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         Change(set, row, value);
         QCOMPARE(emitted.Count(), 1);
         QCOMPARE(Describe(emitted.At(0)), command);
@@ -239,7 +242,7 @@ private slots:
         // A floating pin: changed at once, nothing emitted.
         Pins floating(FloatingPin);
         TPropertySetForPin direct(floating.list);
-        EmittedCommands none(&direct);
+        SetCommands none(&direct);
         Change(direct, row, value);
         QCOMPARE(none.Count(), 0);
         QCOMPARE(States(floating), expected(floating));
@@ -251,7 +254,7 @@ private slots:
         Pins pins(PartPins);
         TPropertySetForPin set(pins.list);
         QVERIFY(!set.lengthRow);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         Change(set, "type", "Power");
         QCOMPARE(emitted.Count(), 1);
         QCOMPARE(Describe(emitted.At(0)), QString("TCmdPinType 6"));

@@ -1,6 +1,7 @@
 // The pour rows: names, rows and values for a selection, the command of every edit for placed and
 // floating pours alike (run and undone), the Line width row following the fill type, the layers
 // offered, and the drawing settings changed without a command.
+#include "application/dialogs/TDoubleSpinBox.h"
 #include "properties/commands/TCmdPourFillType.h"
 #include "properties/commands/TCmdPourMinArea.h"
 #include "properties/commands/TCmdPourPrio.h"
@@ -11,7 +12,8 @@
 #include "properties/panel/TPropertyLayer.h"
 #include "properties/panel/TPropertySetForPour.h"
 #include "tests/support/BoardScene.h"
-#include "tests/support/SetCommandList.h"
+#include "tests/support/PanelRows.h"
+#include "tests/support/SetCommands.h"
 #include "workspace/layers/TLayer.h"
 #include "workspace/layers/TLayerCheckBox.h"
 #include "workspace/layers/TLayerManager.h"
@@ -19,7 +21,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
-using namespace SetRows;
+using namespace PanelRows;
 
 namespace {
 
@@ -148,7 +150,7 @@ private slots:
             pour->brush.setStyle(Qt::HorPattern);
         const QList<PourState> before{StateOf(pours[0]), StateOf(pours[1])};
         TPropertySetForPour set({pours[0], pours[1]});
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         const double number = value.toDouble();
         if (edit == "fill")
             QVERIFY(Choose(set.fillTypeRow, value));
@@ -180,11 +182,11 @@ private slots:
         QCOMPARE(StateOf(pours[0]), before[0]);
         QCOMPARE(set.lineWidthRow->editor->isEnabled(), lineWidthEnabled);
         if (edit == "fill")
-            QCOMPARE(int(taken.Only<TCmdPourFillType>()->value), value == "Solid" ? 1 : 11);
+            QCOMPARE(int(taken.Single<TCmdPourFillType>()->value), value == "Solid" ? 1 : 11);
         if (edit == "area")
-            QCOMPARE(taken.Only<TCmdPourMinArea>()->value, 2.0);
+            QCOMPARE(taken.Single<TCmdPourMinArea>()->value, 2.0);
         if (edit == "priority")
-            QCOMPARE(int(taken.Only<TCmdPourPrio>()->value), 15);
+            QCOMPARE(int(taken.Single<TCmdPourPrio>()->value), 15);
 
         taken.RedoAll();
         for (TGraphicsPourItem* pour : pours) {
@@ -253,7 +255,7 @@ private slots:
         Board board;
         QList<TGraphicsPourItem*> pours{board.Pour({0, 0, 100, 100}, "GND"), board.Pour({200, 0, 100, 100}, "GND")};
         TPropertySetForPour set({pours[0], pours[1]});
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         set.SetCompMode(QPainter::CompositionMode_Multiply);
         set.SetAlpha(200);
         for (TGraphicsPourItem* pour : pours) {

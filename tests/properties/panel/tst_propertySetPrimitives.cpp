@@ -22,12 +22,15 @@
 #include "properties/panel/TPropertyPenStyle.h"
 #include "properties/panel/TPropertySetForPrimitives.h"
 #include "properties/panel/TPropertySize.h"
-#include "tests/support/EmittedCommands.h"
 #include "tests/support/ItemLists.h"
+#include "tests/support/PanelRows.h"
+#include "tests/support/SetCommands.h"
 #include "workspace/TWorkspace.h"
 
 #include <QComboBox>
 #include <QtTest>
+
+using PanelRows::Combo;
 
 namespace {
 
@@ -132,11 +135,6 @@ QString Describe(TUndoCommand* command)
     return QStringLiteral("other");
 }
 
-QComboBox* Combo(TAbstractProperty* row)
-{
-    return qobject_cast<QComboBox*>(row->editor.data());
-}
-
 // The user's change of one row, as a user makes it; false when the set has no such row.
 bool Change(TPropertySetForPrimitives& set, QString const& row, QString const& value)
 {
@@ -200,7 +198,7 @@ private slots:
         MakeAll(items, kinds);
         TPropertySetForPrimitives set(items.list, twoLayers.mid(0, layers));
         QCOMPARE(set.name, name);
-        QCOMPARE(RowCaptions(set), captions);
+        QCOMPARE(PanelRows::Captions(set, PanelRows::HiddenRows | PanelRows::DisabledRows), captions);
         for (TGraphicsItem* item : set.items)
             QVERIFY(item->type() != Selvane::ItemPolyline && item->type() != Selvane::ItemText);
     }
@@ -270,13 +268,7 @@ private slots:
         const QString line = "w=0.25 s=1 f=- l=66 c=none len=10.00 size=-";
         const QString rect = "w=0.25 s=1 f=0 l=66 c=none len=- size=20.00x10.00@0.00,0.00";
         const QString poly = "w=0.25 s=1 f=0 l=66 c=none len=- size=-";
-        auto with = [](QString s, QString const& field, QString const& value) {
-            QStringList parts = s.split(' ');
-            for (QString& part : parts)
-                if (part.startsWith(field + '='))
-                    part = field + '=' + value;
-            return parts.join(' ');
-        };
+        const auto with = WithField;
         QTest::addRow("line width") << "width" << "0.6" << "TCmdPenWidth 0.60"
                                     << QStringList{with(line, "w", "0.60"), with(rect, "w", "0.60"), with(poly, "w", "0.60")};
         QTest::addRow("line style") << "style" << "3" << "TCmdPenStyle 3"
@@ -305,7 +297,7 @@ private slots:
         MakeAll(placed, "line,rect,polygon");
         const QStringList before = States(placed);
         TPropertySetForPrimitives set(placed.list, twoLayers);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         QVERIFY(Change(set, row, value));
         QCOMPARE(emitted.Count(), 1);
         QCOMPARE(Describe(emitted.At(0)), command);
@@ -321,7 +313,7 @@ private slots:
         Items floating;
         MakeAll(floating, "line@,rect@,polygon@");
         TPropertySetForPrimitives direct(floating.list, twoLayers);
-        EmittedCommands none(&direct);
+        SetCommands none(&direct);
         if (!Change(direct, row, value))
             return;
         QCOMPARE(none.Count(), 0);
@@ -334,7 +326,7 @@ private slots:
         Items floating;
         MakeAll(floating, "arc@,line");
         TPropertySetForPrimitives set(floating.list, twoLayers);
-        EmittedCommands none(&set);
+        SetCommands none(&set);
         set.slotSetColor(QColor(Qt::blue));
         QCOMPARE(none.Count(), 0);
         for (TGraphicsItem* item : floating.list)
@@ -351,7 +343,7 @@ private slots:
         MakeAll(items, "rect10,ellipse,rectback,line");
         items.list.at(0)->setPos(30 * mm, 40 * mm);
         TPropertySetForPrimitives set(items.list, twoLayers);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         const QStringList before = States(items);
         set.sizeRow->heightBox->setValue(5);
         QCOMPARE(emitted.Count(), 1);
@@ -372,7 +364,7 @@ private slots:
         Items items;
         MakeAll(items, "line");
         TPropertySetForPrimitives set(items.list, twoLayers);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         TDoubleSpinBox* box = set.lineWidthRow->spinBox;
         box->selectAll();
         QTest::keyClicks(box, "1.25");

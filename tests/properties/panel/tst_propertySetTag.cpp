@@ -18,9 +18,9 @@
 #include "properties/panel/TPropertyEnum.h"
 #include "properties/panel/TPropertyFloatSpin.h"
 #include "properties/panel/TPropertyText.h"
-#include "tests/support/EmittedCommands.h"
 #include "tests/support/ItemLists.h"
 #include "tests/support/PanelRows.h"
+#include "tests/support/SetCommands.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -181,10 +181,10 @@ private slots:
         tag->SetTFlag(TGraphicsItem::FlagTemp, true);
         items.list << tag;
         TPropertySetForTag set(items.list, nullptr);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         emit set.sizeRow->sigTextChanged(typed);
         QCOMPARE(tag->font.font.pixelSize(), pixels);
-        QCOMPARE(emitted.spy.count(), 0);
+        QCOMPARE(emitted.Count(), 0);
     }
 
     void placedTagSizeInOneCommand_data()
@@ -203,11 +203,11 @@ private slots:
         QFETCH(int, points);
         PlacedTags t;
         TPropertySetForTag set(t.items.list, &t.project);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         const QStringList before = State(t.tags);
         emit set.sizeRow->sigTextChanged(typed);
         if (points == 0) {
-            QCOMPARE(emitted.spy.count(), 0);
+            QCOMPARE(emitted.Count(), 0);
             return;
         }
         auto* cmd = emitted.Only<TCmdTextFontSize>();
@@ -247,13 +247,13 @@ private slots:
         for (TGraphicsTagItem* tag : tags)
             items.list << tag;
         TPropertySetForTag set(items.list, nullptr);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         const QStringList before = State(tags);
-        Choose(set.typeRow, "Vector");
+        QVERIFY(Choose(set.typeRow, "Vector"));
         QCOMPARE(set.fontRow->CurrentText(), expected);
         QCOMPARE(Texts(set.fontRow), TApplication::Instance()->CharSetNames());
         if (floating) {
-            QCOMPARE(emitted.spy.count(), 0);
+            QCOMPARE(emitted.Count(), 0);
             for (TGraphicsTagItem* tag : tags) {
                 QVERIFY(tag->font.vector);
                 QCOMPARE(tag->font.font.family(), expected);
@@ -308,7 +308,7 @@ private slots:
         QFETCH(QString, row);
         PlacedTags t;
         TPropertySetForTag set(t.items.list, &t.project);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         const QStringList before = State(t.tags);
         TUndoCommand* command = nullptr;
         if (row == "name") {
@@ -319,13 +319,13 @@ private slots:
             command = cmd;
         } else if (row == "font") {
             const QString other = OtherFont();
-            Choose(set.fontRow, other);
+            QVERIFY(Choose(set.fontRow, other));
             auto* cmd = emitted.Only<TCmdTextFontName>();
             QVERIFY(cmd);
             QCOMPARE(cmd->value, other);
             command = cmd;
         } else if (row == "align") {
-            Choose(set.alignRow, "Center");
+            QVERIFY(Choose(set.alignRow, "Center"));
             auto* cmd = emitted.Only<TCmdTextAlign>();
             QVERIFY(cmd);
             QCOMPARE(cmd->value, int(Qt::AlignCenter));
@@ -358,17 +358,17 @@ private slots:
         tag->SetTFlag(TGraphicsItem::FlagTemp, true);
         items.list << tag;
         TPropertySetForTag set(items.list, nullptr);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         emit set.nameRow->sigTextChanged("REV");
         QCOMPARE(tag->name, QString("REV"));
-        Choose(set.alignRow, "Right");
+        QVERIFY(Choose(set.alignRow, "Right"));
         QCOMPARE(tag->align, int(Qt::AlignRight));
         set.lineRow->spinBox->setValue(0.5);
         QCOMPARE(tag->lineWidth, float(0.5 * TWorkspace::SceneUnitsPerMm));
         const QString other = OtherFont();
-        Choose(set.fontRow, other);
+        QVERIFY(Choose(set.fontRow, other));
         QCOMPARE(tag->font.font.family(), other);
-        QCOMPARE(emitted.spy.count(), 0);
+        QCOMPARE(emitted.Count(), 0);
     }
 };
 

@@ -25,14 +25,18 @@
 #include "properties/panel/TPropertyFloatSpin.h"
 #include "properties/panel/TPropertyLayer.h"
 #include "properties/panel/TPropertySetForText.h"
-#include "tests/support/EmittedCommands.h"
 #include "tests/support/ItemLists.h"
+#include "tests/support/PanelRows.h"
+#include "tests/support/SetCommands.h"
 #include "tests/support/TestCommands.h"
 #include "workspace/TWorkspace.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
+
+using PanelRows::Combo;
+using PanelRows::Texts;
 
 namespace {
 
@@ -119,19 +123,6 @@ QString Describe(TUndoCommand* command)
     if (auto* c = dynamic_cast<TCmdTextLineWidth*>(command))
         return "TCmdTextLineWidth " + QString::number(c->value / mm, 'f', 2);
     return QStringLiteral("other");
-}
-
-QComboBox* Combo(TAbstractProperty* row)
-{
-    return row ? qobject_cast<QComboBox*>(row->editor.data()) : nullptr;
-}
-
-QStringList Entries(TAbstractProperty* row)
-{
-    QStringList texts;
-    for (int i = 0; i < Combo(row)->count(); ++i)
-        texts << Combo(row)->itemText(i);
-    return texts;
 }
 
 // Types a size into the editable size box and presses Return, as a user does.
@@ -222,7 +213,7 @@ private slots:
         }
         TPropertySetForText set(given, twoLayers.mid(0, layers));
         QCOMPARE(set.name, QString("Text"));
-        QCOMPARE(RowCaptions(set), captions);
+        QCOMPARE(PanelRows::Captions(set, PanelRows::HiddenRows | PanelRows::DisabledRows), captions);
         QCOMPARE(set.items.size(), given.size());
     }
 
@@ -240,10 +231,10 @@ private slots:
         text->lineWidth = float(0.3 * mm);
         TPropertySetForText set(items.list, twoLayers);
         QCOMPARE(Combo(set.fontTypeRow)->currentText(), QString("Vector"));
-        QCOMPARE(Entries(set.fontNameRow), TApplication::Instance()->CharSetNames());
+        QCOMPARE(Texts(set.fontNameRow), TApplication::Instance()->CharSetNames());
         QCOMPARE(set.fontNameRow->CurrentText(), QString("Simple"));
         QCOMPARE(Combo(set.fontSizeRow)->currentText(), QString("12"));
-        QCOMPARE(Entries(set.fontSizeRow).size(), 25);
+        QCOMPARE(Texts(set.fontSizeRow).size(), 25);
         QCOMPARE(Combo(set.alignRow)->currentText(), QString("Center"));
         QCOMPARE(Combo(set.angleRow)->currentText(), QString("270") + QChar(0x00B0));
         QVERIFY(!set.mirrorRow->IsChecked1());
@@ -262,7 +253,7 @@ private slots:
         TPropertySetForText mixed(two.list, twoLayers);
         QCOMPARE(mixed.lineWidthRow->spinBox->value(), 0.0);
         QCOMPARE(Combo(mixed.angleRow)->currentIndex(), 0);
-        EmittedCommands emitted(&mixed);
+        SetCommands emitted(&mixed);
         Change(mixed, "angle", "180");
         QCOMPARE(emitted.Count(), 1);
         QCOMPARE(Describe(emitted.At(0)), QString("TCmdTextAngle 180"));
@@ -290,7 +281,7 @@ private slots:
         MakeTexts(items, 1, true);
         static_cast<TGraphicsTextItem*>(items.list.at(0))->font.font.setFamily(family);
         TPropertySetForText set(items.list, twoLayers);
-        QCOMPARE(Entries(set.fontNameRow), vector);
+        QCOMPARE(Texts(set.fontNameRow), vector);
         QCOMPARE(set.fontNameRow->CurrentText(), shown);
         // A floating text takes the name shown at once.
         QCOMPARE(static_cast<TGraphicsTextItem*>(items.list.at(0))->font.font.family(), shown);
@@ -333,11 +324,11 @@ private slots:
         static_cast<TGraphicsTextItem*>(items.list.at(1))->font.font.setFamily("GOST Type B");
         const QStringList before = States(items);
         TPropertySetForText set(items.list, twoLayers);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         Change(set, "type", "True Type");
         QCOMPARE(emitted.Count(), 1);
         QCOMPARE(Describe(emitted.At(0)), "TCmdTextTrueType 1 " + family);
-        QCOMPARE(Entries(set.fontNameRow), installed);
+        QCOMPARE(Texts(set.fontNameRow), installed);
         QCOMPARE(set.fontNameRow->CurrentText(), family);
         QCOMPARE(States(items), before);
         emitted.At(0)->redo();
@@ -356,7 +347,7 @@ private slots:
         Items items;
         MakeTexts(items, 1, false);
         TPropertySetForText set(items.list, twoLayers);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         set.UpdateFonts();
         QCOMPARE(emitted.Count(), 0);
         offeredVector = QStringList{"GOST Type B"};
@@ -373,13 +364,7 @@ private slots:
         QTest::addColumn<QString>("after");
         // Each text starts vector "Simple", 50 pixels, plain, left, upright, top silk.
         const QString start = "vector Simple px=50 b=0 i=0 a=1 r=0 m=00 l=66 c=none w=0.00";
-        auto with = [&start](QString const& field, QString const& value) {
-            QStringList parts = start.split(' ');
-            for (QString& part : parts)
-                if (part.startsWith(field + '='))
-                    part = field + '=' + value;
-            return parts.join(' ');
-        };
+        auto with = [&start](QString const& field, QString const& value) { return WithField(start, field, value); };
         QTest::addRow("true type") << "type" << "True Type" << "TCmdTextTrueType 1 Arial"
                                    << "truetype Arial px=50 b=0 i=0 a=1 r=0 m=00 l=66 c=none w=0.00";
         QTest::addRow("font name") << "name" << "GOST Type B" << "TCmdTextFontName GOST Type B"
@@ -408,7 +393,7 @@ private slots:
         MakeTexts(placed, 2, false);
         const QStringList before = States(placed);
         TPropertySetForText set(placed.list, twoLayers);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         Change(set, row, value);
         QCOMPARE(emitted.Count(), 1);
         QCOMPARE(Describe(emitted.At(0)), command);
@@ -424,7 +409,7 @@ private slots:
         Items floating;
         MakeTexts(floating, 2, true);
         TPropertySetForText direct(floating.list, twoLayers);
-        EmittedCommands none(&direct);
+        SetCommands none(&direct);
         Change(direct, row, value);
         QCOMPARE(none.Count(), 0);
         QCOMPARE(States(floating), (QStringList{after, after}));
@@ -445,7 +430,7 @@ private slots:
             MakeTexts(items, 1, floating);
             const QStringList before = States(items);
             TPropertySetForText set(items.list, twoLayers);
-            EmittedCommands emitted(&set);
+            SetCommands emitted(&set);
             TypeSize(set, typed);
             set.SetFontSize(typed);
             QCOMPARE(emitted.Count(), 0);
@@ -459,7 +444,7 @@ private slots:
         TGraphicsPinItem pin;
         pin.nameText->lineWidth = 0.7f;
         TPropertySetForText set({pin.nameText}, twoLayers);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         set.lineWidthRow->spinBox->setValue(0.25);
         QCOMPARE(emitted.Count(), 1);
         QCOMPARE(Describe(emitted.At(0)), QString("TCmdTextLineWidth 0.25"));

@@ -1,5 +1,6 @@
 // The via rows: names and rows for a selection, the values shown and accepted in each display unit,
 // the command of every edit (run and undone) and the direct change of a via being placed.
+#include "application/dialogs/TDoubleSpinBox.h"
 #include "graphics/board/TGraphicsPadItem.h"
 #include "properties/commands/TCmdMaskEn.h"
 #include "properties/commands/TCmdViaDiam.h"
@@ -12,14 +13,15 @@
 #include "properties/panel/TPropertyFloatSpin.h"
 #include "properties/panel/TPropertySetForVia.h"
 #include "tests/support/BoardScene.h"
-#include "tests/support/SetCommandList.h"
+#include "tests/support/PanelRows.h"
+#include "tests/support/SetCommands.h"
 #include "workspace/layers/TLayer.h"
 #include "workspace/layers/TLayerCheckBox.h"
 #include "workspace/layers/TLayerManager.h"
 
 #include <QtTest>
 
-using namespace SetRows;
+using namespace PanelRows;
 
 namespace {
 
@@ -128,7 +130,7 @@ private slots:
         QList<TGraphicsViaItem*> vias{MakeVia(board, {0, 0}, "N1"), MakeVia(board, {50, 0}, "N1")};
         const QList<ViaState> before{StateOf(vias[0]), StateOf(vias[1])};
         TPropertySetForVia set({vias[0], vias[1]}, pairs);
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         if (row == "diameter")
             set.diameterRow->spinBox->setValue(value.toDouble());
         else if (row == "drill")
@@ -160,9 +162,9 @@ private slots:
                 QCOMPARE(via->net, value);
         }
         if (row == "diameter")
-            QCOMPARE(taken.Only<TCmdViaDiam>()->value, QSizeF(float(0.8 * mm), float(0.8 * mm)));
+            QCOMPARE(taken.Single<TCmdViaDiam>()->value, QSizeF(float(0.8 * mm), float(0.8 * mm)));
         if (row == "thermal")
-            QCOMPARE(taken.Only<TCmdViaTherm>()->value, value == "No" ? 2 : 0);
+            QCOMPARE(taken.Single<TCmdViaTherm>()->value, value == "No" ? 2 : 0);
         taken.UndoAll();
         QCOMPARE(StateOf(vias[0]), before[0]);
         QCOMPARE(StateOf(vias[1]), before[1]);
@@ -174,7 +176,7 @@ private slots:
         TGraphicsViaItem* via = MakeVia(board, {0, 0}, "N1");
         via->SetTFlag(TGraphicsItem::FlagTemp, true);
         TPropertySetForVia set({via}, pairs);
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         set.diameterRow->spinBox->setValue(0.8);
         QCOMPARE(via->rect.width(), 9.448819160461426);
         QCOMPARE(via->rect.height(), 9.448819160461426);
@@ -262,7 +264,7 @@ private slots:
         board.workspace.unit = unit;
         TGraphicsViaItem* via = MakeVia(board, {0, 0}, "N1");
         TPropertySetForVia set({via}, pairs);
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         for (TPropertyFloatSpin* row : {set.diameterRow, set.drillRow}) {
             QCOMPARE(row->spinBox->suffix(), suffix);
             QCOMPARE(row->spinBox->minimum(), minimum);

@@ -3,6 +3,7 @@
 // via options of the trace tool in the settings, and the net class and colour commands. Every
 // command taken is run and undone.
 #include "application/TSettings.h"
+#include "application/dialogs/TDoubleSpinBox.h"
 #include "graphics/board/TGraphicsMeanderItem.h"
 #include "graphics/board/TGraphicsViaItem.h"
 #include "graphics/board/TGraphicsWireItem.h"
@@ -21,7 +22,8 @@
 #include "properties/panel/TPropertyFloatSpin.h"
 #include "properties/panel/TPropertyLayer.h"
 #include "properties/panel/TPropertySetForWire.h"
-#include "tests/support/SetCommandList.h"
+#include "tests/support/PanelRows.h"
+#include "tests/support/SetCommands.h"
 #include "tests/support/TBoardEditorStandIn.h"
 #include "tests/support/TSchematicEditorStandIn.h"
 #include "workspace/layers/TLayer.h"
@@ -35,7 +37,7 @@
 
 #include <memory>
 
-using namespace SetRows;
+using namespace PanelRows;
 
 namespace {
 
@@ -194,7 +196,7 @@ private slots:
         TGraphicsWireItem* trace = p.Trace({0, 0}, {10, 0}, "A");
         trace->SetTFlag(TGraphicsItem::FlagTemp, true);
         TPropertySetForWire set({trace}, p.project.get());
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         QVERIFY(Choose(set.netClassRow, "Default"));
         QVERIFY(Choose(set.colorRow, "#FF0000"));
         QCOMPARE(taken.Count(), 2);
@@ -247,7 +249,7 @@ private slots:
         const QList<TGraphicsWireItem*> all{t1, t2, t3, t4};
         const QList<float> before = Widths(all);
         TPropertySetForWire set({t2, t1}, p.project.get());
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         set.KeyPress(key);
 
         const float w = float(width * mm);
@@ -264,7 +266,7 @@ private slots:
         QCOMPARE(taken.Count(), changed ? 1 : 0);
         if (!changed)
             return;
-        auto* command = taken.Only<TCmdWireWidth>();
+        auto* command = taken.Single<TCmdWireWidth>();
         QVERIFY(command);
         QCOMPARE(command->value, width * 11.811023622047244);
         const QList<TGraphicsWireItem*> listed = command->items;
@@ -302,12 +304,12 @@ private slots:
         p.View().unit = unit;
         TGraphicsWireItem* trace = p.Trace({0, 0}, {10, 0});
         TPropertySetForWire set({trace}, p.project.get());
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         QCOMPARE(set.widthRow->spinBox->suffix(), suffix);
         QCOMPARE(set.widthRow->spinBox->value(), shown);
         QCOMPARE(set.widthRow->spinBox->minimum(), minimum);
         set.widthRow->spinBox->setValue(typed);
-        auto* command = taken.Only<TCmdWireWidth>();
+        auto* command = taken.Single<TCmdWireWidth>();
         QVERIFY(command);
         QVERIFY(qAbs(command->value - typedMm * mm) < 1e-9);
         taken.RedoAll();
@@ -330,10 +332,9 @@ private slots:
         trace->SetTFlag(TGraphicsItem::FlagTemp, floating);
         TPropertySetForWire set({trace}, p.project.get());
         QStringList events;
-        std::vector<std::unique_ptr<TUndoCommand>> taken;
+        SetCommands taken(&set);
         connect(&set, &TPropertySet::sigCmd, [&](TUndoCommand* command) {
             events << (dynamic_cast<TCmdWireLayer*>(command) ? "layer command" : "other command");
-            taken.emplace_back(command);
         });
         connect(&set, &TPropertySetForWire::sigUpdDark, [&]() { events << "dark"; });
         QVERIFY(Choose(set.layerRow, "Bottom"));
@@ -344,9 +345,9 @@ private slots:
         }
         QCOMPARE(events, (QStringList{"layer command", "dark"}));
         QCOMPARE(trace->layer, int(Selvane::Top));
-        taken.front()->redo();
+        taken.At(0)->redo();
         QCOMPARE(trace->layer, int(Selvane::Bottom));
-        taken.front()->undo();
+        taken.At(0)->undo();
         QCOMPARE(trace->layer, int(Selvane::Top));
     }
 
@@ -424,7 +425,7 @@ private slots:
         TGraphicsWireItem* trace = p.Trace({0, 0}, {10, 0});
         trace->SetTFlag(TGraphicsItem::FlagTemp, true);
         TPropertySetForWire set({trace}, p.project.get());
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         // Nothing stored: Auto on, a drill of 1.
         QVERIFY(set.viaDiameterRow->checkBox->isVisible() || !set.viaDiameterRow->checkBox->isHidden());
         QVERIFY(set.viaDiameterRow->checkBox->isChecked());
@@ -464,7 +465,7 @@ private slots:
         Project p;
         TGraphicsWireItem* trace = p.Trace({0, 0}, {10, 0});
         TPropertySetForWire set({trace}, p.project.get());
-        SetCommandList taken(&set);
+        SetCommands taken(&set);
         set.SetCompMode(QPainter::CompositionMode_Multiply);
         QCOMPARE(trace->compositionMode, int(QPainter::CompositionMode_Multiply));
         QCOMPARE(taken.Count(), 0);

@@ -26,9 +26,9 @@
 #include "properties/panel/TPropertyColor.h"
 #include "properties/panel/TPropertyEnum.h"
 #include "properties/panel/TPropertyText.h"
-#include "tests/support/EmittedCommands.h"
 #include "tests/support/ItemLists.h"
 #include "tests/support/PanelRows.h"
+#include "tests/support/SetCommands.h"
 #include "tests/support/NetTieProject.h"
 #include "tests/support/SchematicItems.h"
 
@@ -36,7 +36,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTranslator>
-#include <QUndoStack>
 #include <QtTest>
 
 using Rows = QVector<QVector<QVariant>>;
@@ -205,7 +204,7 @@ private slots:
         QFETCH(bool, rename);
         PortSheet sheet;
         TPropertySetForPort set({sheet.a, sheet.b}, sheet.schematic);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         const QStringList before = sheet.State();
         TUndoCommand* command = nullptr;
         if (rename) {
@@ -241,12 +240,12 @@ private slots:
         port->SetTFlag(TGraphicsItem::FlagTemp, true);
         items.list << port;
         TPropertySetForPort set(items.list, nullptr);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         emit set.nameRow->sigTextChanged("GND");
         QCOMPARE(port->Net(), QString("GND"));
         set.nameRow->checkBox->click();
         QVERIFY(!port->nameVisible);
-        QCOMPARE(emitted.spy.count(), 0);
+        QCOMPARE(emitted.Count(), 0);
     }
 
     // ---- nets
@@ -261,7 +260,7 @@ private slots:
         QVERIFY(!set.netRow->lineEdit->editable);
         QCOMPARE(set.classRow->CurrentText(), QString("Power"));
         QCOMPARE(set.levelRow->CurrentText(), QString("3"));
-        QCOMPARE(QColor(ComboOf(set.colorRow)->currentText()), QColor("#ff0000"));
+        QCOMPARE(QColor(Combo(set.colorRow)->currentText()), QColor("#ff0000"));
     }
 
     // Priorities the table may hold, read back from older files included.
@@ -321,7 +320,7 @@ private slots:
         QVERIFY(!set.classRow);
         QCOMPARE(set.rows, (QList<TAbstractProperty*>{set.netRow, set.levelRow, set.colorRow}));
         QCOMPARE(set.levelRow->CurrentText(), QString("3"));
-        QCOMPARE(QColor(ComboOf(set.colorRow)->currentText()), QColor("#ff0000"));
+        QCOMPARE(QColor(Combo(set.colorRow)->currentText()), QColor("#ff0000"));
     }
 
     // Each row's change is one command over both nets, placed and floating wires alike.
@@ -346,24 +345,24 @@ private slots:
         if (row == 2)
             wires.removeLast();
         TPropertySetForNet set(wires, sheet.Schematic());
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         const Rows before = sheet.Table()->rows;
         TUndoCommand* command = nullptr;
         if (row == 0) {
-            Choose(set.levelRow, "5");
+            QVERIFY(Choose(set.levelRow, "5"));
             auto* cmd = emitted.Only<TCmdNetPrio>();
             QVERIFY(cmd);
             QCOMPARE(cmd->nets, (QStringList{"A", "B"}));
             QCOMPARE(cmd->priority, QString("5"));
             command = cmd;
         } else if (row == 1) {
-            Choose(set.colorRow, "#0000FF");
+            QVERIFY(Choose(set.colorRow, "#0000FF"));
             auto* cmd = emitted.Only<TCmdNetColorSch>();
             QVERIFY(cmd);
             QCOMPARE(cmd->nets, (QStringList{"A", "B"}));
             command = cmd;
         } else {
-            Choose(set.classRow, "Default");
+            QVERIFY(Choose(set.classRow, "Default"));
             auto* cmd = emitted.Only<TCmdNetClass>();
             QVERIFY(cmd);
             QCOMPARE(cmd->nets, QStringList{"A"});
@@ -403,11 +402,11 @@ private slots:
         }
         NetSheet sheet;
         TPropertySetForNet set(sheet.Wires({"A"}), sheet.Schematic());
-        const QString shownDefault = ComboOf(set.levelRow)->itemText(0);
+        const QString shownDefault = Combo(set.levelRow)->itemText(0);
         QCOMPARE(shownDefault == "Default", !russian);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         const Rows before = sheet.Table()->rows;
-        Choose(set.levelRow, shownDefault);
+        QVERIFY(Choose(set.levelRow, shownDefault));
         QCoreApplication::removeTranslator(&translator);
         auto* cmd = emitted.Only<TCmdNetPrio>();
         QVERIFY(cmd);
@@ -440,12 +439,12 @@ private slots:
         Items items;
         items.list << new TGraphicsBusEntryItem(nullptr) << new TGraphicsBusEntryItem(nullptr);
         TPropertySetForBus set(items.list);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         QCOMPARE(set.name, QString("Bus"));
         QCOMPARE(set.rows, QList<TAbstractProperty*>{set.nameRow});
         QCOMPARE(Shown(set.nameRow), QString());
         emit set.nameRow->sigTextChanged("X");
-        QCOMPARE(emitted.spy.count(), 0);
+        QCOMPARE(emitted.Count(), 0);
     }
 
     void placedBusesRenamedUndoably()
@@ -456,17 +455,17 @@ private slots:
         items.list << b1 << b2;
         TPropertySetForBus set(items.list);
         // As the editor does: the stack takes the command and runs it.
-        QUndoStack stack;
-        connect(&set, &TPropertySet::sigCmd, &stack, [&stack](TUndoCommand* command) { stack.push(command); });
+        SetCommands commands(&set);
         emit set.nameRow->sigTextChanged("C[0..3]");
-        QCOMPARE(stack.count(), 1);
-        QVERIFY(dynamic_cast<TCmdBusName const*>(stack.command(0)));
+        commands.Run();
+        QCOMPARE(commands.stack.count(), 1);
+        QVERIFY(dynamic_cast<TCmdBusName const*>(commands.stack.command(0)));
         QCOMPARE(b1->Net(), QString("C[0..3]"));
         QCOMPARE(b2->Net(), QString("C[0..3]"));
-        stack.undo();
+        commands.Undo();
         QCOMPARE(b1->Net(), QString("A[0..3]"));
         QCOMPARE(b2->Net(), QString("B[0..3]"));
-        stack.redo();
+        commands.Redo();
         QCOMPARE(b1->Net(), QString("C[0..3]"));
         QCOMPARE(b2->Net(), QString("C[0..3]"));
     }
@@ -478,10 +477,10 @@ private slots:
         bus->SetTFlag(TGraphicsItem::FlagTemp, true);
         items.list << bus;
         TPropertySetForBus set(items.list);
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         emit set.nameRow->sigTextChanged("B[0..3]");
         QCOMPARE(bus->Net(), QString("B[0..3]"));
-        QCOMPARE(emitted.spy.count(), 0);
+        QCOMPARE(emitted.Count(), 0);
     }
 
     // ---- net ties
@@ -534,7 +533,7 @@ private slots:
                                QString::number(a->symbol), QString::number(b->symbol)};
         };
         TPropertySetForNetTieSch set({a, b}, t.project.get());
-        EmittedCommands emitted(&set);
+        SetCommands emitted(&set);
         const QStringList before = state();
         TUndoCommand* command = nullptr;
         if (row == 0) {
@@ -544,7 +543,7 @@ private slots:
             set.nameRow->checkBox->click();
             command = emitted.Only<TCmdNetTieNameVis>();
         } else {
-            Choose(set.symbolRow, "Symbol 3");
+            QVERIFY(Choose(set.symbolRow, "Symbol 3"));
             auto* cmd = emitted.Only<TCmdNetTieSchSymbol>();
             QVERIFY(cmd);
             QCOMPARE(cmd->value, 2);
@@ -576,14 +575,14 @@ private slots:
         tie->SetTFlag(TGraphicsItem::FlagTemp, true);
         items.list << tie;
         TPropertySetForNetTieSch set(items.list, nullptr);
-        EmittedCommands emitted(&set);
-        Choose(set.symbolRow, "Symbol 3");
+        SetCommands emitted(&set);
+        QVERIFY(Choose(set.symbolRow, "Symbol 3"));
         QCOMPARE(tie->symbol, 2);
         emit set.nameRow->sigTextChanged("NT9");
         QCOMPARE(tie->Name(), QString("NT9"));
         set.nameRow->checkBox->click();
         QVERIFY(!tie->nameVisible);
-        QCOMPARE(emitted.spy.count(), 0);
+        QCOMPARE(emitted.Count(), 0);
     }
 };
 

@@ -20,6 +20,7 @@
 #include "properties/panel/TPropertyText.h"
 #include "properties/panel/TPropertyWidget.h"
 #include "properties/panel/TTreeWidget.h"
+#include "tests/support/PanelRows.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -30,6 +31,8 @@
 #include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
+
+using PanelRows::Combo;
 
 namespace {
 
@@ -109,11 +112,6 @@ struct TEditorStandIn
         panel->SetPropertySet(set);
     }
 };
-
-QComboBox* ComboOf(TAbstractProperty* row)
-{
-    return qobject_cast<QComboBox*>(row->editor.data());
-}
 
 } // namespace
 
@@ -314,9 +312,9 @@ private slots:
         auto* set = new TColorSet({&first, &second});
         editor.Show(set);
         QCOMPARE(editor.received, 0); // presetting emitted nothing
-        QCOMPARE(ComboOf(set->colorRow)->currentText(), QString("#00ff00"));
+        QCOMPARE(Combo(set->colorRow)->currentText(), QString("#00ff00"));
 
-        ComboOf(set->colorRow)->setCurrentIndex(ComboOf(set->colorRow)->findText("#FF0000"));
+        Combo(set->colorRow)->setCurrentIndex(Combo(set->colorRow)->findText("#FF0000"));
         if (floating) {
             QCOMPARE(editor.received, 0);
             QCOMPARE(editor.stack.count(), 0);
