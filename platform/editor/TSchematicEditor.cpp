@@ -1,9 +1,11 @@
 #include "platform/editor/TSchematicEditor.h"
 
 #include "graphics/base/TGraphicsItem.h"
+#include "objects/project/TNetModel.h"
 #include "objects/project/TProject.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
+#include "platform/editor/EditorPropertySet.h"
 #include "platform/tools/TDlgCmpBrowser.h"
 #include "workspace/TWorkspace.h"
 
@@ -155,6 +157,9 @@ void TSchematicEditor::StoreDocuments()
             RemakeItems(target);
         }
     }
+    // The net table is edited on the copy too (levels, classes, colours); the project writes its own.
+    if (schematic->netModel->rows != working->netModel->rows || schematic->netModel->nextNet != working->netModel->nextNet)
+        schematic->CopyNetModel(*working);
 }
 
 QStringList TSchematicEditor::DocumentState() const
@@ -180,4 +185,9 @@ void TSchematicEditor::RestoreDocumentState(QStringList const& state)
             RemakeItems(page);
         }
     }
+}
+
+TPropertySet* TSchematicEditor::CreatePropertySet(QList<TGraphicsItem*> const& selected)
+{
+    return CreateEditorPropertySet(selected, {workspace, project.data(), working, nullptr});
 }
