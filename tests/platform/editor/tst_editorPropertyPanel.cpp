@@ -192,6 +192,8 @@ private slots:
         AmpProject amp;
         TProject* project = amp.project.get();
         QVERIFY(project);
+        // The sheet's nets in the table, as the program keeps them.
+        project->schematic->UpdateNetModel();
         TSchematicEditor editor(Selvane::ProgramProject, project->schematic->pages.first(), nullptr);
         QList<TGraphicsItem*> items = editor.CurrentPage()->items;
         TGraphicsItem* net = Find<TGraphicsItem>(items, Selvane::ItemNet, [](TGraphicsItem* n) { return !n->Net().isEmpty(); });
