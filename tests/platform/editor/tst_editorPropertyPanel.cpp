@@ -21,6 +21,7 @@
 #include "properties/panel/TPropertyWidget.h"
 #include "tests/support/PanelRows.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/TBoxAnswerer.h"
 #include "workspace/TWorkspace.h"
 
 #include <QCheckBox>
@@ -231,6 +232,32 @@ private slots:
         QCOMPARE(partSet->lockRow->IsChecked1(), locked);
         editor.UndoStack()->undo();
         QCOMPARE(editor.WorkingSchematic()->netModel->Priority(name), level);
+        QCOMPARE(project->schematic->netModel->Priority(name), level);
+    }
+
+    // Closing without saving takes the level the panel set out of the project's table again.
+    void netLevelDiscardedOnClose()
+    {
+        AmpProject amp;
+        TProject* project = amp.project.get();
+        QVERIFY(project);
+        project->schematic->UpdateNetModel();
+        auto* editor = new TSchematicEditor(Selvane::ProgramProject, project->schematic->pages.first(), nullptr);
+        TGraphicsItem* net = Find<TGraphicsItem>(editor->CurrentPage()->items, Selvane::ItemNet,
+                                                 [](TGraphicsItem* n) { return !n->Net().isEmpty(); });
+        QVERIFY(net);
+        const QString name = net->Net();
+        const QString level = project->schematic->netModel->Priority(name);
+        editor->SetSelection({net});
+        auto* netSet = qobject_cast<TPropertySetForNet*>(editor->PropertyPanel()->current);
+        QVERIFY(netSet);
+        PanelRows::Choose(netSet->levelRow, "5");
+        QCOMPARE(project->schematic->netModel->Priority(name), QStringLiteral("5"));
+        {
+            TBoxAnswerer answerer(QMessageBox::No);
+            QVERIFY(editor->close());
+        }
+        delete editor;
         QCOMPARE(project->schematic->netModel->Priority(name), level);
     }
 };
