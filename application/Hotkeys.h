@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+class QKeyEvent;
+
 namespace Selvane {
 
 // The key text of the first complete pair naming the tool in a hotkey list (pairs of a tool
@@ -13,5 +15,8 @@ namespace Selvane {
 APPLICATION_EXPORT QString HotkeyOf(const QStringList& hotkeys, Tool tool);
 // The list in force before the user changes any key: every tool with a default key.
 APPLICATION_EXPORT QStringList DefaultHotkeys();
+// The text of a pressed key combination in the form the hotkey list stores; digits and letters by
+// the key cap, so that a shifted digit stays a digit. Empty for a modifier key alone.
+APPLICATION_EXPORT QString KeyEventText(QKeyEvent const* event);
 
 } // namespace Selvane

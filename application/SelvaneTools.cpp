@@ -1,6 +1,8 @@
 // Names and default hotkeys of the tools: one table read by the hotkeys dialog and the main window.
 #include "application/Hotkeys.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QObject>
 #include <QStringList>
 
@@ -142,6 +144,28 @@ QStringList DefaultHotkeys()
             hotkeys << QString::number(tool) << key;
     }
     return hotkeys;
+}
+
+QString KeyEventText(QKeyEvent const* event)
+{
+    int key = event->key();
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+        return QString();
+    case Qt::Key_Backtab:
+        key = Qt::Key_Tab;
+        break;
+    default:
+        break;
+    }
+    const quint32 native = event->nativeVirtualKey();
+    if (native >= 48 && native <= 90)
+        key = int(native);
+    return QKeySequence(key | int(event->modifiers())).toString(QKeySequence::PortableText);
 }
 
 } // namespace Selvane

@@ -1,5 +1,6 @@
 #include "application/dialogs/TDlgHotkeys.h"
 
+#include "application/Hotkeys.h"
 #include "application/TSettings.h"
 #include "application/dialogs/TLineEditWithoutTab.h"
 
@@ -277,27 +278,13 @@ void TDlgHotkeys::keyPressEvent(QKeyEvent* e)
         return;
     }
 
-    int key = e->key();
-    switch (key) {
-    case Qt::Key_Escape:
+    if (e->key() == Qt::Key_Escape) {
         keyEdit->clear();
         return;
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-        return;
-    case Qt::Key_Backtab:
-        key = Qt::Key_Tab;
-        break;
-    default:
-        break;
     }
-    // Digits and letters by the key cap, so that a shifted digit stays a digit.
-    const quint32 native = e->nativeVirtualKey();
-    if (native >= 48 && native <= 90)
-        key = int(native);
-    keyEdit->setText(QKeySequence(key | int(e->modifiers())).toString(QKeySequence::PortableText));
+    const QString text = Selvane::KeyEventText(e);
+    if (text.isEmpty())
+        return;
+    keyEdit->setText(text);
     applyButton->setEnabled(true);
 }

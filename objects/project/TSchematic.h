@@ -118,9 +118,11 @@ public:
     bool editorFlag1 = true;
     bool editorFlag2 = true;
 
+    // Takes the other schematic's net table (the editor's copy gives its changes back this way).
+    void CopyNetModel(TSchematic const& other);
+
 private:
     void CopyNetClasses(TSchematic const& other);
-    void CopyNetModel(TSchematic const& other);
     QList<TSchPage*> CopyPages(TSchematic const& other);
     void DeletePages();
     void ReadClass(QString& line, bool& defaultRead);

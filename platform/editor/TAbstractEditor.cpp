@@ -129,6 +129,7 @@ void TAbstractEditor::ShowDocumentItems(QList<TGraphicsItem*> const& items)
     keepFitted = true;
     if (isVisible())
         FitItems(workspace);
+    SelectionChanged();
 }
 
 void TAbstractEditor::DetachDocumentItems()
@@ -143,6 +144,7 @@ void TAbstractEditor::SelectItems(bool select, QRectF const& rect)
         if (rect.isNull() || rect.contains(item->sceneBoundingRect()))
             item->setSelected(select);
     }
+    SelectionChanged();
 }
 
 QList<TGraphicsItem*> TAbstractEditor::SelectedItems() const

@@ -73,6 +73,8 @@ protected:
     // Keeps the widgets the main window may reparent, so that the editor can delete them.
     void OwnDock(QDockWidget* dock);
     void OwnToolBar(QToolBar* toolbar);
+    // After the selection or the shown items changed.
+    virtual void SelectionChanged() {}
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

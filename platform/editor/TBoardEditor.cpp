@@ -3,6 +3,7 @@
 #include "graphics/base/TGraphicsItem.h"
 #include "objects/project/TBoard.h"
 #include "objects/project/TProject.h"
+#include "platform/editor/EditorPropertySet.h"
 #include "platform/tools/SceneItems.h"
 #include "platform/tools/TDlgPkgBrowser.h"
 #include "workspace/TWorkspace.h"
@@ -100,4 +101,9 @@ void TBoardEditor::RestoreDocumentState(QStringList const& state)
 {
     if (board)
         board->itemLines = state;
+}
+
+TPropertySet* TBoardEditor::CreatePropertySet(QList<TGraphicsItem*> const& selected)
+{
+    return CreateEditorPropertySet(selected, {workspace, project.data(), nullptr, board.data()});
 }

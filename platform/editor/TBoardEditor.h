@@ -30,6 +30,7 @@ public slots:
 
 protected:
     void StoreDocuments() override;
+    TPropertySet* CreatePropertySet(QList<TGraphicsItem*> const& selected) override;
     QStringList DocumentState() const override;
     void RestoreDocumentState(QStringList const& state) override;
 

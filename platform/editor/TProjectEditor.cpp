@@ -1,10 +1,21 @@
 #include "platform/editor/TProjectEditor.h"
 
+#include "application/Hotkeys.h"
 #include "application/TUndoCommand.h"
+#include "graphics/base/TGraphicsItem.h"
 #include "objects/project/TProject.h"
+#include "platform/tools/SceneItems.h"
+#include "properties/panel/TPropertySet.h"
+#include "properties/panel/TPropertySetForPackage.h"
+#include "properties/panel/TPropertySetForWire.h"
+#include "properties/panel/TPropertyWidget.h"
+#include "workspace/TWorkspace.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QUndoStack>
@@ -28,6 +39,13 @@ TProjectEditor::TProjectEditor(Selvane::Program program, Selvane::Workspace work
     menuEdit->addSeparator();
     menuEdit->addAction(actSelect);
     menus.prepend(menuEdit);
+
+    propertyDock = new QDockWidget();
+    propertyDock->setObjectName(QStringLiteral("propertyDock"));
+    propertyDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    propertyPanel = new TPropertyWidget(propertyDock);
+    propertyDock->setWidget(propertyPanel);
+    OwnDock(propertyDock);
     TProjectEditor::UpdateTranslate();
 }
 
@@ -38,6 +56,7 @@ TProjectEditor::~TProjectEditor()
 
 void TProjectEditor::DropCommands()
 {
+    propertyPanel->SetPropertySet(nullptr);
     // Clearing the stack reports a new index, which must not write the emptied view into the documents.
     undoStack->disconnect(this);
     undoStack->clear();
@@ -60,6 +79,9 @@ void TProjectEditor::UpdateTranslate()
     actUndo->setText(tr("Undo"));
     actRedo->setText(tr("Redo"));
     actSelect->setText(tr("Select"));
+    propertyPanel->UpdateTranslate();
+    // The rows take their captions when they are made.
+    UpdatePropertySet();
 }
 
 void TProjectEditor::AddUndoCmd(TUndoCommand* command)
@@ -70,9 +92,8 @@ void TProjectEditor::AddUndoCmd(TUndoCommand* command)
     storing = true;
     undoStack->push(command);
     storing = false;
-    StoreDocuments();
-    hasChanges = true;
-    emit sigHasChanges(true);
+    DocumentChanged();
+    UpdatePropertySet();
 }
 
 void TProjectEditor::slotStackChanged()
@@ -81,9 +102,84 @@ void TProjectEditor::slotStackChanged()
     if (storing)
         return;
     MarkChanged();
+    DocumentChanged();
+    UpdatePropertySet();
+}
+
+void TProjectEditor::DocumentChanged()
+{
     StoreDocuments();
     hasChanges = true;
     emit sigHasChanges(true);
+}
+
+void TProjectEditor::SetSelection(QList<TGraphicsItem*> const& items)
+{
+    for (TGraphicsItem* item : SceneTopItems(workspace))
+        item->setSelected(items.contains(item));
+    SelectionChanged();
+}
+
+void TProjectEditor::SelectionChanged()
+{
+    UpdatePropertySet();
+}
+
+TPropertySet* TProjectEditor::CreatePropertySet(QList<TGraphicsItem*> const&)
+{
+    return nullptr;
+}
+
+void TProjectEditor::UpdatePropertySet()
+{
+    if (inSetSignal) {
+        // Deleting the set now would pull its rows from under the signal still running in them.
+        QTimer::singleShot(0, this, &TProjectEditor::UpdatePropertySet);
+        return;
+    }
+    TPropertySet* set = CreatePropertySet(SelectedItems());
+    if (set) {
+        connect(set, &TPropertySet::sigCmd, this, &TProjectEditor::slotPropertyCmd);
+        if (auto* wire = qobject_cast<TPropertySetForWire*>(set))
+            connect(wire, &TPropertySetForWire::sigUpdDark, this, &TProjectEditor::slotUpdateView);
+        if (auto* package = qobject_cast<TPropertySetForPackage*>(set))
+            connect(package, &TPropertySetForPackage::sigAttr, this, &TProjectEditor::slotPropertyAttr);
+    }
+    propertyPanel->SetPropertySet(set);
+}
+
+void TProjectEditor::slotPropertyCmd(TUndoCommand* command)
+{
+    const bool nested = inSetSignal;
+    inSetSignal = true;
+    AddUndoCmd(command);
+    inSetSignal = nested;
+}
+
+void TProjectEditor::slotPropertyAttr()
+{
+    MarkChanged();
+    DocumentChanged();
+}
+
+void TProjectEditor::slotUpdateView()
+{
+    workspace->viewport()->update();
+}
+
+bool TProjectEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == workspace && event->type() == QEvent::KeyPress && propertyPanel->current) {
+        const QString key = Selvane::KeyEventText(static_cast<QKeyEvent*>(event));
+        if (!key.isEmpty()) {
+            // The set may emit a command, which replaces the set later.
+            const bool nested = inSetSignal;
+            inSetSignal = true;
+            propertyPanel->current->KeyPress(key);
+            inSetSignal = nested;
+        }
+    }
+    return TAbstractEditor::eventFilter(watched, event);
 }
 
 void TProjectEditor::MarkChanged()

@@ -8,6 +8,8 @@
 class QTreeWidget;
 class QUndoStack;
 class TProject;
+class TPropertySet;
+class TPropertyWidget;
 class TUndoCommand;
 
 class EDITOR_EXPORT TProjectEditor : public TAbstractEditor
@@ -21,6 +23,10 @@ public:
     // 3 schematic, 4 board.
     int Kind() const;
     QUndoStack* UndoStack() const { return undoStack; }
+    // The property panel in the editor's dock; it shows the set of the selected items.
+    TPropertyWidget* PropertyPanel() const { return propertyPanel; }
+    // Selects these items alone, as the select tool does, and shows their properties.
+    void SetSelection(QList<TGraphicsItem*> const& items);
 
     void UpdateTranslate() override;
 
@@ -36,6 +42,9 @@ signals:
 public slots:
     // Takes the command and runs it on the undo stack; it counts as a change.
     void AddUndoCmd(TUndoCommand* command);
+    // Shows a new set for the selected items, so that the panel never holds a set whose items
+    // were changed or taken away.
+    void UpdatePropertySet();
     // The partner's tool and changed state, taken without sending them back.
     void slotSetTool(int tool);
     void slotSetChanged(bool changed);
@@ -46,26 +55,36 @@ protected:
 
     // Writes what the editor shows into the project's documents.
     virtual void StoreDocuments() = 0;
+    // The property set for these selected items; none by default.
+    virtual TPropertySet* CreatePropertySet(QList<TGraphicsItem*> const& selected);
     // The documents' content that a later "No" on closing returns to, and that return.
     virtual QStringList DocumentState() const = 0;
     virtual void RestoreDocumentState(QStringList const& state) = 0;
     // Takes the documents as they are as the saved state; the subclasses call it once they show them.
     void RememberSavedState();
-    // Frees the commands without touching the documents; the subclasses call it first when they
-    // go, while the items the commands refer to still live.
+    // Frees the property set and the commands without touching the documents; the subclasses
+    // call it first when they go, while the items the set and the commands refer to still live.
     void DropCommands();
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void SelectionChanged() override;
 
     QPointer<TProject> project;
 
 private slots:
     void slotSelectTool();
     void slotStackChanged();
+    // A command of the shown set, and a direct change of the items it made.
+    void slotPropertyCmd(TUndoCommand* command);
+    void slotPropertyAttr();
+    void slotUpdateView();
 
 private:
     // Remembers the documents as saved when the editor goes from unchanged to changed.
     void MarkChanged();
+    // Writes the documents and raises the has-changes state.
+    void DocumentChanged();
 
     QUndoStack* undoStack = nullptr;
     QMenu* menuEdit = nullptr;
@@ -75,4 +94,9 @@ private:
     QStringList savedState;
     // Set while the stack runs a command or an undo that this editor started.
     bool storing = false;
+    QDockWidget* propertyDock = nullptr;
+    TPropertyWidget* propertyPanel = nullptr;
+    // Set while a command of the shown set runs: that set is still in its signal and is replaced
+    // once the event loop is back.
+    bool inSetSignal = false;
 };

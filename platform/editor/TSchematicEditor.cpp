@@ -1,14 +1,17 @@
 #include "platform/editor/TSchematicEditor.h"
 
 #include "graphics/base/TGraphicsItem.h"
+#include "objects/project/TNetModel.h"
 #include "objects/project/TProject.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
+#include "platform/editor/EditorPropertySet.h"
 #include "platform/tools/TDlgCmpBrowser.h"
 #include "workspace/TWorkspace.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QTextStream>
 
 namespace {
 
@@ -155,6 +158,9 @@ void TSchematicEditor::StoreDocuments()
             RemakeItems(target);
         }
     }
+    // The net table is edited on the copy too (levels, classes, colours); the project writes its own.
+    if (schematic->netModel->rows != working->netModel->rows || schematic->netModel->nextNet != working->netModel->nextNet)
+        schematic->CopyNetModel(*working);
 }
 
 QStringList TSchematicEditor::DocumentState() const
@@ -163,6 +169,12 @@ QStringList TSchematicEditor::DocumentState() const
     if (schematic) {
         for (TSchPage const* page : schematic->pages)
             state << page->defines.join(QLatin1Char('\n'));
+        // The net table last, in the form the project file keeps it.
+        QString table;
+        QTextStream stream(&table);
+        schematic->netModel->ToXml(stream);
+        stream.flush();
+        state << table;
     }
     return state;
 }
@@ -170,9 +182,17 @@ QStringList TSchematicEditor::DocumentState() const
 void TSchematicEditor::RestoreDocumentState(QStringList const& state)
 {
     // Sheets added or removed since would not match by position; the state then stays.
-    if (!schematic || state.size() != schematic->pages.size())
+    if (!schematic || state.size() != schematic->pages.size() + 1)
         return;
-    for (int i = 0; i < state.size(); ++i) {
+    const QStringList now = DocumentState();
+    if (now.last() != state.last()) {
+        QString table = state.last();
+        QTextStream stream(&table);
+        QString first = stream.readLine();
+        schematic->netModel->Clear();
+        schematic->netModel->FromXml(first, &stream);
+    }
+    for (int i = 0; i + 1 < state.size(); ++i) {
         TSchPage* page = schematic->pages.at(i);
         const QStringList lines = state.at(i).isEmpty() ? QStringList() : state.at(i).split(QLatin1Char('\n'));
         if (page->defines != lines) {
@@ -180,4 +200,9 @@ void TSchematicEditor::RestoreDocumentState(QStringList const& state)
             RemakeItems(page);
         }
     }
+}
+
+TPropertySet* TSchematicEditor::CreatePropertySet(QList<TGraphicsItem*> const& selected)
+{
+    return CreateEditorPropertySet(selected, {workspace, project.data(), working, nullptr});
 }
