@@ -1,7 +1,8 @@
 // The project program walked as a new user walks it, on the real main window and the project
 // editors: a new synchronised project, its sheet opened from the tree, a text's size and a trace's
 // width changed in the property panels, one of them undone, saved, closed and opened again, an
-// autosave tick, and the session that brings the project back when the program starts again.
+// autosave tick, and the session that brings the project back when the program starts again;
+// screenshots where the user looks: the new-project dialog, the editors, the tree after the restart.
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "application/dialogs/TDoubleSpinBox.h"
@@ -25,9 +26,11 @@
 #include "properties/panel/TPropertyWidget.h"
 #include "tests/support/MainWindowTabs.h"
 #include "tests/support/PanelRows.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TBoxAnswerer.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
@@ -113,6 +116,14 @@ void PlaceTextAndTrace(TProject* project)
     delete trace;
 }
 
+// Saves what the widget shows beside the other screenshots of the tests.
+void Shot(QWidget* widget, QString const& name)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(widget->grab().save(folder + QStringLiteral("/projectFabrin-walk-") + name + QStringLiteral(".png")));
+}
+
 bool BackupsWritten(QString const& folder)
 {
     for (char const* ext : {"kpr", "ksc", "kbo"}) {
@@ -151,12 +162,16 @@ private slots:
                 newProject->folderEdit->setText(dir.path());
                 newProject->nameEdit->setText("walk");
                 newProject->rbOn->setChecked(true);
+                Shot(dialog, "newProject");
                 dialog->accept();
             };
             window->actNew->trigger();
             QCOMPARE(answerer.dialogs.size(), 1);
             QVERIFY(answerer.boxes.isEmpty());
         }
+        // The window system hands the focus back once the dialog is gone.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(window->projects.size(), 1);
         TProject* project = window->projects.first();
         QCOMPARE(project->FilePath(), path);
@@ -177,11 +192,14 @@ private slots:
         QVERIFY(pointsBefore != 24);
         schematic->SetSelection({title});
         QCOMPARE(PanelTitle(*schematic), QStringLiteral("Properties - Text"));
+        QTRY_VERIFY(schematic->PropertyPanel()->isVisible());
         auto* textSet = qobject_cast<TPropertySetForText*>(schematic->PropertyPanel()->current);
         QVERIFY(textSet);
         PanelRows::Choose(textSet->fontSizeRow, "24");
         QCOMPARE(schematic->UndoStack()->count(), 1);
         QCOMPARE(Points(title), 24);
+        QTest::qWait(50);
+        Shot(window, "editors");
 
         // The trace's width in the board editor's panel, then taken back.
         TGraphicsWireItem* trace = TraceOf(board->Items());
@@ -224,6 +242,8 @@ private slots:
             window->actOpen->trigger();
             QCOMPARE(answerer.dialogs.size(), 1);
         }
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(window->projects.size(), 1);
         QCOMPARE(window->projects.first()->FilePath(), path);
         DoubleClickNode(*window, "Page 1");
@@ -255,12 +275,26 @@ private slots:
         // Started again, the session brings the project back into the tree.
         TProjectFabrin again;
         again.SetLibModel(nullptr);
+        again.UpdateTranslate();
         QTest::ignoreMessage(QtDebugMsg, "Loaded 1 projects");
         again.LoadSession(nullptr);
         QCOMPARE(again.projects.size(), 1);
         QCOMPARE(again.projects.first()->FilePath(), path);
         QCOMPARE(again.navigator->topLevelItemCount(), 1);
         QCOMPARE(again.navigator->findItems("Page 1", Qt::MatchExactly | Qt::MatchRecursive, 0).size(), 1);
+        again.resize(1100, 750);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        Shot(&again, "restart");
+
+        // The program itself, started in this home, opens it from the session as well.
+        TSettings::Store()->setValue("Commons/CheckUpdate", false);
+        TSettings::Store()->sync();
+        const ProgramRun::Run run = ProgramRun::Start(ProgramRun::BuildRoot() + "/bin/projectFabrin", QDir::homePath());
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QVERIFY2(run.errors.contains("Loaded 1 projects"), qPrintable(run.errors));
+        QVERIFY2(!run.errors.contains("probe box"), qPrintable(run.errors));
     }
 };
 
