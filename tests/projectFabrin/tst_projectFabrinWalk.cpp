@@ -43,6 +43,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <memory>
+
 using namespace MainWindowTabs;
 
 namespace {
@@ -145,7 +147,8 @@ private slots:
         const QString folder = dir.filePath("walk");
         const QString path = folder + "/walk.kpr";
         TSettings::SaveProjectsAutoSave(1);
-        auto* window = new TProjectFabrin;
+        std::unique_ptr<TProjectFabrin> owner(new TProjectFabrin);
+        TProjectFabrin* window = owner.get();
         window->SetLibModel(nullptr);
         window->UpdateTranslate();
         window->resize(1100, 750);
@@ -202,10 +205,12 @@ private slots:
         Shot(window, "editors");
 
         // The trace's width in the board editor's panel, then taken back.
+        window->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(board->parentWidget()));
         TGraphicsWireItem* trace = TraceOf(board->Items());
         QVERIFY(trace);
         board->SetSelection({trace});
         QCOMPARE(PanelTitle(*board), QStringLiteral("Properties - Wire"));
+        QTRY_VERIFY(board->PropertyPanel()->isVisible());
         auto* wireSet = qobject_cast<TPropertySetForWire*>(board->PropertyPanel()->current);
         QVERIFY(wireSet);
         wireSet->widthRow->spinBox->setValue(wireSet->unit.FromMm(0.7));
@@ -270,7 +275,7 @@ private slots:
             QVERIFY(window->close());
             QVERIFY(answerer.boxes.isEmpty() && answerer.dialogs.isEmpty());
         }
-        delete window;
+        owner.reset();
 
         // Started again, the session brings the project back into the tree.
         TProjectFabrin again;
