@@ -15,6 +15,7 @@
 #include "programs/projectFabrin/dialogs/TDlgNewProject.h"
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/MainWindowTabs.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TReadOnlyFile.h"
@@ -38,26 +39,14 @@
 
 #include <memory>
 
+using namespace MainWindowTabs;
+
 namespace {
 
 QString MakeProjectFile(QTemporaryDir& dir, QString const& name, bool withBoard = true)
 {
     std::unique_ptr<TProject> project = ProjectFixture::MakeProject(dir.path(), name, withBoard);
     return project ? project->FilePath() : QString();
-}
-
-QList<QMdiSubWindow*> Tabs(TProjectFabrin& window)
-{
-    return window.mdiArea->subWindowList(QMdiArea::CreationOrder);
-}
-
-template <class Editor>
-Editor* TabEditor(TProjectFabrin& window)
-{
-    for (QMdiSubWindow* tab : Tabs(window))
-        if (auto* editor = qobject_cast<Editor*>(tab->widget()))
-            return editor;
-    return nullptr;
 }
 
 // A handler that fills in the new-project dialog and accepts it.
