@@ -7,6 +7,7 @@
 #include "properties/commands/TCmdTagName.h"
 #include "properties/commands/TCmdTextAlign.h"
 #include "properties/commands/TCmdTextFontName.h"
+#include "properties/panel/TPropertySetForText.h"
 #include "properties/commands/TCmdTextFontSize.h"
 #include "properties/commands/TCmdTextLineWidth.h"
 #include "properties/commands/TCmdTextTrueType.h"
@@ -88,21 +89,11 @@ TPropertySetForTag::TPropertySetForTag(QList<TGraphicsItem*> const& items, TProj
 
 QString TPropertySetForTag::UpdateFonts()
 {
-    QString wanted = fontRow->CurrentText();
-    QStringList fonts;
-    if (typeRow->CurrentEnum() == 0) {
-        fonts = TDlgChangeFont::VectorFamilies();
-        if (!fonts.contains(wanted))
-            wanted = QStringLiteral("Simple");
-    } else {
-        fonts = TDlgChangeFont::TrueTypeFamilies();
-        if (!fonts.contains(wanted))
-            wanted = QStringLiteral("Arial");
-        if (!fonts.contains(wanted))
-            wanted = QStringLiteral("Helvetica");
-    }
-    if (!fonts.contains(wanted) && !fonts.isEmpty())
-        wanted = fonts.first();
+    const bool trueType = typeRow->CurrentEnum() != 0;
+    const QStringList fonts = trueType ? TDlgChangeFont::TrueTypeFamilies() : TDlgChangeFont::VectorFamilies();
+    const QString wanted = TPropertySetForText::ChooseFont(
+        fonts, fontRow->CurrentText(),
+        trueType ? QStringList{QStringLiteral("Arial"), QStringLiteral("Helvetica")} : QStringList{QStringLiteral("Simple")});
     const QSignalBlocker blocker(fontRow);
     fontRow->SetStringList(fonts, wanted);
     return wanted;

@@ -1,6 +1,7 @@
 #include "properties/panel/TPropertySetForText.h"
 
 #include "application/TApplication.h"
+#include "application/dialogs/TDlgChangeFont.h"
 #include "application/dialogs/TDoubleSpinBox.h"
 #include "application/fonts/TFontSize.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
@@ -24,7 +25,6 @@
 #include "properties/panel/TPropertyFloatSpin.h"
 #include "properties/panel/TPropertyLayer.h"
 
-#include <QFontDatabase>
 #include <QSignalBlocker>
 
 namespace {
@@ -37,10 +37,7 @@ QStringList (*TPropertySetForText::fontFamilies)(bool) = &TPropertySetForText::I
 
 QStringList TPropertySetForText::InstalledFamilies(bool trueType)
 {
-    if (trueType)
-        return QFontDatabase().families();
-    auto* app = TApplication::Instance();
-    return app ? app->CharSetNames() : QStringList();
+    return trueType ? TDlgChangeFont::TrueTypeFamilies() : TDlgChangeFont::VectorFamilies();
 }
 
 TPropertySetForText::TPropertySetForText(QList<TGraphicsItem*> const& given, QList<Selvane::Layer> layers)

@@ -58,13 +58,14 @@ public slots:
     void SetColor(QColor const& color);
     void SetLine(double mm);
 
+    // The family chosen for a list: the current one when listed, else the fallbacks in order,
+    // else the list's first; the tag set chooses the same way.
+    static QString ChooseFont(QStringList const& list, QString const& current, QStringList const& fallbacks);
+
 private:
     // Fills the font name row without reporting the passing selections, which are no user's
     // choice, and gives floating texts the chosen name; answers that name.
     QString RefillFonts();
-    // The family chosen for a list: the current one when listed, else the fallbacks in order,
-    // else the list's first.
-    static QString ChooseFont(QStringList const& list, QString const& current, QStringList const& fallbacks);
     template <class Cmd, class Value>
     void Change(Value const& value);
 };
