@@ -3,7 +3,8 @@
 #   tools/xvfb-walk.sh <build folder> <screenshot folder>
 # The launcher's button starts the project program; a project is made through the new-project
 # dialog and its sheet double-clicked (the tree with the paired tabs); then the four calculators
-# are opened from the Utilities menu, in English and in Russian. Needs xvfb-run, xdotool and
+# are opened from the Utilities menu, in English and in Russian. Before that the end-to-end walk
+# of the tests runs on the same display (the property panels, the restart). Needs xvfb-run, xdotool and
 # ImageMagick's import. A throw-away home keeps the user's settings out of it.
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
@@ -63,6 +64,14 @@ click_in() {
   y=$(awk "BEGIN{print int($Y + $HEIGHT * $fy)}")
   xdotool mousemove "$x" "$y" click 1
 }
+
+# The end-to-end walk of the tests, on this display and in a home of its own: a new project
+# through the dialog, its sheet opened in the paired editors, a text's size set in the property
+# panel, saved, closed, opened again, and the tree after a restart; its screenshots land here too.
+walk_home=$work/walk-home
+mkdir -p "$walk_home/.config"
+HOME=$walk_home XDG_CONFIG_HOME=$walk_home/.config XDG_DATA_HOME=$walk_home/.local/share \
+  SELVANE_SHOTS=$shots QT_QPA_PLATFORM=xcb "$build/tst/projectFabrin_tst_projectFabrinWalk"
 
 settings EN
 launcher &

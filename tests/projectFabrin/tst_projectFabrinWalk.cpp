@@ -34,8 +34,11 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QPixmap>
+#include <QScreen>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -118,12 +121,25 @@ void PlaceTextAndTrace(TProject* project)
     delete trace;
 }
 
-// Saves what the widget shows beside the other screenshots of the tests.
+// Saves what the widget shows beside the other screenshots of the tests, or in SELVANE_SHOTS when
+// tools/xvfb-walk.sh runs the walk on a virtual display; there the display itself is taken, frame
+// and all, as the user sees the window.
 void Shot(QWidget* widget, QString const& name)
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    QString folder = qEnvironmentVariable("SELVANE_SHOTS");
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(widget->grab().save(folder + QStringLiteral("/projectFabrin-walk-") + name + QStringLiteral(".png")));
+    QPixmap picture;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        picture = widget->grab();
+    } else {
+        QVERIFY(QTest::qWaitForWindowExposed(widget));
+        QTest::qWait(300);
+        const QRect frame = widget->frameGeometry();
+        picture = widget->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    }
+    QVERIFY(picture.save(folder + QStringLiteral("/projectFabrin-walk-") + name + QStringLiteral(".png")));
 }
 
 bool BackupsWritten(QString const& folder)
