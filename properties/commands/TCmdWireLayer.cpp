@@ -94,7 +94,8 @@ void TCmdWireLayer::LinkRedo(TGraphicsWireItem* section, bool first)
 
     if (linked->type() == Selvane::ItemWire) {
         auto* other = static_cast<TGraphicsWireItem*>(linked);
-        if (sections.contains(other))
+        // A neighbour already on the layer meets the section there: no via.
+        if (sections.contains(other) || other->layer == layer)
             return;
         TGraphicsViaItem* via = AddVia(end);
         vias << via;
@@ -110,7 +111,7 @@ void TCmdWireLayer::LinkRedo(TGraphicsWireItem* section, bool first)
         auto* junction = static_cast<TGraphicsJunctionItem*>(linked);
         bool allMoved = true;
         for (TGraphicsSectionItem* s : junction->linkedSections)
-            allMoved = allMoved && sections.contains(static_cast<TGraphicsWireItem*>(s));
+            allMoved = allMoved && (s->layer == layer || sections.contains(static_cast<TGraphicsWireItem*>(s)));
         if (allMoved) {
             if (!junctions.contains(junction)) {
                 junctions << junction;
@@ -142,14 +143,11 @@ void TCmdWireLayer::LinkRedo(TGraphicsWireItem* section, bool first)
         unlinkedFrom << target;
         target->RemoveLinkedWire(section);
         (first ? section->link1 : section->link2) = nullptr;
+        // The copper keeps its net: a section that lets go of a pad is still that net's trace, and
+        // only the rat lines show the connection it no longer makes.
         if (Synchronised()) {
-            section->UpdateNet();
             AddNet(section->Net());
-            if (!target->linkedWires.isEmpty()) {
-                TGraphicsWireItem* remaining = target->linkedWires.first();
-                remaining->UpdateNet();
-                AddNet(remaining->Net());
-            }
+            AddNet(target->Net());
             RebuildRats();
         }
     }

@@ -3,11 +3,16 @@
 // every change so that none outlives its items.
 #include "application/Hotkeys.h"
 #include "application/dialogs/TDoubleSpinBox.h"
+#include "bench/project/ProjectGenerator.h"
 #include "graphics/board/TGraphicsPackageItem.h"
+#include "graphics/board/TGraphicsPadItem.h"
+#include "graphics/board/TGraphicsRatLineItem.h"
 #include "graphics/board/TGraphicsViaItem.h"
 #include "graphics/board/TGraphicsWireItem.h"
 #include "graphics/schematic/TGraphicsPartItem.h"
+#include "objects/project/TBoard.h"
 #include "objects/project/TNetModel.h"
+#include "objects/project/TProject.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
 #include "platform/editor/TBoardEditor.h"
@@ -18,13 +23,16 @@
 #include "properties/panel/TPropertyCheck2.h"
 #include "properties/panel/TPropertyEnum.h"
 #include "properties/panel/TPropertyFloatSpin.h"
+#include "properties/panel/TPropertyLayer.h"
 #include "properties/panel/TPropertyWidget.h"
 #include "tests/support/PanelRows.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/TBoxAnswerer.h"
 #include "workspace/TWorkspace.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QKeySequence>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -54,6 +62,19 @@ Item* Find(QList<TGraphicsItem*> const& items, int type, Test test)
     for (TGraphicsItem* item : items) {
         if (item->type() == type && test(static_cast<Item*>(item)))
             return static_cast<Item*>(item);
+    }
+    return nullptr;
+}
+
+// The action of that text in the editor's menu of that title, or null.
+QAction* ActionOf(TProjectEditor const& editor, QString const& menuTitle, QString const& text)
+{
+    for (QMenu* menu : editor.menus) {
+        if (menu->title() != menuTitle)
+            continue;
+        for (QAction* action : menu->actions())
+            if (action->text() == text)
+                return action;
     }
     return nullptr;
 }
@@ -186,6 +207,77 @@ private slots:
         QCoreApplication::processEvents();
         editor.SelectItems(true, QRectF());
         editor.UndoStack()->undo();
+    }
+
+    // A trace from a top-side pad of GND to a via, with a second pad of GND unrouted, moved to the
+    // bottom with the panel's layer row: the trace keeps its net, so the set shown next still has
+    // its net rows; Edit > Undo from the menu links it to the pad again, with its net and the one
+    // rat line as before.
+    void traceLayerKeepsItsNet()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<TProject> project(new TProject(dir.filePath("layer.kpr")));
+        project->CreateBoard(QStringLiteral("PCB"));
+        project->sync = 1;
+        TBoardEditor editor(Selvane::ProgramProject, project->board, nullptr);
+        QList<TGraphicsPadItem*> pads;
+        for (QPointF const& at : {QPointF(0, 0), QPointF(300, 0)}) {
+            TGraphicsPackageItem* package = ProjectGenerator::BoardPackage(*project, 1)->CreatePackageItem(nullptr);
+            package->setPos(at);
+            package->componentId = quint16(pads.size() + 1);
+            pads << package->PadItems(true).first();
+            pads.last()->SetNet(QStringLiteral("GND"));
+            package->ToScene(editor.workspace);
+        }
+        pads.first()->fromLayer = pads.first()->toLayer = Selvane::Top;
+        auto* via = new TGraphicsViaItem;
+        via->setPos(100, 0);
+        via->ToScene(editor.workspace);
+        auto* trace = new TGraphicsWireItem;
+        trace->SetLayer(Selvane::Top);
+        trace->SetPoint1(pads.first()->scenePos());
+        trace->SetPoint2(via->scenePos());
+        trace->net = QStringLiteral("GND");
+        trace->ToScene(editor.workspace);
+        QVERIFY(trace->LinkToFirst(pads.first()));
+        QVERIFY(trace->LinkToLast(via));
+        project->board->UpdateRats();
+        auto rats = [&editor]() {
+            QStringList ends;
+            for (TGraphicsItem* item : editor.Items())
+                if (auto* rat = dynamic_cast<TGraphicsRatLineItem*>(item))
+                    ends << QStringLiteral("%1-%2 %3").arg(quintptr(qMin(rat->item1, rat->item2)))
+                                .arg(quintptr(qMax(rat->item1, rat->item2))).arg(rat->Net());
+            return ends;
+        };
+        const QStringList ratsBefore = rats();
+        QCOMPARE(ratsBefore.size(), 1);
+
+        editor.SetSelection({trace});
+        auto* wire = qobject_cast<TPropertySetForWire*>(editor.PropertyPanel()->current);
+        QVERIFY(wire);
+        const QStringList rows = PanelRows::Captions(*wire);
+        QVERIFY(rows.contains("Net:"));
+        QVERIFY(PanelRows::Choose(wire->layerRow, "Bottom"));
+        QCOMPARE(editor.UndoStack()->count(), 1);
+        QCOMPARE(trace->layer, int(Selvane::Bottom));
+        QVERIFY(!trace->link1);
+        QCOMPARE(trace->Net(), QStringLiteral("GND"));
+        QCOMPARE(via->Net(), QStringLiteral("GND"));
+        QTRY_VERIFY(qobject_cast<TPropertySetForWire*>(editor.PropertyPanel()->current)
+                    && editor.PropertyPanel()->current != wire);
+        QCOMPARE(PanelRows::Captions(*editor.PropertyPanel()->current), rows);
+
+        QAction* undo = ActionOf(editor, "Edit", "Undo");
+        QVERIFY(undo && undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(trace->layer, int(Selvane::Top));
+        QCOMPARE(trace->link1, pads.first());
+        QCOMPARE(pads.first()->linkedWires, QList<TGraphicsWireItem*>{trace});
+        QCOMPARE(trace->Net(), QStringLiteral("GND"));
+        QCOMPARE(rats(), ratsBefore);
+        QVERIFY(qobject_cast<TPropertySetForWire*>(editor.PropertyPanel()->current));
+        QCOMPARE(PanelRows::Captions(*editor.PropertyPanel()->current), rows);
     }
 
     void schematicNetLevelAndPartLock()

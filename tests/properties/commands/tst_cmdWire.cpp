@@ -9,6 +9,7 @@
 #include "bench/project/ProjectGenerator.h"
 #include "graphics/board/TGraphicsPackageItem.h"
 #include "graphics/board/TGraphicsPadItem.h"
+#include "graphics/board/TGraphicsRatLineItem.h"
 #include "graphics/board/TGraphicsViaItem.h"
 #include "graphics/board/TGraphicsWireItem.h"
 #include "graphics/schematic/TGraphicsJunctionItem.h"
@@ -435,6 +436,108 @@ private slots:
             QCOMPARE(wire->link2, pad);
             QCOMPARE(pad->linkedWires, (QList<TGraphicsWireItem*>{wire}));
             QCOMPARE(board.Count(Selvane::ItemRatLine), 0);
+            stack.redo();
+        }
+    }
+
+    // A pad of GND on the top side only with a trace to a via, and a second pad of GND that no
+    // copper reaches: the trace moved to the bottom lets go of the pad but stays a trace of GND,
+    // and undo gives back the nets, links and rat lines from before.
+    void layerChangeKeepsNetsAndUndoGivesBackTheBoard()
+    {
+        Board board;
+        board.project->sync = 1;
+        TGraphicsPadItem* smd = board.Pad({0, 0}, QStringLiteral("GND"));
+        smd->fromLayer = smd->toLayer = Selvane::Top;
+        TGraphicsPadItem* unrouted = board.Pad({300, 0}, QStringLiteral("GND"));
+        auto* via = board.Add<TGraphicsViaItem>({100, 0});
+        TGraphicsWireItem* wire = board.Wire({0, 0}, {100, 0});
+        wire->net = QStringLiteral("GND");
+        QVERIFY(wire->LinkToFirst(smd));
+        QVERIFY(wire->LinkToLast(via));
+        board.project->board->UpdateRats();
+        const QHash<TGraphicsItem*, QString> names{
+            {smd, "smd"}, {unrouted, "unrouted"}, {via, "via"}, {wire, "wire"}};
+        auto state = [&]() {
+            QStringList lines;
+            for (TGraphicsItem* item : names.keys()) {
+                QStringList links;
+                if (auto* v = dynamic_cast<TGraphicsViaItem*>(item))
+                    for (TGraphicsWireItem* w : v->linkedWires)
+                        links << names.value(w, "?");
+                lines << names.value(item) + " net " + item->Net() + " links " + links.join(',');
+            }
+            lines << "wire ends " + names.value(wire->link1, "-") + " " + names.value(wire->link2, "-");
+            for (TGraphicsItem* item : board.editor->Shown(Selvane::ItemRatLine)) {
+                auto* rat = static_cast<TGraphicsRatLineItem*>(item);
+                QStringList ends{names.value(rat->item1, "?"), names.value(rat->item2, "?")};
+                ends.sort();
+                lines << "rat " + ends.join('-') + " " + rat->Net();
+            }
+            lines.sort();
+            return lines;
+        };
+        const QStringList before = state();
+        QVERIFY(before.contains("rat smd-unrouted GND"));
+        QVERIFY(before.contains("via net GND links wire"));
+
+        QUndoStack stack;
+        stack.push(new TCmdWireLayer(board.project.get(), {wire}, Selvane::Bottom));
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(!wire->link1);
+            QCOMPARE(wire->link2, via);
+            QCOMPARE(wire->Net(), QStringLiteral("GND"));
+            QCOMPARE(via->Net(), QStringLiteral("GND"));
+            QVERIFY(state().contains("rat smd-unrouted GND"));
+            stack.undo();
+            QCOMPARE(state(), before);
+            stack.redo();
+        }
+    }
+
+    // A section whose neighbour is already on the target layer meets it there: no via; a junction
+    // whose other sections are all on the target layer goes to that layer.
+    void noViaWhereTheNeighbourIsOnTheLayer_data()
+    {
+        QTest::addColumn<bool>("junction");
+        QTest::addRow("section") << false;
+        QTest::addRow("junction") << true;
+    }
+    void noViaWhereTheNeighbourIsOnTheLayer()
+    {
+        QFETCH(bool, junction);
+        Board board;
+        TGraphicsWireItem* moved = board.Wire({0, 0}, {50, 0});
+        TGraphicsWireItem* bottom = board.Wire({50, 0}, {100, 0}, Selvane::Bottom);
+        TGraphicsJunctionItem* joint = nullptr;
+        if (junction) {
+            joint = board.Add<TGraphicsJunctionItem>({50, 0});
+            QVERIFY(moved->LinkToLast(joint));
+            QVERIFY(bottom->LinkToFirst(joint));
+            QVERIFY(board.Wire({50, 50}, {50, 0}, Selvane::Bottom)->LinkToLast(joint));
+        } else {
+            QVERIFY(moved->LinkToLast(bottom));
+        }
+        QUndoStack stack;
+        auto* cmd = new TCmdWireLayer(board.project.get(), {moved, bottom}, Selvane::Bottom);
+        stack.push(cmd);
+        QCOMPARE(cmd->sections, QList<TGraphicsWireItem*>{moved});
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(moved->layer, int(Selvane::Bottom));
+            QCOMPARE(board.Count(Selvane::ItemVia), 0);
+            if (junction) {
+                QCOMPARE(moved->link2, joint);
+                QCOMPARE(joint->layer, int(Selvane::Bottom));
+                QCOMPARE(joint->scene(), board.Scene());
+            } else {
+                QCOMPARE(moved->link2, bottom);
+                QCOMPARE(bottom->link1, moved);
+            }
+            stack.undo();
+            QCOMPARE(moved->layer, int(Selvane::Top));
+            QCOMPARE(moved->link2, junction ? static_cast<TGraphicsItem*>(joint) : bottom);
+            if (junction)
+                QCOMPARE(joint->layer, int(Selvane::Top));
             stack.redo();
         }
     }
