@@ -25,8 +25,10 @@ TCmdBusEntryDisconnect::TCmdBusEntryDisconnect(QList<TGraphicsItem*> const& item
 
 TCmdBusEntryDisconnect::~TCmdBusEntryDisconnect()
 {
+    // Undone (or never run), the entries are the sheet's; done, they are off the sheet and ours.
+    // Their workspace is not asked: it may be gone with them, or a later command may hold them.
     // Entries of a bus shown nowhere never left a scene: the sheet's item list still holds them.
-    if (entries.isEmpty() || entries.first()->workspace || !workspace)
+    if (!done || !workspace)
         return;
     // An entry recorded twice (its bus was listed twice) is still one entry.
     QSet<TGraphicsBusEntryItem*> deleted;
@@ -39,6 +41,7 @@ TCmdBusEntryDisconnect::~TCmdBusEntryDisconnect()
 
 void TCmdBusEntryDisconnect::redo()
 {
+    done = true;
     for (TGraphicsBusEntryItem* entry : qAsConst(entries)) {
         entry->UnlinkFromBus();
         entry->UnlinkFromNet();
@@ -48,6 +51,7 @@ void TCmdBusEntryDisconnect::redo()
 
 void TCmdBusEntryDisconnect::undo()
 {
+    done = false;
     for (int i = 0; i < entries.size(); ++i) {
         TGraphicsBusEntryItem* entry = entries.at(i);
         entry->ToScene(workspace);

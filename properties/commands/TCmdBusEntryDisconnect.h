@@ -21,8 +21,8 @@ class PROPERTIES_EXPORT TCmdBusEntryDisconnect : public TUndoCommand
 public:
     // Items other than buses are ignored; the entries of a bus listed twice are recorded twice.
     explicit TCmdBusEntryDisconnect(QList<TGraphicsItem*> const& items);
-    // Deletes the entries, each once, while they are off the sheet (decided by the first one);
-    // none when they were never shown.
+    // Deletes the entries, each once, while the command is done; none while it is undone or
+    // when they were never shown.
     ~TCmdBusEntryDisconnect() override;
 
     void undo() override;
@@ -39,4 +39,6 @@ public:
     QVector<bool> firstEnds;
     // The view the entries were shown in; null when the first bus was in none.
     TWorkspace* workspace = nullptr;
+    // Set by redo, cleared by undo: whether the entries are off the sheet and the command's.
+    bool done = false;
 };

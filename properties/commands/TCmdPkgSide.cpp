@@ -7,6 +7,7 @@
 #include "workspace/TWorkspace.h"
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <QSet>
 
 TCmdPkgSide::TCmdPkgSide(QList<TGraphicsPackageItem*> const& given, Selvane::Layer layer, TBoard* board)
@@ -22,13 +23,15 @@ TCmdPkgSide::TCmdPkgSide(QList<TGraphicsPackageItem*> const& given, Selvane::Lay
 
 TCmdPkgSide::~TCmdPkgSide()
 {
-    // Off the scene (undone, or the board no longer shown) a section is the command's.
-    for (TGraphicsSectionItem* section : qAsConst(inserted))
-        if (!section->scene()) {
-            section->link1 = nullptr;
-            section->link2 = nullptr;
-            delete section;
-        }
+    // Undone, the sections are off the scene and the command's; done, the scene's, or a later
+    // command's that took one off again. Their scene is not asked: it may be gone already.
+    if (!undone)
+        return;
+    for (TGraphicsSectionItem* section : qAsConst(inserted)) {
+        section->link1 = nullptr;
+        section->link2 = nullptr;
+        delete section;
+    }
 }
 
 void TCmdPkgSide::SetLayer(TGraphicsPackageItem* package, Selvane::Layer to) const
@@ -66,11 +69,14 @@ void TCmdPkgSide::redo()
     ExistItems();
     QList<unsigned short> numbers;
     for (TGraphicsPackageItem* package : qAsConst(packages)) {
+        // The flip drags the trace ends still linked to the pads along: the bend follows the
+        // angles the traces had before.
+        const QHash<TGraphicsWireItem*, int> angles = firstRedo ? PadTraceAngles(package) : QHash<TGraphicsWireItem*, int>();
         links << package->Disconnect({}, true);
         SetLayer(package, layer);
         package->Connect({}, true);
         if (firstRedo)
-            Reroute(package);
+            Reroute(package, angles);
         if (package->componentId != 0 && !numbers.contains(package->componentId))
             numbers << package->componentId;
     }
@@ -136,9 +142,19 @@ void TCmdPkgSide::Exchange(int index)
     lines[index] = present;
 }
 
+QHash<TGraphicsWireItem*, int> TCmdPkgSide::PadTraceAngles(TGraphicsPackageItem* package)
+{
+    QHash<TGraphicsWireItem*, int> angles;
+    for (TGraphicsPadItem* pad : package->PadItems(false))
+        for (TGraphicsWireItem* wire : pad->linkedWires)
+            if (!angles.contains(wire))
+                angles.insert(wire, wire->Angle());
+    return angles;
+}
+
 // Each trace at a pad and the section beyond it become a two-leg path from the pad's new place to
 // the far end of that section.
-void TCmdPkgSide::Reroute(TGraphicsPackageItem* package)
+void TCmdPkgSide::Reroute(TGraphicsPackageItem* package, QHash<TGraphicsWireItem*, int> const& angles)
 {
     for (TGraphicsPadItem* pad : package->PadItems(false)) {
         const QList<TGraphicsWireItem*> traces = pad->linkedWires;
@@ -158,7 +174,7 @@ void TCmdPkgSide::Reroute(TGraphicsPackageItem* package)
                     continue;
                 inserted << next;
             }
-            const bool diagonalFirst = wire->Angle() % 45 != 0;
+            const bool diagonalFirst = angles.value(wire, wire->Angle()) % 45 != 0;
             const QPointF p = pad->scenePos();
             const QPointF q = fromPad ? next->Point2() : next->Point1();
             const QPointF bend = MidPoint_0_135(p, q, diagonalFirst);

@@ -8,6 +8,7 @@
 #include "properties/PropertiesExport.h"
 #include "properties/commands/TCmdMerge.h"
 
+#include <QHash>
 #include <QLineF>
 #include <QList>
 #include <QVector>
@@ -24,7 +25,8 @@ class PROPERTIES_EXPORT TCmdPkgSide : public TUndoCommand, public FuncTrace
 public:
     // The target is the package layer of a side; packages already on it are not kept.
     TCmdPkgSide(QList<TGraphicsPackageItem*> const& packages, Selvane::Layer layer, TBoard* board);
-    // While undone the inserted sections are off the scene and go with the command.
+    // While undone the inserted sections are off the scene and go with the command; while done
+    // they are not its own.
     ~TCmdPkgSide() override;
 
     void redo() override;
@@ -49,7 +51,10 @@ public:
     bool undone = false;
 
 private:
-    void Reroute(TGraphicsPackageItem* package);
+    // The angle of every trace at the package's pads, before the flip moves their ends.
+    static QHash<TGraphicsWireItem*, int> PadTraceAngles(TGraphicsPackageItem* package);
+    // The angles are those from before the flip; a trace linked only afterwards keeps its own.
+    void Reroute(TGraphicsPackageItem* package, QHash<TGraphicsWireItem*, int> const& angles);
     void Record(TGraphicsWireItem* section);
     // Gives the recorded section its recorded line and keeps the present one in its place.
     void Exchange(int index);

@@ -1,5 +1,6 @@
-// Shared by the tests of the project editors: an edit command that changes a text's size, and one
-// that only counts how often it is run, undone and freed.
+// Shared by the tests of the project editors and the edit commands: an edit command that changes a
+// text's size, one that only counts how often it is run, undone and freed, and one that takes an
+// item off its sheet or board as a delete of the user does.
 #pragma once
 
 #include "application/TUndoCommand.h"
@@ -48,4 +49,36 @@ public:
 
 private:
     Counts& counts;
+};
+
+// Takes an item off its scene and owns it while done, as an editor's delete does; undo shows it
+// again in the view it was shown in.
+class TCmdTestTakeOff : public TUndoCommand
+{
+public:
+    explicit TCmdTestTakeOff(TGraphicsItem* item)
+        : item(item)
+        , workspace(item->workspace)
+    {
+    }
+    ~TCmdTestTakeOff() override
+    {
+        if (done)
+            delete item;
+    }
+    void redo() override
+    {
+        item->FromScene();
+        done = true;
+    }
+    void undo() override
+    {
+        item->ToScene(workspace);
+        done = false;
+    }
+
+private:
+    TGraphicsItem* item;
+    TWorkspace* workspace;
+    bool done = false;
 };

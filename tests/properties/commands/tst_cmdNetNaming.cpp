@@ -23,6 +23,7 @@
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
 #include "tests/support/SchematicItems.h"
+#include "tests/support/TestCommands.h"
 #include "workspace/TWorkspace.h"
 
 #include <QAbstractItemModelTester>
@@ -327,6 +328,28 @@ private slots:
         } else {
             bus.VerifyLinked();
         }
+    }
+
+    // Undone, the entries are the sheet's again: a later edit that takes one of them off the sheet
+    // owns it, and the disconnection that this edit drops from the history deletes none.
+    void undoneDisconnectionLeavesEntriesTakenLater()
+    {
+        Bus bus;
+        {
+            QUndoStack stack;
+            stack.push(new TCmdBusEntryDisconnect({bus.bus}));
+            stack.undo();
+            TGraphicsBusEntryItem* taken = bus.entries.first();
+            stack.push(new TCmdTestTakeOff(taken));
+            QCOMPARE(stack.count(), 1);
+            QVERIFY(!taken->workspace);
+            bus.entries.removeFirst();
+            for (TGraphicsBusEntryItem* entry : qAsConst(bus.entries)) {
+                QCOMPARE(entry->workspace, &bus.workspace);
+                QCOMPARE(entry->bus, bus.bus);
+            }
+        }
+        QCOMPARE(bus.bus->linkedBusEntries.size(), 2);
     }
 
     void emptyDisconnectionChangesNothing()

@@ -1,4 +1,5 @@
 #include "properties/commands/TCmdPkgSide.h"
+#include "properties/commands/TCmdWireDelNode.h"
 
 #include "graphics/board/TGraphicsPackageItem.h"
 #include "graphics/board/TGraphicsPadItem.h"
@@ -125,6 +126,9 @@ private slots:
         // Pad 1 lands at (52, 50) mm; the far end is (40, 30) mm.
         QTest::newRow("0 degrees") << 0.0 << Mm(52, 42);
         QTest::newRow("30 degrees") << 30.0 << Mm(40, 38);
+        // Straight up from a through-hole pad: the flip drags the pad end along and leaves the
+        // section slanted, but the angle it had before decides, so the straight leg stays first.
+        QTest::newRow("90 degrees") << 90.0 << Mm(52, 42);
     }
 
     void bendFollowsTheAngleAtThePad()
@@ -224,6 +228,44 @@ private slots:
         QVERIFY(zero->scene());
         QCOMPARE(via->linkedWires, QList<TGraphicsWireItem*>{static_cast<TGraphicsWireItem*>(zero)});
         stack.undo();
+    }
+
+    // Done, the inserted section is the scene's, or that of a later edit that took it off again;
+    // undone, it is the command's. Clearing the history deletes it once in every case.
+    void insertedSectionBelongsToTheCommandWhileUndone_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("done") << "done";
+        QTest::newRow("undone") << "undone";
+        QTest::newRow("done, then taken out by a node removal") << "taken";
+    }
+
+    void insertedSectionBelongsToTheCommandWhileUndone()
+    {
+        QFETCH(QString, state);
+        Board b;
+        TGraphicsPackageItem* package = b.Package(1, QPointF(50, 50));
+        auto* via = new TGraphicsViaItem(nullptr);
+        via->setPos(Mm(40, 30));
+        b.editor->Draw(via);
+        TGraphicsWireItem* w = b.Trace(Board::Pad(package, 1)->scenePos(), via->scenePos());
+        Board::LinkTo(w, false, via);
+        package->Connect({}, false);
+        std::unique_ptr<QUndoStack> stack(new QUndoStack);
+        auto* cmd = new TCmdPkgSide({package}, Selvane::BotPackage, b.board());
+        stack->push(cmd);
+        QCOMPARE(cmd->inserted.size(), 1);
+        auto* zero = dynamic_cast<TGraphicsWireItem*>(cmd->inserted.first());
+        QVERIFY(zero);
+        if (state == "undone")
+            stack->undo();
+        if (state == "taken") {
+            stack->push(new TCmdWireDelNode(w, zero));
+            QVERIFY(!zero->scene());
+        }
+        stack->clear();
+        QCOMPARE(b.editor->Shown(Selvane::ItemWire).size(), state == "done" ? 2 : 1);
+        QCOMPARE(w->link2, state == "done" ? static_cast<TGraphicsItem*>(zero) : via);
     }
 
     // A section recorded twice comes back to its line from before the flip.
