@@ -8,12 +8,19 @@ TCmdPadType::TCmdPadType(QList<TGraphicsItem*> const& items, bool smd)
     TakeIf(items, TItemTypeFilter{Selvane::ItemPad});
 }
 
-bool TCmdPadType::Read(TGraphicsPadItem* item)
+QPair<int, int> TCmdPadType::Read(TGraphicsPadItem* item)
 {
-    return item->IsSMD();
+    return qMakePair(item->fromLayer, item->toLayer);
 }
 
 void TCmdPadType::Apply(TGraphicsPadItem* item, bool smd)
 {
     item->SetTypeSMD(smd);
+}
+
+void TCmdPadType::Apply(TGraphicsPadItem* item, QPair<int, int> const& layers)
+{
+    item->fromLayer = layers.first;
+    item->toLayer = layers.second;
+    item->UpdateColor();
 }

@@ -5,8 +5,10 @@
 TCmdPkgPos::TCmdPkgPos(TGraphicsPackageItem* package, QPointF const& position)
     : package(package), position(position)
 {
-    if (package)
+    if (package) {
         before = package->Geometry();
+        wasNew = package->isNew;
+    }
 }
 
 void TCmdPkgPos::redo()
@@ -23,6 +25,8 @@ void TCmdPkgPos::redo()
 
 void TCmdPkgPos::undo()
 {
-    if (package)
-        package->SetGeometry(before);
+    if (!package)
+        return;
+    package->SetGeometry(before);
+    package->isNew = wasNew;
 }

@@ -23,4 +23,6 @@ public:
     QPointF position;
     QPolygonF before;
     QPolygonF after; // empty until the first redo
+    // Whether the packer still placed the package: a move by the user clears it, undo gives it back.
+    bool wasNew = false;
 };

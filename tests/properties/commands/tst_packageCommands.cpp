@@ -11,6 +11,7 @@
 #include "objects/project/TBoard.h"
 #include "objects/project/TProject.h"
 #include "application/TApplication.h"
+#include "tests/support/ApplicationFonts.h"
 #include "application/TSettings.h"
 #include "workspace/TWorkspace.h"
 
@@ -82,7 +83,7 @@ class TestPackageCommands : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(TApplication::Instance()->LoadFonts()); }
+    void initTestCase() { QVERIFY(ApplicationFonts::Load()); }
     void init() { TSettings::Store()->clear(); }
 
     void lockUndoUnlocksOnlyWhatWasUnlocked()
@@ -110,6 +111,42 @@ private slots:
         QVERIFY(locked->IsFlag(TGraphicsItem::FlagLocked));
         QVERIFY(!unlocked->IsFlag(TGraphicsItem::FlagLocked));
         QVERIFY(!part.IsFlag(TGraphicsItem::FlagLocked));
+    }
+
+    // The lock reaches the package's own text locks, which its moves obey; undo gives each text
+    // back the lock it had.
+    void lockSetsThePackagesTextLocks_data()
+    {
+        QTest::addColumn<bool>("refDes");
+        QTest::addColumn<bool>("value");
+        QTest::addRow("both free") << false << false;
+        QTest::addRow("reference designator locked") << true << false;
+        QTest::addRow("value locked") << false << true;
+    }
+
+    void lockSetsThePackagesTextLocks()
+    {
+        QFETCH(bool, refDes);
+        QFETCH(bool, value);
+        auto package = Package(QStringLiteral("U1"), QStringLiteral("LM358"));
+        package->SetRefDesLocked(refDes);
+        package->SetValueLocked(value);
+        TGraphicsPartItem part;
+        part.SetValueLocked(value);
+        QUndoStack stack;
+        stack.push(new TCmdLock({package.get(), &part}, true));
+        QVERIFY(package->refDesLocked && package->valueLocked);
+        QVERIFY(part.refDesLocked && part.valueLocked);
+        QVERIFY(package->IsFlag(TGraphicsItem::FlagLocked));
+        stack.undo();
+        QCOMPARE(package->refDesLocked, refDes);
+        QCOMPARE(package->valueLocked, value);
+        QVERIFY(!package->IsFlag(TGraphicsItem::FlagLocked));
+        QVERIFY(!part.refDesLocked);
+        QCOMPARE(part.valueLocked, value);
+        stack.redo();
+        stack.push(new TCmdLock({package.get()}, false));
+        QVERIFY(!package->refDesLocked && !package->valueLocked);
     }
 
     void texts_data()
@@ -181,6 +218,32 @@ private slots:
         QCOMPARE(board.u2->refDes, QStringLiteral("U2"));
         cmd.redo();
         QCOMPARE(board.u2->refDes, QStringLiteral("X"));
+    }
+
+    // A package the user moves is no longer the packer's to place; undo gives the flag back as
+    // it was.
+    void positionUndoGivesBackTheNewFlag_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::addRow("new") << true;
+        QTest::addRow("placed") << false;
+    }
+
+    void positionUndoGivesBackTheNewFlag()
+    {
+        QFETCH(bool, isNew);
+        TWorkspace ws(Selvane::WorkspaceBoard);
+        auto package = Package(QStringLiteral("U1"), QString());
+        package->isNew = isNew;
+        package->ToScene(&ws);
+        QUndoStack stack;
+        stack.push(new TCmdPkgPos(package.get(), QPointF(3 * mm, 2 * mm)));
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            QVERIFY(!package->isNew);
+            stack.undo();
+            QCOMPARE(package->isNew, isNew);
+            stack.redo();
+        }
     }
 
     void positionRedoneAfterUndoReplaysTheFirstMove()

@@ -10,9 +10,11 @@
 #include "properties/commands/TCmdPasteClearance.h"
 #include "properties/commands/TCmdPasteEn.h"
 
+#include "graphics/board/TGraphicsPackageItem.h"
 #include "graphics/board/TGraphicsPadItem.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "application/TApplication.h"
+#include "tests/support/ApplicationFonts.h"
 #include "application/TSettings.h"
 
 #include <QUndoStack>
@@ -45,7 +47,7 @@ class TestPadCommands : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(TApplication::Instance()->LoadFonts()); }
+    void initTestCase() { QVERIFY(ApplicationFonts::Load()); }
     void init() { TSettings::Store()->clear(); }
 
     void lengthsAreTakenInMillimetres()
@@ -157,13 +159,43 @@ private slots:
         auto through = Pad(TGraphicsPadItem::PadRound, 2, 2);
         auto smd = Pad(TGraphicsPadItem::PadRect, 2, 1, true);
         TCmdPadType cmd({through.get(), smd.get()}, true);
-        QCOMPARE(cmd.oldValues, (QList<bool>{false, true}));
+        QCOMPARE(cmd.oldValues.size(), 2);
+        QVERIFY(cmd.oldValues.at(0).first != cmd.oldValues.at(0).second);
+        QVERIFY(cmd.oldValues.at(1).first == cmd.oldValues.at(1).second);
         cmd.redo();
         QVERIFY(through->IsSMD());
         cmd.undo();
         QCOMPARE(through->fromLayer, int(Selvane::Top));
         QCOMPARE(through->toLayer, int(Selvane::Bottom));
         QVERIFY(smd->IsSMD());
+    }
+
+    // A single-layer pad on the side away from its package's, made through-hole and undone, comes
+    // back on its own side; so do the layers of a pad that spans inner layers only.
+    void typeUndoGivesBackThePadsOwnLayers_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("smd");
+        QTest::addRow("bottom pad made through-hole") << int(Selvane::Bottom) << int(Selvane::Bottom) << false;
+        QTest::addRow("inner pad made single-layer") << int(Selvane::Inner1) << int(Selvane::Inner2) << true;
+    }
+
+    void typeUndoGivesBackThePadsOwnLayers()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, smd);
+        auto package = std::make_unique<TGraphicsPackageItem>(); // on the top side
+        auto* pad = new TGraphicsPadItem(package.get());
+        pad->fromLayer = from;
+        pad->toLayer = to;
+        QUndoStack stack;
+        stack.push(new TCmdPadType({pad}, smd));
+        QCOMPARE(pad->IsSMD(), smd);
+        stack.undo();
+        QCOMPARE(pad->fromLayer, from);
+        QCOMPARE(pad->toLayer, to);
     }
 
     void maskAndPasteOpenings()
