@@ -13,20 +13,28 @@ TCmdPageRename::TCmdPageRename(TSchPage* page, QString const& name)
 
 void TCmdPageRename::redo()
 {
-    Rename(oldName, name);
+    page->treeItem.setText(0, name);
+    // The records name sheets by their names alone: only while each of the two names belongs to
+    // this sheet alone can the records be told apart, and only then do they follow the sheet. An
+    // empty name means "not placed", so a sheet without a name keeps its references too.
+    renamedRecords = !oldName.isEmpty() && !name.isEmpty() && page->schematic && page->schematic->cmpModel
+                     && !OtherSheetNamed(oldName) && !OtherSheetNamed(name);
+    if (renamedRecords)
+        page->schematic->cmpModel->RenamePage(oldName, name);
 }
 
 void TCmdPageRename::undo()
 {
-    Rename(name, oldName);
+    page->treeItem.setText(0, oldName);
+    if (renamedRecords && page->schematic && page->schematic->cmpModel)
+        page->schematic->cmpModel->RenamePage(name, oldName);
+    renamedRecords = false;
 }
 
-void TCmdPageRename::Rename(QString const& from, QString const& to)
+bool TCmdPageRename::OtherSheetNamed(QString const& sheetName) const
 {
-    page->treeItem.setText(0, to);
-    // An empty page text means "not placed": references renamed to it could never be told from
-    // the unplaced components again, so a sheet without a name keeps its references.
-    if (from.isEmpty() || to.isEmpty() || !page->schematic || !page->schematic->cmpModel)
-        return;
-    page->schematic->cmpModel->RenamePage(from, to);
+    for (TSchPage const* other : qAsConst(page->schematic->pages))
+        if (other != page && other->treeItem.text(0) == sheetName)
+            return true;
+    return false;
 }

@@ -1,6 +1,6 @@
 // Renames a schematic sheet: the name its navigator node shows and the sheet references of the
 // component table of its schematic, so that the table's Page column and sheet filter keep its
-// components.
+// components. Where another sheet has the old or the new name the references stay as they are.
 #pragma once
 
 #include "application/TUndoCommand.h"
@@ -24,5 +24,8 @@ public:
     QString oldName;
 
 private:
-    void Rename(QString const& from, QString const& to);
+    bool OtherSheetNamed(QString const& sheetName) const;
+
+    // Whether the last redo renamed the component records, so that undo renames them back.
+    bool renamedRecords = false;
 };

@@ -6,13 +6,23 @@ TCmdTextBold::TCmdTextBold(QList<TGraphicsTextItem*> const& texts, bool bold)
     TakeAll(texts);
 }
 
-bool TCmdTextBold::Read(TGraphicsTextItem* text)
+bool TCmdTextBold::IsBold(TGraphicsTextItem* text)
 {
     return text->font.font.weight() > 57;
 }
 
+int TCmdTextBold::Read(TGraphicsTextItem* text)
+{
+    return text->font.font.weight();
+}
+
 void TCmdTextBold::Apply(TGraphicsTextItem* text, bool bold)
 {
-    text->font.font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    Apply(text, int(bold ? QFont::Bold : QFont::Normal));
+}
+
+void TCmdTextBold::Apply(TGraphicsTextItem* text, int weight)
+{
+    text->font.font.setWeight(weight);
     text->UpdatePath(false);
 }

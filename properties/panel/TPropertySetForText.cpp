@@ -58,7 +58,7 @@ TPropertySetForText::TPropertySetForText(QList<TGraphicsItem*> const& given, QLi
     const bool trueType = first && !first->font.vector;
     const QString family = first ? TCmdTextFontName::Read(first) : QString();
     const int points = first ? TFontSize::PointsFromPixels(first->font.font.pixelSize()) : 0;
-    const bool bold = first && TCmdTextBold::Read(first);
+    const bool bold = first && TCmdTextBold::IsBold(first);
     const bool italic = first && TCmdTextItalic::Read(first);
     const int align = first ? TCmdTextAlign::Read(first) : 0;
     const int angle = first ? int(first->rotation()) : 0;
@@ -69,7 +69,7 @@ TPropertySetForText::TPropertySetForText(QList<TGraphicsItem*> const& given, QLi
     bool sameBold = true, sameItalic = true, sameAlign = true, sameAngle = true;
     bool sameMirrorH = true, sameMirrorV = true, sameLayer = true;
     for (TGraphicsTextItem* text : items) {
-        sameBold = sameBold && TCmdTextBold::Read(text) == bold;
+        sameBold = sameBold && TCmdTextBold::IsBold(text) == bold;
         sameItalic = sameItalic && TCmdTextItalic::Read(text) == italic;
         sameAlign = sameAlign && TCmdTextAlign::Read(text) == align;
         sameAngle = sameAngle && int(text->rotation()) == angle;

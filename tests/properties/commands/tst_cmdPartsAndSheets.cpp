@@ -137,6 +137,45 @@ private slots:
         QCOMPARE(table->CmpModelItem(3)->page, QString("S2"));
     }
 
+    // The table names sheets by name alone: a name that another sheet has, as the new or the old
+    // name, leaves the references as they are, and undo gives back exactly what was there.
+    void pageRenameSharedWithAnotherSheetKeepsTheReferences_data()
+    {
+        QTest::addColumn<QString>("firstSheet"); // the name S1 has when the command is made
+        QTest::addColumn<int>("renamed");        // 1 or 2
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("page7");
+        QTest::addColumn<QString>("page3");
+        QTest::addRow("to the other sheet's name") << "S1" << 1 << "S2" << "S1" << "S2";
+        QTest::addRow("from a name two sheets have") << "S2" << 2 << "Main" << "S1" << "S2";
+        QTest::addRow("to a free name") << "S1" << 1 << "Main" << "Main" << "S2";
+    }
+
+    void pageRenameSharedWithAnotherSheetKeepsTheReferences()
+    {
+        QFETCH(QString, firstSheet);
+        QFETCH(int, renamed);
+        QFETCH(QString, name);
+        QFETCH(QString, page7);
+        QFETCH(QString, page3);
+        Components c;
+        TCmpModel* table = c.project.schematic->cmpModel;
+        c.s1->treeItem.setText(0, firstSheet);
+        TSchPage* page = renamed == 1 ? c.s1 : c.s2;
+        const QString oldName = page->treeItem.text(0);
+        TCmdPageRename cmd(page, name);
+        for (int round = 0; round < 2; ++round) {
+            cmd.redo();
+            QCOMPARE(page->treeItem.text(0), name);
+            QCOMPARE(table->CmpModelItem(7)->page, page7);
+            QCOMPARE(table->CmpModelItem(3)->page, page3);
+            cmd.undo();
+            QCOMPARE(page->treeItem.text(0), oldName);
+            QCOMPARE(table->CmpModelItem(7)->page, QString("S1"));
+            QCOMPARE(table->CmpModelItem(3)->page, QString("S2"));
+        }
+    }
+
     void valueReachesRecordAndPartsAndSkipsMissingIds()
     {
         Components c;

@@ -332,12 +332,13 @@ private slots:
         QFETCH(bool, bold);
         TGraphicsTextItem text;
         text.font.font.setWeight(weight);
+        QCOMPARE(TCmdTextBold::IsBold(&text), bold);
         TCmdTextBold cmd(QList<TGraphicsTextItem*>{&text}, !bold);
-        QCOMPARE(cmd.oldValues, QList<bool>{bold});
         cmd.redo();
         QCOMPARE(text.font.font.weight(), bold ? int(QFont::Normal) : int(QFont::Bold));
+        // Undo gives back the weight itself, not the one the switch sets.
         cmd.undo();
-        QCOMPARE(text.font.font.weight() > 57, bold);
+        QCOMPARE(text.font.font.weight(), weight);
     }
 
     void generalSelectionGivesOnlyTopLevelPlainTexts()
