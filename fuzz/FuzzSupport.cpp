@@ -118,19 +118,27 @@ QString FuzzSupport::ProjectFiles(uint8_t const* data, size_t size)
     return ScratchFiles(files);
 }
 
-void FuzzSupport::UseProject(TProject& project)
+void FuzzSupport::RemakeItems(std::function<QList<TGraphicsItem*>()> const& make,
+                              std::function<void(QList<TGraphicsItem*> const&)> const& write)
 {
-    const auto remake = [](QList<TGraphicsItem*> items, auto const& write) {
+    for (const bool fromBack : {true, false}) {
+        QList<TGraphicsItem*> items = make();
         write(items);
         while (!items.isEmpty())
-            delete items.takeLast();
-    };
+            delete (fromBack ? items.takeLast() : items.takeFirst());
+    }
+}
+
+void FuzzSupport::UseProject(TProject& project)
+{
     if (project.schematic)
         for (TSchPage* page : qAsConst(project.schematic->pages))
-            remake(page->CreateItemsFromDefines(), [page](QList<TGraphicsItem*> const& items) { page->CreateItemDefines(items); });
+            RemakeItems([page] { return page->CreateItemsFromDefines(); },
+                        [page](QList<TGraphicsItem*> const& items) { page->CreateItemDefines(items); });
     if (project.board) {
         TBoard* board = project.board;
-        remake(board->CreateItemsFromDefines(nullptr), [board](QList<TGraphicsItem*> const& items) { board->CreateItemDefines(items); });
+        RemakeItems([board] { return board->CreateItemsFromDefines(nullptr); },
+                    [board](QList<TGraphicsItem*> const& items) { board->CreateItemDefines(items); });
     }
     if (!project.schematic || project.schematic->pages.isEmpty() || !project.board)
         return;

@@ -11,8 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
+class TGraphicsItem;
 class TLibrary;
 class TProject;
 
@@ -47,6 +49,12 @@ QString ProjectFiles(uint8_t const* data, size_t size);
 // The project of the path, opened as the project program opens it; null when it was refused, which
 // must come with a reason and leave the files of its folder as they were.
 std::unique_ptr<TProject> OpenProject(QString const& path);
+
+// Makes items from lines and the lines again from those items twice, deleting the items of the
+// first round from the back and those of the second from the front: links between items must hold
+// whatever the order of deletion.
+void RemakeItems(std::function<QList<TGraphicsItem*>()> const& make,
+                 std::function<void(QList<TGraphicsItem*> const&)> const& write);
 
 // Uses an opened project as the editors do: every sheet's and the board's items made from their
 // lines and the lines made again from the items; with a sheet and a board, both shown on

@@ -14,10 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     TBoard board{QString()};
     if (!board.FromXml(path))
         return 0;
-    QList<TGraphicsItem*> items = board.CreateItemsFromDefines(nullptr);
-    board.CreateItemDefines(items);
-    while (!items.isEmpty())
-        delete items.takeLast();
+    FuzzSupport::RemakeItems([&board] { return board.CreateItemsFromDefines(nullptr); },
+                             [&board](QList<TGraphicsItem*> const& items) { board.CreateItemDefines(items); });
     QString text;
     QTextStream stream(&text);
     board.ToXml(stream);

@@ -16,9 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     if (!schematic.FromXml(path))
         return 0;
     for (TSchPage* page : qAsConst(schematic.pages)) {
-        const QList<TGraphicsItem*> items = page->CreateItemsFromDefines();
-        page->CreateItemDefines(items);
-        qDeleteAll(items);
+        FuzzSupport::RemakeItems([page] { return page->CreateItemsFromDefines(); },
+                                 [page](QList<TGraphicsItem*> const& items) { page->CreateItemDefines(items); });
     }
     QString text;
     QTextStream stream(&text);

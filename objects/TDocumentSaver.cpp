@@ -1,6 +1,7 @@
 #include "objects/TDocumentSaver.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
@@ -44,6 +45,15 @@ bool Commit(QSaveFile& file, bool written, QString* error)
     return false;
 }
 
+// Gives a file the bytes it held before a save, or removes it when the save made it.
+bool PutBack(QString const& path, bool existed, QByteArray const& bytes)
+{
+    if (!existed)
+        return QFile::remove(path);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
 } // namespace
 
 bool TDocumentSaver::SaveText(QString const& path, std::function<void(QTextStream&)> const& write, QString* error)
@@ -72,6 +82,31 @@ bool TDocumentSaver::SaveData(QString const& path, int version, std::function<vo
 
 bool TDocumentSaver::SaveTexts(QList<TextDocument> const& documents, QString* error)
 {
+    // What each replacement takes away, read before anything is written: a replacement that fails
+    // puts back the files replaced before it, so that the set on disk stays the old one.
+    struct Kept
+    {
+        QString path;
+        bool existed = false;
+        QByteArray bytes;
+    };
+    QList<Kept> kept;
+    for (TextDocument const& document : documents) {
+        Kept old{document.path, QFileInfo::exists(document.path), {}};
+        if (old.existed) {
+            QFile file(document.path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                SetError(error, tr("Cannot read the file \"%1\": %2").arg(document.path, file.errorString()));
+                return false;
+            }
+            old.bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError) {
+                SetError(error, tr("Cannot read the file \"%1\": %2").arg(document.path, file.errorString()));
+                return false;
+            }
+        }
+        kept << old;
+    }
     std::vector<std::unique_ptr<QSaveFile>> files;
     for (TextDocument const& document : documents) {
         files.emplace_back(new QSaveFile(document.path));
@@ -85,9 +120,14 @@ bool TDocumentSaver::SaveTexts(QList<TextDocument> const& documents, QString* er
         if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
             return Commit(file, false, error); // drops this file and reports why
     }
-    for (std::unique_ptr<QSaveFile>& file : files)
-        if (!Commit(*file, true, error))
-            return false;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (Commit(*files[i], true, error))
+            continue;
+        for (size_t j = 0; j < i; ++j)
+            if (!PutBack(kept.at(int(j)).path, kept.at(int(j)).existed, kept.at(int(j)).bytes) && error)
+                *error += QLatin1Char('\n') + tr("The file \"%1\" could not be put back as it was.").arg(kept.at(int(j)).path);
+        return false;
+    }
     return true;
 }
 

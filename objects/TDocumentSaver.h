@@ -36,7 +36,8 @@ public:
         std::function<void(QTextStream&)> write;
     };
     // Writes every document to its temporary file first; the old files are replaced only once all
-    // of them were written whole, so a failure part way leaves every file on disk as it was.
+    // of them were written whole, so a failure part way leaves every file on disk as it was. A
+    // replacement that fails puts back the files replaced before it.
     static bool SaveTexts(QList<TextDocument> const& documents, QString* error = nullptr);
 
     // The first free name for keeping an original beside its converted file: the path with "bin"

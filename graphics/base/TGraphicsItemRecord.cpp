@@ -1,6 +1,7 @@
 #include "graphics/base/TGraphicsItemRecord.h"
 
 #include "graphics/base/TGraphicsItem.h"
+#include "graphics/base/TStreamFunc.h"
 
 #include <QColor>
 #include <QHash>
@@ -100,7 +101,10 @@ QDataStream& operator>>(QDataStream& s, TGraphicsItem** item)
     QColor colour;
     QString net;
     qint16 flags = 0;
-    s >> position >> layer >> rotation >> colour >> net >> flags;
+    s >> position >> layer >> rotation;
+    // A colour of a spec Qt does not know leaves the item its own default colour.
+    const bool colourRead = TStreamFunc::ReadColour(s, colour);
+    s >> net >> flags;
     // A record cut short or with impossible values gives no item rather than a half-read one.
     if (!TGraphicsItemRecord::CheckFinite(s, {position.x(), position.y(), rotation})) {
         delete created;
@@ -117,7 +121,8 @@ QDataStream& operator>>(QDataStream& s, TGraphicsItem** item)
     if (layerValue <= Selvane::LayerLast)
         created->SetLayer(Selvane::Layer(layerValue));
     created->setRotation(rotation);
-    created->SetAltColor(colour);
+    if (colourRead)
+        created->SetAltColor(colour);
     created->SetNet(net);
     created->flags = quint16(flags) & ~(TGraphicsItem::FlagSelected | TGraphicsItem::FlagHighlighted);
     created->UpdateMirror();

@@ -1,5 +1,7 @@
 #include "graphics/base/TStreamFunc.h"
 
+#include <QByteArray>
+#include <QColor>
 #include <QDataStream>
 #include <QIODevice>
 
@@ -19,4 +21,30 @@ bool TStreamFunc::ReadCount(QDataStream& s, qint64 elementBytes, qint32& count)
     }
     count = n;
     return true;
+}
+
+bool TStreamFunc::ReadColour(QDataStream& s, QColor& colour)
+{
+    colour = QColor();
+    // The oldest stream versions hold a colour as one rgb value, without a spec.
+    if (s.version() < QDataStream::Qt_4_0) {
+        s >> colour;
+        return s.status() == QDataStream::Ok;
+    }
+    qint8 spec = 0;
+    quint16 alpha = 0, red = 0, green = 0, blue = 0, pad = 0;
+    s >> spec >> alpha >> red >> green >> blue >> pad;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    if (spec < qint8(QColor::Invalid) || spec > qint8(QColor::ExtendedRgb))
+        return false;
+    // A checked spec: Qt's own reader makes the colour from the same fields.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(s.version());
+    out << spec << alpha << red << green << blue << pad;
+    QDataStream in(bytes);
+    in.setVersion(s.version());
+    in >> colour;
+    return in.status() == QDataStream::Ok;
 }

@@ -7,6 +7,7 @@
 #include <QDataStream>
 #include <QtGlobal>
 
+class QColor;
 
 class GRAPHICS_EXPORT TStreamFunc
 {
@@ -17,6 +18,11 @@ public:
     // ReadCorruptData, for a negative count or one the rest of the stream cannot hold; false
     // also when the stream has failed already.
     static bool ReadCount(QDataStream& s, qint64 elementBytes, qint32& count);
+
+    // Reads a colour in Qt's stream form. Qt takes the spec byte as it comes, and a value outside
+    // QColor's specs is undefined wherever the colour is used: such a colour reads as an invalid
+    // one and the result is false, the stream staying good. False also when the stream fails.
+    static bool ReadColour(QDataStream& s, QColor& colour);
 
     // A QVector or QList in Qt's stream form whose elements take at least `elementBytes` bytes
     // each. Qt's own reader reserves whatever the count claims; this one takes the count only as

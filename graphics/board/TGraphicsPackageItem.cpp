@@ -113,6 +113,7 @@ void TGraphicsPackageItem::CopyPackage(TGraphicsPackageItem const& other)
     componentId = other.componentId;
     packageName = other.packageName;
     keptLines = other.keptLines;
+    keptAs = other.keptAs;
     SetRefDesLocked(other.refDesLocked);
     SetValueLocked(other.valueLocked);
     SetRefDes(other.refDes);
@@ -242,6 +243,25 @@ QList<TGraphicsPadItem*> TGraphicsPackageItem::PadItems(bool numberedOnly) const
             result << pad;
     }
     return result;
+}
+
+void TGraphicsPackageItem::Keep(QStringList const& lines)
+{
+    keptLines = lines;
+    keptAs = ToXml();
+}
+
+QStringList TGraphicsPackageItem::KeptLinesNow()
+{
+    if (keptLines.isEmpty())
+        return keptLines;
+    const QString opening = ToXml();
+    if (opening == keptAs)
+        return keptLines;
+    QStringList lines = keptLines;
+    // The element stays closed as it was: on its own line, or by the kept override lines.
+    lines.first() = opening + (keptLines.first().endsWith(QLatin1String("/>")) ? QStringLiteral("/>") : QStringLiteral(">"));
+    return lines;
 }
 
 TGraphicsPadItem* TGraphicsPackageItem::PadItem(QString const& number) const

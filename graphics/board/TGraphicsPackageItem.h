@@ -124,6 +124,14 @@ public:
     // A package or part read while its library drawings were missing from the project's cache has
     // none: its own line and its pad or pin override lines are kept here and written back as read.
     QStringList keptLines;
+    // Its own line as it wrote it when read, to tell whether it was moved or changed since.
+    QString keptAs;
+
+    // Keeps the lines an item without its library drawings was read from.
+    void Keep(QStringList const& lines);
+    // The kept lines to write: as read, or with the item's own line written again when it was moved
+    // or changed since.
+    QStringList KeptLinesNow();
 
 protected:
     // Copies the package part of another package or part (children, texts, names, flags).

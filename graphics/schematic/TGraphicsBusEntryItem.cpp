@@ -194,8 +194,12 @@ bool TGraphicsBusEntryItem::AddSectionLink(TGraphicsSectionItem* section)
         TGraphicsBusItem* b = AsBus(section);
         if (!b)
             return false;
+        // Each side holds one partner: a bus or wire claimed before lets go of the entry.
+        if (bus && bus != b)
+            bus->ClearLink(this);
         SetBus(b);
     } else if (section->layer == Selvane::SchNet) {
+        ReleaseWire(section);
         wire = section;
     } else {
         return false;
@@ -217,8 +221,11 @@ void TGraphicsBusEntryItem::ReplaceSectionLink(TGraphicsSectionItem* oldSection,
     // A split bus hands its entry on; every other replacement is of the wire.
     if (oldSection && oldSection == bus && AsBus(newSection))
         SetBus(AsBus(newSection));
-    else
+    else {
+        if (wire != oldSection)
+            ReleaseWire(newSection);
         wire = newSection;
+    }
     update();
 }
 
@@ -256,13 +263,19 @@ void TGraphicsBusEntryItem::SetBus(TGraphicsBusItem* b)
         bus->AddLinkedBusEntry(this);
 }
 
-void TGraphicsBusEntryItem::SetWire(TGraphicsSectionItem* section, int end)
+void TGraphicsBusEntryItem::ReleaseWire(TGraphicsSectionItem* next)
 {
     // One wire at a time: the former wire must not keep an end at the entry.
-    if (wire && wire != section) {
-        wire->ClearLink(this);
-        wire->update();
-    }
+    if (!wire || wire == next)
+        return;
+    wire->ClearLink(this);
+    wire->update();
+    wire = nullptr;
+}
+
+void TGraphicsBusEntryItem::SetWire(TGraphicsSectionItem* section, int end)
+{
+    ReleaseWire(section);
     wire = section;
     (end == LinkWireFirst ? section->link1 : section->link2) = this;
     section->update();

@@ -74,6 +74,8 @@ private:
     void SetBus(TGraphicsBusItem* b);
     // Joins the wire's first (end 0) or last (end 1) end to the entry.
     void SetWire(TGraphicsSectionItem* section, int end);
+    // Lets the wire held before go of the entry, unless it is the one coming next.
+    void ReleaseWire(TGraphicsSectionItem* next);
 };
 
 // The pen block; the width read is replaced by the entry width.

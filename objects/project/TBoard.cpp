@@ -290,7 +290,7 @@ void TBoard::UpdateFonts()
 
 void TBoard::CreateItemDefines(QList<TGraphicsItem*> const& items)
 {
-    itemLines = TBoardDefinesWriter(project ? project->cacheLibrary : nullptr).Write(items);
+    itemLines = TBoardDefinesWriter(project ? project->cacheLibrary : nullptr, project ? project->format : 2).Write(items);
 }
 
 QList<TGraphicsItem*> TBoard::CreateItemsFromDefines(QProgressDialog* progress) const

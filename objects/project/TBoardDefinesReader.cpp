@@ -86,7 +86,7 @@ void TBoardDefinesReader::ReadPackage(QString& line)
     package->FromXml(line, *lines, index);
     if (!libraryPackage) {
         // Without its library drawings the package keeps its lines, to write them back as they were.
-        package->keptLines = lines->mid(first, index - first);
+        package->Keep(lines->mid(first, index - first));
         if (!missing.contains(name)) {
             missing << name;
             qWarning() << "Package missing from the library cache:" << name;
@@ -94,6 +94,18 @@ void TBoardDefinesReader::ReadPackage(QString& line)
     }
     result << package;
     packageSlots << package;
+}
+
+TGraphicsPadItem* TBoardDefinesReader::StandInPad(TGraphicsPackageItem* package, QString const& number)
+{
+    // It holds the joint only: no copper, drill or mask of its own.
+    auto* pad = new TGraphicsPadItem(package);
+    pad->number = number;
+    pad->SetSize(0, 0);
+    pad->drill = 0;
+    pad->maskEnabled = false;
+    standIns.Add(pad);
+    return pad;
 }
 
 void TBoardDefinesReader::ReadFragment()
@@ -117,7 +129,10 @@ void TBoardDefinesReader::ReadFragment()
             TGraphicsItem* owner = id >= 0 ? packageSlots.at(id) : nullptr;
             TGraphicsPadItem* pad = nullptr;
             if (owner && owner->type() == Selvane::ItemPackage) {
-                pad = number.isEmpty() ? nullptr : static_cast<TGraphicsPackageItem*>(owner)->PadItem(number);
+                auto* package = static_cast<TGraphicsPackageItem*>(owner);
+                pad = number.isEmpty() ? nullptr : package->PadItem(number);
+                if (!pad && !number.isEmpty() && !package->keptLines.isEmpty())
+                    pad = StandInPad(package, number);
             } else if (owner && owner->type() == Selvane::ItemNetTiePcb) {
                 auto* tie = static_cast<TGraphicsNetTiePcbItem*>(owner);
                 pad = number == QLatin1String("1") ? tie->pad1 : number == QLatin1String("2") ? tie->pad2 : nullptr;
@@ -158,10 +173,13 @@ void TBoardDefinesReader::ReadFragment()
                     wire->LinkToFirst(previous);
                 }
             } else if (TGraphicsItem* item = target(link1)) {
+                standIns.Place(item, wire->Point1());
                 wire->LinkToFirst(item);
             }
-            if (TGraphicsItem* item = link2.isNull() ? nullptr : target(link2))
+            if (TGraphicsItem* item = link2.isNull() ? nullptr : target(link2)) {
+                standIns.Place(item, wire->Point2());
                 wire->LinkToLast(item);
+            }
             previous = link2.isNull() ? wire : nullptr;
         }
     }

@@ -4,12 +4,15 @@
 
 #include "graphics/base/TXmlFunc.h"
 #include "objects/ObjectsExport.h"
+#include "objects/project/TStandIns.h"
 
 #include <QList>
 #include <QStringList>
 
 class QProgressDialog;
 class TGraphicsItem;
+class TGraphicsPackageItem;
+class TGraphicsPadItem;
 class TLibrary;
 
 class OBJECTS_EXPORT TBoardDefinesReader : public TXmlFunc
@@ -28,6 +31,8 @@ public:
 private:
     void ReadPackage(QString& line);
     void ReadFragment();
+    // The pad of that number of a package kept as its lines, made the first time a trace names it.
+    TGraphicsPadItem* StandInPad(TGraphicsPackageItem* package, QString const& number);
 
     TLibrary const* library;
     int format;
@@ -38,4 +43,5 @@ private:
     QStringList missing;
     // One slot per package and net-tie line, so that `rpad` ids name the line they were written for.
     QList<TGraphicsItem*> packageSlots;
+    TStandIns standIns;
 };

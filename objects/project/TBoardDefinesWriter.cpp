@@ -1,5 +1,7 @@
 #include "objects/project/TBoardDefinesWriter.h"
 
+#include "objects/project/TDefinesPrimitive.h"
+
 #include "graphics/board/TGraphicsNetTiePcbItem.h"
 #include "graphics/board/TGraphicsPackageItem.h"
 #include "graphics/board/TGraphicsPadItem.h"
@@ -25,8 +27,9 @@ bool SizeDiffers(double a, double b)
 
 } // namespace
 
-TBoardDefinesWriter::TBoardDefinesWriter(TLibrary const* library)
+TBoardDefinesWriter::TBoardDefinesWriter(TLibrary const* library, int format)
     : library(library)
+    , format(format)
 {
 }
 
@@ -53,7 +56,7 @@ QStringList TBoardDefinesWriter::Write(QList<TGraphicsItem*> const& items)
     for (TGraphicsItem* item : qAsConst(loose))
         lines << item->ToXml();
     for (TGraphicsItem* item : qAsConst(other))
-        AppendSplit(item->ToXml(), true);
+        AppendSplit(TDefinesPrimitive::Write(item, format), true);
     return lines;
 }
 
@@ -66,7 +69,7 @@ void TBoardDefinesWriter::Sort(QList<TGraphicsItem*> const& items)
             auto* package = static_cast<TGraphicsPackageItem*>(item);
             packageIndex.insert(package, packageIndex.size());
             if (!package->keptLines.isEmpty())
-                lines << package->keptLines;
+                lines << package->KeptLinesNow();
             else
                 AppendSplit(PackageGroup(package), false);
             break;

@@ -19,7 +19,8 @@ class OBJECTS_EXPORT TBoardDefinesWriter : public TXmlFunc
 {
 public:
     // The library cache gives the pads a package is compared with; null writes no pad overrides.
-    explicit TBoardDefinesWriter(TLibrary const* library);
+    // `format` 1 writes arc angles in sixteenths of a degree, as the project's older lines are.
+    explicit TBoardDefinesWriter(TLibrary const* library, int format = 2);
 
     // The items are left as they are but for the written mark of the trace fragments.
     QStringList Write(QList<TGraphicsItem*> const& items);
@@ -37,6 +38,7 @@ private:
     void AppendSplit(QString const& text, bool keepEmpty);
 
     TLibrary const* library;
+    int format;
     QStringList lines;
     QHash<QString, QHash<QString, TGraphicsPadItem*>> libraryPads;
 

@@ -20,6 +20,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 bool IsTrace(QGraphicsItem const* item)
@@ -67,11 +69,38 @@ Gathered Gather(TWorkspace* workspace, QSet<QString> const* only)
     return gathered;
 }
 
-// The pads of a net as the grouping takes them: the pad the view listed first is taken first.
-QList<TGraphicsViaItem*> HandedOver(QList<TGraphicsViaItem*> pads)
+// The component a pad belongs to: its package's id or its net tie's; 0 for a pad of neither.
+int OwnerId(TGraphicsViaItem const* pad)
 {
-    std::reverse(pads.begin(), pads.end());
-    return pads;
+    QGraphicsItem const* parent = pad->parentItem();
+    if (!parent)
+        return 0;
+    if (parent->type() == Selvane::ItemPackage)
+        return static_cast<TGraphicsPackageItem const*>(parent)->componentId;
+    if (parent->type() == Selvane::ItemNetTiePcb)
+        return static_cast<TGraphicsNetTiePcbItem const*>(parent)->cid;
+    return 0;
+}
+
+QString PadNumber(TGraphicsViaItem const* pad)
+{
+    return pad->type() == Selvane::ItemPad ? static_cast<TGraphicsPadItem const*>(pad)->number : QString();
+}
+
+// The order the rat lines take pads in, so that of two equally short lines the same one is drawn
+// whatever order the view lists the pads in: by component id, then pad number, then place.
+bool RatOrder(TGraphicsViaItem const* a, TGraphicsViaItem const* b)
+{
+    const int idA = OwnerId(a);
+    const int idB = OwnerId(b);
+    if (idA != idB)
+        return idA < idB;
+    const int numbers = QString::compare(PadNumber(a), PadNumber(b));
+    if (numbers != 0)
+        return numbers < 0;
+    const QPointF pa = a->scenePos();
+    const QPointF pb = b->scenePos();
+    return pa.x() != pb.x() ? pa.x() < pb.x() : pa.y() < pb.y();
 }
 
 // Net names in the order met, each once; the set keeps the look-up short on large boards.
@@ -120,6 +149,9 @@ void TBoard::UpdateRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsPour
     const int priority = NetPriority(net);
     qDebug() << "Net:" << net << "; Vias:" << pads.size();
 
+    // Taken from the back, the first in rat order first: the lines then depend on the board alone.
+    std::stable_sort(pads.begin(), pads.end(),
+                     [](TGraphicsViaItem const* a, TGraphicsViaItem const* b) { return RatOrder(b, a); });
     // Pads that one piece of copper joins form a group; pours join nothing here.
     QVector<QVector<TGraphicsViaItem*>> groups;
     QSet<TGraphicsViaItem*> taken;
@@ -138,6 +170,7 @@ void TBoard::UpdateRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsPour
                     group << member;
                     taken.insert(member);
                 }
+            std::stable_sort(group.begin(), group.end(), RatOrder);
         }
         groups << group;
     }
@@ -184,7 +217,7 @@ void TBoard::UpdateRats()
     QStringList nets = gathered.pads.keys();
     std::sort(nets.begin(), nets.end());
     for (QString const& net : qAsConst(nets))
-        UpdateRatsForNet(HandedOver(gathered.pads.value(net)), gathered.pours);
+        UpdateRatsForNet(gathered.pads.value(net), gathered.pours);
     RatPriority(-1);
 }
 
@@ -197,7 +230,7 @@ void TBoard::UpdateRats(QStringList const& netNames)
     Gathered gathered = Gather(workspace, &only);
     DeleteRatsOf(gathered.rats, only, false);
     for (QString const& net : netNames)
-        UpdateRatsForNet(HandedOver(gathered.pads.value(net)), gathered.pours);
+        UpdateRatsForNet(gathered.pads.value(net), gathered.pours);
     RatPriority(-1);
 }
 
@@ -225,7 +258,7 @@ void TBoard::UpdateRats(QList<unsigned short> componentIds)
     }
     DeleteRatsOf(gathered.rats, nets.known, false);
     for (QString const& net : qAsConst(nets.names))
-        UpdateRatsForNet(HandedOver(gathered.pads.value(net)), gathered.pours);
+        UpdateRatsForNet(gathered.pads.value(net), gathered.pours);
     RatPriority(-1);
 }
 

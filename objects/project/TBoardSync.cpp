@@ -139,6 +139,10 @@ void TBoard::SynchronizeComponents(QList<unsigned short> ids)
 
     QList<unsigned short> seenParts;
     for (TGraphicsPartItem* part : qAsConst(parts)) {
+        // Id 0 is no component: such a part has no package, and a package of id 0 (one placed
+        // straight on the board) belongs to none.
+        if (part->componentId == 0)
+            continue;
         if (!seenParts.contains(part->componentId))
             seenParts << part->componentId;
         TPackage const* libraryPackage = library ? library->FindPackage(part->packageName) : nullptr;
@@ -157,12 +161,17 @@ void TBoard::SynchronizeComponents(QList<unsigned short> ids)
         } else if (package->packageName != part->packageName) {
             package->packageName = part->packageName;
             if (libraryPackage) {
+                // Redrawn, the package keeps showing what it showed, not the board's defaults.
+                const bool refDesShown = package->refDesVisible;
+                const bool valueShown = package->valueVisible;
                 package->UnlinkAll();
                 package->FromScene();
                 qDeleteAll(package->RemoveGraphicsItems());
                 package->SetGraphicsItems(libraryPackage->items, true);
                 package->packageName = part->packageName;
                 AddPackageToScene(package);
+                package->SetRefDesVisible(refDesShown);
+                package->SetValueVisible(valueShown);
             }
         }
         package->componentId = part->componentId;
@@ -245,7 +254,7 @@ void TBoard::UpdatePadNets(QList<unsigned short> ids, bool texts)
             TakeRatNeighbours(this, pad, ids);
         TGraphicsPartItem* handled = nullptr;
         for (TGraphicsPartItem* part : qAsConst(parts)) {
-            if (part->componentId != package->componentId)
+            if (part->componentId != package->componentId || package->componentId == 0)
                 continue;
             TComponent const* component = library ? library->FindComponent(part->componentName) : nullptr;
             TPackageAssignation const* assignation =

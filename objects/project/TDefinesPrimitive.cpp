@@ -12,6 +12,9 @@
 #include "graphics/primitives/TGraphicsRectItem.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsTagItem.h"
+#include "graphics/base/TXmlFunc.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -66,4 +69,22 @@ TGraphicsItem* TDefinesPrimitive::Read(Document document, QString& line, QString
         return item;
     }
     return nullptr;
+}
+
+QString TDefinesPrimitive::Write(TGraphicsItem* item, int format)
+{
+    QString line = item->ToXml();
+    if (format != 1 || item->type() != Selvane::ItemArc)
+        return line;
+    // The project keeps its older format, so its arcs go on in sixteenths of a degree.
+    static const QRegularExpression angle(QStringLiteral(" (start|span)=\"([^\"]*)\""));
+    QString scaled;
+    int from = 0;
+    for (auto it = angle.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        scaled += line.midRef(from, match.capturedStart() - from);
+        scaled += TXmlFunc::RealToXml(match.captured(1), match.captured(2).toDouble() * 16, false);
+        from = match.capturedEnd();
+    }
+    return scaled + line.midRef(from);
 }

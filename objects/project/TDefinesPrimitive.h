@@ -18,4 +18,6 @@ public:
     // A new item read from the line and those it consumes, or null when the line begins no drawn
     // item of the document. `format` 1 stores arc angles in sixteenths of a degree.
     static TGraphicsItem* Read(Document document, QString& line, QStringList const& lines, int& index, int format);
+    // The item's line for a document of that format: the reverse of Read.
+    static QString Write(TGraphicsItem* item, int format);
 };

@@ -3,6 +3,7 @@
 #include "application/Selvane.h"
 #include "application/TSettings.h"
 #include "application/dialogs/TDlgFonts.h"
+#include "graphics/base/TXmlFunc.h"
 #include "graphics/schematic/TGraphicsPartItem.h"
 #include "objects/TTextDocument.h"
 #include "objects/library/TLibrary.h"
@@ -303,6 +304,46 @@ bool TProject::ReadBinaryDocument(QString const& path, QString const& header, ch
     return Fail(tr("The file \"%1\" cannot be read.").arg(Native(path)));
 }
 
+namespace {
+
+// The value of one attribute on each line that begins with `prefix`, each once in the order met.
+QStringList NamesOnLines(QStringList const& lines, QLatin1String prefix, char const* attribute)
+{
+    QStringList names;
+    for (QString line : lines)
+        if (line.startsWith(prefix)) {
+            const QString name = TXmlFunc::XmlStr(TXmlFunc::XmlParams(&line), attribute);
+            if (!names.contains(name))
+                names << name;
+        }
+    return names;
+}
+
+} // namespace
+
+QStringList TProject::MissingComponents() const
+{
+    QStringList missing;
+    if (!schematic)
+        return missing;
+    for (TSchPage* page : schematic->pages)
+        for (QString const& name : NamesOnLines(page->defines, QLatin1String("<part "), "cmp"))
+            if (!cacheLibrary->FindComponent(name) && !missing.contains(name))
+                missing << name;
+    return missing;
+}
+
+QStringList TProject::MissingPackages() const
+{
+    QStringList missing;
+    if (!board)
+        return missing;
+    for (QString const& name : NamesOnLines(board->itemLines, QLatin1String("<package "), "name"))
+        if (!cacheLibrary->FindPackage(name))
+            missing << name;
+    return missing;
+}
+
 void TProject::LoadFontsFromRegistry()
 {
     QMap<QString, QString> map;
@@ -324,7 +365,8 @@ bool TProject::ToXml(QString const& path)
 void TProject::ToXml(QTextStream& stream)
 {
     TTextDocument::WriteLeadingLines(stream);
-    stream << "<project format=\"2\"" << StrToXml(QStringLiteral("sync"), sync == 1 ? QStringLiteral("on") : QStringLiteral("off"))
+    // Sheet and board lines read in the older format are kept in it, and the file says so.
+    stream << "<project format=\"" << (format == 1 ? 1 : 2) << '"' << StrToXml(QStringLiteral("sync"), sync == 1 ? QStringLiteral("on") : QStringLiteral("off"))
            << ">\n";
     DescriptionToXml(stream);
     stream << "<tags>\n";

@@ -51,6 +51,10 @@ public:
     QString ErrorString() const;
     // True when the project's files exist but did not read whole.
     bool LoadFailed() const;
+    // The components that the sheets' parts and the packages that the board's packages name but
+    // the library cache lacks, each once in the order met: those items are kept as their lines.
+    QStringList MissingComponents() const;
+    QStringList MissingPackages() const;
 
     // Takes the 16 project fonts from the settings.
     void LoadFontsFromRegistry();

@@ -164,7 +164,7 @@ void TSchPage::SetGraphicsItems(QList<TGraphicsItem*> const& list)
 void TSchPage::CreateItemDefines(QList<TGraphicsItem*> const& list)
 {
     TProject const* project = Project();
-    defines = TSheetDefinesWriter(project ? project->cacheLibrary : nullptr).Write(list);
+    defines = TSheetDefinesWriter(project ? project->cacheLibrary : nullptr, project ? project->format : 2).Write(list);
 }
 
 QList<TGraphicsItem*> TSchPage::CreateItemsFromDefines() const

@@ -19,6 +19,7 @@
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
 
+#include <QColor>
 #include <QDataStream>
 #include <QIODevice>
 #include <QMetaType>
@@ -59,8 +60,17 @@ bool ReadCell(QDataStream& stream, QVariant& value)
             case QMetaType::ULongLong:
             case QMetaType::Double:
             case QMetaType::QString:
-            case QMetaType::QColor:
                 break;
+            case QMetaType::QColor: {
+                // Its spec byte is checked: a spec Qt does not know gives the net no colour.
+                quint32 typeId = 0;
+                qint8 isNull = 0;
+                QColor colour;
+                stream >> typeId >> isNull;
+                TStreamFunc::ReadColour(stream, colour);
+                value = QVariant(colour);
+                return Ok(stream);
+            }
             default:
                 stream.setStatus(QDataStream::ReadCorruptData);
                 return false;

@@ -106,7 +106,7 @@ void TSheetDefinesReader::ReadPart(QString& line)
             part->packageName = package;
     } else {
         // Without its library drawings the part keeps its lines, to write them back as they were.
-        part->keptLines = lines->mid(first, index - first);
+        part->Keep(lines->mid(first, index - first));
         if (!missing.contains(name))
             missing << name;
         if (component)
@@ -116,6 +116,18 @@ void TSheetDefinesReader::ReadPart(QString& line)
     }
     Add(part);
     partSlots << part;
+}
+
+TGraphicsPinItem* TSheetDefinesReader::StandInPin(TGraphicsPartItem* part, QString const& number)
+{
+    // Of no length, it joins at its own place.
+    auto* pin = new TGraphicsPinItem(part);
+    pin->pinLength = TGraphicsPinItem::PinZero;
+    pin->UpdatePath();
+    pin->SetNumber(number);
+    pin->SetNumberVisible(false);
+    standIns.Add(pin);
+    return pin;
 }
 
 void TSheetDefinesReader::ReadGroup(char const* end, std::function<void(QString&)> const& read)
@@ -237,7 +249,10 @@ void TSheetDefinesReader::ReadFragment(QString& line)
             TGraphicsPinItem* pin = nullptr;
             TGraphicsItem* owner = id >= 0 ? partSlots.at(id) : nullptr;
             if (owner && owner->type() == Selvane::ItemPart) {
-                pin = number.isEmpty() ? nullptr : static_cast<TGraphicsPartItem*>(owner)->PinItem(number);
+                auto* part = static_cast<TGraphicsPartItem*>(owner);
+                pin = number.isEmpty() ? nullptr : part->PinItem(number);
+                if (!pin && !number.isEmpty() && !part->keptLines.isEmpty())
+                    pin = StandInPin(part, number);
             } else if (owner && owner->type() == Selvane::ItemNetTieSch) {
                 auto* tie = static_cast<TGraphicsNetTieSchItem*>(owner);
                 pin = number == QLatin1String("1") ? tie->pin1 : number == QLatin1String("2") ? tie->pin2 : nullptr;
@@ -264,10 +279,15 @@ void TSheetDefinesReader::ReadFragment(QString& line)
                     wire->LinkToFirst(previous);
                 }
             } else {
-                wire->LinkToFirst(WireTarget(link1, pins, junctions));
+                TGraphicsItem* target = WireTarget(link1, pins, junctions);
+                standIns.Place(target, wire->Point1());
+                wire->LinkToFirst(target);
             }
-            if (!link2.isNull())
-                wire->LinkToLast(WireTarget(link2, pins, junctions));
+            if (!link2.isNull()) {
+                TGraphicsItem* target = WireTarget(link2, pins, junctions);
+                standIns.Place(target, wire->Point2());
+                wire->LinkToLast(target);
+            }
             previous = link2.isNull() ? wire : nullptr;
         } else if (Begins(next, "<label") && current) {
             auto* label = new TGraphicsNetLabelItem(nullptr);

@@ -4,6 +4,7 @@
 
 #include "graphics/base/TXmlFunc.h"
 #include "objects/ObjectsExport.h"
+#include "objects/project/TStandIns.h"
 
 #include <QHash>
 #include <QList>
@@ -16,6 +17,7 @@ class TGraphicsBusEntryItem;
 class TGraphicsBusItem;
 class TGraphicsItem;
 class TGraphicsJunctionItem;
+class TGraphicsPartItem;
 class TGraphicsPinItem;
 class TGraphicsPortItem;
 class TGraphicsSectionItem;
@@ -51,6 +53,8 @@ private:
     TGraphicsItem* WireTarget(QStringRef const& link, QList<TGraphicsPinItem*> const& pins,
                               QList<TGraphicsJunctionItem*> const& junctions) const;
     void Add(TGraphicsItem* item);
+    // The pin of that number of a part kept as its lines, made the first time a wire line names it.
+    TGraphicsPinItem* StandInPin(TGraphicsPartItem* part, QString const& number);
 
     TLibrary const* library;
     int format;
@@ -68,4 +72,5 @@ private:
     QList<TGraphicsJunctionItem*> busJunctions;
     QList<TGraphicsBusItem*> buses;
     QList<TGraphicsBusEntryItem*> entries;
+    TStandIns standIns;
 };

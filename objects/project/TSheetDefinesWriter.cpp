@@ -1,5 +1,7 @@
 #include "objects/project/TSheetDefinesWriter.h"
 
+#include "objects/project/TDefinesPrimitive.h"
+
 #include "graphics/schematic/TGraphicsBusEntryItem.h"
 #include "graphics/schematic/TGraphicsBusItem.h"
 #include "graphics/schematic/TGraphicsJunctionItem.h"
@@ -30,8 +32,9 @@ QString LinkToXml(QString const& name, QString const& value)
 
 } // namespace
 
-TSheetDefinesWriter::TSheetDefinesWriter(TLibrary const* library)
+TSheetDefinesWriter::TSheetDefinesWriter(TLibrary const* library, int format)
     : library(library)
+    , format(format)
 {
 }
 
@@ -164,7 +167,7 @@ void TSheetDefinesWriter::WriteParts()
     for (TGraphicsPartItem* part : qAsConst(parts)) {
         partIndex.insert(part, partIndex.size());
         if (!part->keptLines.isEmpty())
-            lines << part->keptLines;
+            lines << part->KeptLinesNow();
         else
             AppendSplit(PartGroup(part), false);
     }
@@ -337,13 +340,13 @@ void TSheetDefinesWriter::WriteStamp()
         for (TGraphicsItem* tag : qAsConst(tags))
             lines << tag->ToXml();
         for (TGraphicsItem* item : qAsConst(stamp))
-            AppendSplit(item->ToXml(), true);
+            AppendSplit(TDefinesPrimitive::Write(item, format), true);
         lines << QStringLiteral("</stamp>");
     }
     if (!other.isEmpty()) {
         lines << QStringLiteral("<other>");
         for (TGraphicsItem* item : qAsConst(other))
-            AppendSplit(item->ToXml(), true);
+            AppendSplit(TDefinesPrimitive::Write(item, format), true);
         lines << QStringLiteral("</other>");
     }
 }

@@ -20,7 +20,8 @@ class OBJECTS_EXPORT TSheetDefinesWriter : public TXmlFunc
 {
 public:
     // The library cache gives the pins a part is compared with; null writes no pin overrides.
-    explicit TSheetDefinesWriter(TLibrary const* library);
+    // `format` 1 writes arc angles in sixteenths of a degree, as the project's older lines are.
+    explicit TSheetDefinesWriter(TLibrary const* library, int format = 2);
 
     // The items are left as they are but for the written mark of the wire fragments.
     QStringList Write(QList<TGraphicsItem*> const& items);
@@ -44,6 +45,7 @@ private:
     void AppendSplit(QString const& text, bool keepEmpty);
 
     TLibrary const* library;
+    int format;
     QStringList lines;
     QHash<QString, QHash<QString, TGraphicsPinItem*>> libraryPins;
 

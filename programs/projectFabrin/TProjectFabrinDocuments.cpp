@@ -117,6 +117,18 @@ TProject* TProjectFabrin::OpenProject(QString const& path)
     }
     projects << project;
     navigator->AddProjectItem(&project->treeItem);
+    // Told once here: the parts and packages of what the cache lacks are kept, but not drawn.
+    const QStringList components = project->MissingComponents();
+    const QStringList packages = project->MissingPackages();
+    if (!components.isEmpty() || !packages.isEmpty()) {
+        QString text = tr("The library cache of the project \"%1\" lacks what some of its parts and packages are "
+                          "drawn from. They are kept as they are in the files.").arg(name);
+        if (!components.isEmpty())
+            text += QLatin1Char('\n') + tr("Components: %1").arg(components.join(QStringLiteral(", ")));
+        if (!packages.isEmpty())
+            text += QLatin1Char('\n') + tr("Packages: %1").arg(packages.join(QStringLiteral(", ")));
+        QMessageBox::warning(nullptr, programTitle, text, QMessageBox::Ok);
+    }
     return project;
 }
 

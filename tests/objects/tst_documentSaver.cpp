@@ -72,6 +72,44 @@ private slots:
         QCOMPARE(ReadAll(large), QByteArray("xxxx"));
     }
 
+    // The replacement of the second of three files fails after the first was replaced (here its
+    // name became a folder while the third was written): the first file gets its old bytes back,
+    // and a file the save itself made is removed again.
+    void failedReplacementPutsBackWhatWasReplaced_data()
+    {
+        QTest::addColumn<bool>("firstExisted");
+        QTest::newRow("the first file existed") << true;
+        QTest::newRow("the first file is new") << false;
+    }
+    void failedReplacementPutsBackWhatWasReplaced()
+    {
+        QFETCH(bool, firstExisted);
+        QTemporaryDir dir;
+        const QString project = dir.filePath("p.kpr");
+        const QString schematic = dir.filePath("p.ksc");
+        const QString board = dir.filePath("p.kbo");
+        if (firstExisted)
+            QVERIFY(WriteAll(project, "old project"));
+        QVERIFY(WriteAll(schematic, "old schematic"));
+        QVERIFY(WriteAll(board, "old board"));
+        const auto blockSchematic = [&schematic](QTextStream& s) {
+            QFile::remove(schematic);
+            QDir().mkpath(QDir(schematic).filePath("inside"));
+            s << "new board";
+        };
+        QString error;
+        QVERIFY(!TDocumentSaver::SaveTexts({{project, [](QTextStream& s) { s << "new project"; }},
+                                            {schematic, [](QTextStream& s) { s << "new schematic"; }},
+                                            {board, blockSchematic}},
+                                           &error));
+        QVERIFY2(error.contains("p.ksc"), qPrintable(error));
+        QCOMPARE(QFileInfo::exists(project), firstExisted);
+        if (firstExisted)
+            QCOMPARE(ReadAll(project), QByteArray("old project"));
+        QCOMPARE(ReadAll(board), QByteArray("old board"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), firstExisted ? QStringList({"p.kbo", "p.kpr"}) : QStringList({"p.kbo"}));
+    }
+
     void readOnlyFolderKeepsTheOldFile()
     {
         if (geteuid() == 0)

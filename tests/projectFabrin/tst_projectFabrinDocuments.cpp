@@ -133,6 +133,35 @@ private slots:
         QVERIFY(!window.OpenProject(QString()));
     }
 
+    // Parts and packages whose library drawings the project's cache lacks are named once, when
+    // the project opens; a complete project opens without a word.
+    void openingNamesWhatTheCacheLacks()
+    {
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir, "amp");
+        {
+            TProject project(path);
+            QVERIFY(!project.LoadFailed());
+            QStringList& sheet = project.schematic->pages.first()->defines;
+            sheet.insert(sheet.indexOf("<parts>") + 1, "<part cmp=\"GONE\" cid=\"90\" x=\"10\" y=\"10\"/>");
+            QStringList& board = project.board->itemLines;
+            board.insert(board.indexOf("<packages>") + 1, "<package name=\"GONE_PKG\" cid=\"90\" x=\"20\" y=\"10\"/>");
+            QVERIFY(project.SaveProject(true, false));
+        }
+        TProjectFabrin window;
+        {
+            TBoxAnswerer answerer;
+            QVERIFY(window.OpenProject(path));
+            QCOMPARE(answerer.boxes.size(), 1);
+            QVERIFY2(answerer.boxes.first().startsWith("Project Fabrin|The library cache of the project \"amp\" lacks"),
+                     qPrintable(answerer.boxes.first()));
+            QVERIFY(answerer.boxes.first().endsWith("\nComponents: GONE\nPackages: GONE_PKG"));
+        }
+        TBoxAnswerer answerer;
+        QVERIFY(window.OpenProject(MakeProjectFile(dir, "psu")));
+        QVERIFY(answerer.boxes.isEmpty());
+    }
+
     void unreadableProjectIsReportedAndNotListed()
     {
         QTemporaryDir dir;

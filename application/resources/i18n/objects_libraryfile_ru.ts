@@ -61,5 +61,13 @@
         <source>Cannot write the file &quot;%1&quot;: %2</source>
         <translation>Не удаётся записать файл «%1»: %2</translation>
     </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
+        <translation>Не удаётся прочитать файл «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be put back as it was.</source>
+        <translation>Не удалось вернуть файлу «%1» прежнее содержимое.</translation>
+    </message>
 </context>
 </TS>

@@ -55,6 +55,18 @@
 %2</translation>
     </message>
     <message>
+        <source>The library cache of the project &quot;%1&quot; lacks what some of its parts and packages are drawn from. They are kept as they are in the files.</source>
+        <translation>В кэше библиотеки проекта &quot;%1&quot; нет того, из чего нарисованы некоторые его детали и корпуса. Они сохраняются в файлах такими, как есть.</translation>
+    </message>
+    <message>
+        <source>Components: %1</source>
+        <translation>Компоненты: %1</translation>
+    </message>
+    <message>
+        <source>Packages: %1</source>
+        <translation>Корпуса: %1</translation>
+    </message>
+    <message>
         <source>Select one or more files to open</source>
         <translation>Выберите один или несколько файлов</translation>
     </message>

@@ -113,6 +113,44 @@ private slots:
         QCOMPARE(Record(read.get()), bytes);
     }
 
+    // One changed spec byte of the colour field: a spec QColor does not have leaves the item its
+    // default colour (none of its own) and the rest of the record (net, flags) reads on.
+    void colourSpecByte_data()
+    {
+        QTest::addColumn<int>("spec");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("rgb, as written") << int(QColor::Rgb) << true;
+        QTest::newRow("hsv") << int(QColor::Hsv) << true;
+        QTest::newRow("invalid spec of Qt") << int(QColor::Invalid) << false;
+        QTest::newRow("one past the last spec") << int(QColor::ExtendedRgb) + 1 << false;
+        QTest::newRow("largest byte") << 0x7f << false;
+        QTest::newRow("negative byte") << -1 << false;
+    }
+    void colourSpecByte()
+    {
+        QFETCH(int, spec);
+        QFETCH(bool, kept);
+        std::unique_ptr<TGraphicsItem> item = Sample(Selvane::ItemLine);
+        QByteArray bytes = Record(item.get());
+        QByteArray colour;
+        {
+            QDataStream s(&colour, QIODevice::WriteOnly);
+            s.setVersion(17);
+            s << item->altColor;
+        }
+        const int at = bytes.indexOf(colour);
+        QVERIFY(at > 0);
+        bytes[at] = char(spec);
+        QDataStream::Status status;
+        std::unique_ptr<TGraphicsItem> read = ReadRecord(bytes, &status);
+        QCOMPARE(status, QDataStream::Ok);
+        QVERIFY(read);
+        QCOMPARE(read->layer, item->layer);
+        QCOMPARE(read->flags, item->flags);
+        QCOMPARE(int(read->altColor.spec()), kept ? spec : int(QColor::Invalid));
+        QCOMPARE(read->altColor.isValid(), kept && spec != int(QColor::Invalid));
+    }
+
     void ellipseBlockIsTheRectangleBlock()
     {
         std::unique_ptr<TGraphicsItem> rect = Sample(Selvane::ItemRect);

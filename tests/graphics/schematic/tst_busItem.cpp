@@ -226,6 +226,56 @@ private slots:
         QVERIFY(!entry.bus);
     }
 
+    // Two wires, or two buses, naming the same entry end (a damaged sheet): the second takes the
+    // end and the first lets go of it, so that no side points at an item deleted in any order.
+    void entryEndHoldsOnePartner_data()
+    {
+        QTest::addColumn<bool>("buses");
+        QTest::addColumn<QString>("order");
+        for (bool buses : {false, true})
+            for (char const* order : {"entry first", "first claimant first", "second claimant first"})
+                QTest::newRow(qPrintable(QString(buses ? "buses, " : "wires, ") + order)) << buses << QString(order);
+    }
+
+    void entryEndHoldsOnePartner()
+    {
+        QFETCH(bool, buses);
+        QFETCH(QString, order);
+        auto* entry = new TGraphicsBusEntryItem;
+        TGraphicsSectionItem* first = buses ? static_cast<TGraphicsSectionItem*>(Section<TGraphicsBusItem>(QPointF(0, 0), QPointF(10, 0)))
+                                            : Section<TGraphicsNetItem>(QPointF(0, 0), QPointF(10, 0));
+        TGraphicsSectionItem* second = buses ? static_cast<TGraphicsSectionItem*>(Section<TGraphicsBusItem>(QPointF(0, 5), QPointF(10, 5)))
+                                             : Section<TGraphicsNetItem>(QPointF(0, 5), QPointF(10, 5));
+        QVERIFY(first->LinkToFirst(entry));
+        QVERIFY(second->LinkToFirst(entry));
+        QCOMPARE(second->link1, entry);
+        QCOMPARE(first->link1, nullptr);
+        if (buses) {
+            QCOMPARE(entry->bus, second);
+            QVERIFY(static_cast<TGraphicsBusItem*>(first)->linkedBusEntries.isEmpty());
+        } else {
+            QCOMPARE(entry->wire, second);
+        }
+        QList<TGraphicsItem*> items{entry, first, second};
+        if (order == "first claimant first")
+            items = {first, entry, second};
+        else if (order == "second claimant first")
+            items = {second, first, entry};
+        // Under the address sanitizer, a link left to a deleted item shows in the next destructor.
+        while (!items.isEmpty()) {
+            TGraphicsItem* gone = items.takeFirst();
+            delete gone;
+            for (TGraphicsItem* left : qAsConst(items)) {
+                if (auto* section = dynamic_cast<TGraphicsSectionItem*>(left)) {
+                    QVERIFY(section->link1 != gone && section->link2 != gone);
+                } else {
+                    auto* kept = static_cast<TGraphicsBusEntryItem*>(left);
+                    QVERIFY(kept->wire != gone && kept->bus != gone);
+                }
+            }
+        }
+    }
+
     void mirrorTurnsTheEntry_data()
     {
         QTest::addColumn<int>("rotation");

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -107,6 +108,39 @@ private slots:
         QCOMPARE(shown.Pairs(), QStringList({"0-4", "10-4"}));
         QCOMPARE(p3->rats.size(), 2);
         QCOMPARE(p1->rats.size(), 1);
+    }
+
+    // Three pads, the middle one as far from each of the others: which of the two equal lines is
+    // drawn follows the component ids (then pad numbers), not the order the scene lists the pads in.
+    void equalLinesFollowTheComponentIds_data()
+    {
+        QTest::addColumn<QList<int>>("order");
+        QList<int> order{0, 1, 2};
+        do
+            QTest::newRow(qPrintable(QString("made %1 %2 %3").arg(order[0]).arg(order[1]).arg(order[2]))) << order;
+        while (std::next_permutation(order.begin(), order.end()));
+    }
+
+    void equalLinesFollowTheComponentIds()
+    {
+        QFETCH(QList<int>, order);
+        const QList<QPointF> places{{0, 0}, {10, 0}, {-10, 0}};
+        Shown shown;
+        QList<TGraphicsPadItem*> pads;
+        for (int k : order) {
+            TGraphicsPadItem* pad = shown.Pad(places.at(k), "N");
+            static_cast<TGraphicsPackageItem*>(pad->parentItem())->componentId = quint16(k + 1);
+            pads << pad;
+        }
+        shown.board->UpdateRats();
+        QCOMPARE(shown.Pairs(), QStringList({"-10-10", "0-10"}));
+        for (TGraphicsRatLineItem* rat : shown.Rats())
+            delete rat;
+        QList<TGraphicsViaItem*> given;
+        for (TGraphicsPadItem* pad : pads)
+            given << pad;
+        shown.board->UpdateRatsForNet(given, {});
+        QCOMPARE(shown.Pairs(), QStringList({"-10-10", "0-10"}));
     }
 
     void copperJoinsAGroupAndAPourDoesNot()

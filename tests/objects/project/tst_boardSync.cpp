@@ -7,6 +7,7 @@
 #include "application/TSettings.h"
 #include "bench/project/ProjectGenerator.h"
 #include "graphics/board/TGraphicsNetTiePcbItem.h"
+#include "graphics/primitives/TGraphicsLinkedTextItem.h"
 #include "graphics/primitives/TGraphicsRectItem.h"
 #include "graphics/schematic/TGraphicsNetTieSchItem.h"
 #include "objects/library/TPackageAssignation.h"
@@ -267,6 +268,58 @@ private slots:
         QCOMPARE(existing->packageName, QString("NOWHERE"));
         QCOMPARE(existing->childItems().size(), children);
         QCOMPARE(existing->PadItem("2")->Net(), QString("KEEP"));
+    }
+
+    // A package placed straight on the board (id 0, a mounting hole) belongs to no component: a
+    // part without a component id neither takes it over nor gets a package of its own.
+    void packageOfIdZeroIsNeverMatched()
+    {
+        Synced synced;
+        synced.Part(1, 0, "N1");
+        TGraphicsPackageItem* hole = synced.BoardPackage(0);
+        hole->SetRefDes("H1");
+        const QString name = hole->packageName;
+        for (int round = 0; round < 2; ++round)
+            synced.board->SynchronizeComponents({});
+        synced.board->UpdatePadNets({0}, true);
+        QCOMPARE(synced.Packages(), QList<TGraphicsPackageItem*>({hole}));
+        QCOMPARE(hole->refDes, QString("H1"));
+        QCOMPARE(hole->packageName, name);
+        for (TGraphicsPadItem* pad : hole->PadItems(false))
+            QVERIFY(pad->Net().isEmpty());
+    }
+
+    // A package redrawn because its component's footprint changed shows its RefDes and value as
+    // it did, whatever the board's defaults.
+    void redrawnPackageKeepsItsTextVisibility_data()
+    {
+        QTest::addColumn<bool>("refDesShown");
+        QTest::addColumn<bool>("valueShown");
+        QTest::newRow("RefDes hidden, value shown") << false << true;
+        QTest::newRow("both shown") << true << true;
+        QTest::newRow("both hidden") << false << false;
+    }
+    void redrawnPackageKeepsItsTextVisibility()
+    {
+        QFETCH(bool, refDesShown);
+        QFETCH(bool, valueShown);
+        Synced synced;
+        ProjectGenerator::BoardPackage(*synced.project, 2);
+        const QString twoPads = ProjectGenerator::PackageName(2);
+        TGraphicsPackageItem* package = synced.BoardPackage(3);
+        package->SetRefDesVisible(refDesShown);
+        package->SetValueVisible(valueShown);
+        synced.Part(1, 3, "N1", twoPads);
+        synced.board->SynchronizeComponents({});
+        QCOMPARE(synced.PackageOf(3), package);
+        QCOMPARE(package->packageName, twoPads);
+        QCOMPARE(package->PadItems(false).size(), 2);
+        QCOMPARE(package->refDesVisible, refDesShown);
+        QCOMPARE(package->valueVisible, valueShown);
+        if (package->refDesText)
+            QCOMPARE(package->refDesText->isVisible(), refDesShown);
+        if (package->valueText)
+            QCOMPARE(package->valueText->isVisible(), valueShown);
     }
 
     void padsWithoutAnAssignedPinKeepTheirNets()

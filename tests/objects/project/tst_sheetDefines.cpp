@@ -197,8 +197,8 @@ private slots:
         QCOMPARE(arc->spanAngle, 45.0 * 16);
     }
 
-    // The first part's component is not in the cache: it is kept, and the second part's pins
-    // are still those its own rpin lines name.
+    // The first part's component is not in the cache: it is kept, a stand-in pin holds its wire
+    // where the wire's end is, and the second part's pins are still those its own rpin lines name.
     void partOfAMissingComponentIsKept()
     {
         Sheet sheet;
@@ -219,17 +219,18 @@ private slots:
         QCOMPARE(CountOf(read.list, Selvane::ItemPart), 2);
         auto* kept = First<TGraphicsPartItem>(read.list, Selvane::ItemPart, 0);
         auto* second = First<TGraphicsPartItem>(read.list, Selvane::ItemPart, 1);
-        QVERIFY(kept->PinItems().isEmpty());
+        QCOMPARE(kept->PinItems().size(), 1);
         QCOMPARE(kept->componentName, QString("Gone"));
         auto* readWire = First<TGraphicsNetItem>(read.list, Selvane::ItemNet);
-        QCOMPARE(readWire->link1, nullptr); // its pin went with the library drawings
+        QCOMPARE(readWire->link1, kept->PinItem("1"));
+        QCOMPARE(kept->PinItem("1")->scenePos(), readWire->Point1());
         QCOMPARE(readWire->link2, second->PinItem("3"));
         QCOMPARE(second->PinItem("3")->linkedSection, readWire);
 
         const QStringList again = sheet.Write(read.list);
-        QCOMPARE(again.mid(0, 5), lines.mid(0, 5)); // the kept part's lines as they were, in place
+        QCOMPARE(again, lines); // the kept part's lines as they were, in place, and its wire's link
         QVERIFY(again.contains("<rpin id=\"1\" num=\"3\"/>"));
-        QVERIFY(!again.contains("<rpin id=\"0\" num=\"1\"/>"));
+        QVERIFY(again.contains("<rpin id=\"0\" num=\"1\"/>"));
     }
 
     void partNumberBeyondTheComponentIsKept()
