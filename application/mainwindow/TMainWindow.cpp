@@ -428,7 +428,10 @@ void TMainWindow::TakeUpActiveTab()
             window = history.last();
     }
     TAbstractSubWindow* editor = window ? dynamic_cast<TAbstractSubWindow*>(window->widget()) : nullptr;
-    if (menuBar()->actions().isEmpty() || editor != activeSubWindow)
+    // Tabs closed while the window was inactive took their menus with them, and nothing was
+    // told then: without a tab, the window's own View menu must be back.
+    const bool viewMissing = !window && !menuBar()->actions().contains(menuView->menuAction());
+    if (menuBar()->actions().isEmpty() || editor != activeSubWindow || viewMissing)
         slotSubWindowActivated(window);
 }
 

@@ -90,6 +90,7 @@ void TProject::CopyFrom(TProject const& other)
     tags = other.tags;
     fromBinary = other.fromBinary;
     loadFailed = other.loadFailed;
+    damagedFiles = other.damagedFiles;
     errorString = other.errorString;
     cacheLibrary = new TLibrary(*other.cacheLibrary);
     active = false;
@@ -139,14 +140,16 @@ bool TProject::LoadProject()
         loadFailed = false;
         return true;
     }
-    // A missing schematic or board file is no document; one that exists but does not read fails
-    // the load, so that a later save cannot write a new document over it.
+    // A missing schematic or board file is no document. One that exists but does not read is
+    // left out, so that the rest of the project can be reached, and is remembered: the first save
+    // that writes documents moves it aside before anything takes its name.
+    damagedFiles.clear();
     const QString schematicPath = DocumentPath("ksc", false);
     if (QFileInfo::exists(schematicPath)) {
         SetSchematic(new TSchematic(QString()));
         if (!schematic->FromXml(schematicPath)) {
             SetSchematic(nullptr);
-            return Fail(tr("The file \"%1\" cannot be read.").arg(Native(schematicPath)));
+            damagedFiles << schematicPath;
         }
     }
     const QString boardPath = DocumentPath("kbo", false);
@@ -154,11 +157,13 @@ bool TProject::LoadProject()
         SetBoard(new TBoard(QString()));
         if (!board->FromXml(boardPath)) {
             DeleteBoard(board);
-            return Fail(tr("The file \"%1\" cannot be read.").arg(Native(boardPath)));
+            damagedFiles << boardPath;
         }
     }
     loadFailed = false;
-    return true;
+    if (!damagedFiles.isEmpty())
+        errorString = tr("These files cannot be read: %1").arg(Native(damagedFiles.join(QStringLiteral(", "))));
+    return damagedFiles.isEmpty();
 }
 
 bool TProject::FromXml(QString const& path)
@@ -394,8 +399,19 @@ void TProject::ToXml(QTextStream& stream)
 
 QString TProject::BasePath() const
 {
-    const QString path = FilePath();
-    return path.left(path.size() - 4);
+    return BasePathOf(FilePath());
+}
+
+QString TProject::BasePathOf(QString const& path)
+{
+    // From the base name, so that a name without ".kpr" keeps all its characters.
+    const QFileInfo info(QDir::fromNativeSeparators(path));
+    return info.path() + QLatin1Char('/') + info.completeBaseName();
+}
+
+QStringList TProject::DamagedFiles() const
+{
+    return damagedFiles;
 }
 
 QString TProject::DocumentPath(char const* extension, bool backup) const
@@ -445,6 +461,8 @@ bool TProject::SaveProject(bool all, bool backup)
 {
     if (!backup && fromBinary && !loadFailed)
         return Convert();
+    if (all && !backup && !KeepDamagedAside())
+        return false;
     QList<TDocumentSaver::TextDocument> documents{
         {backup ? DocumentPath("kpr", true) : FilePath(), [this](QTextStream& stream) { ToXml(stream); }}};
     if (all && schematic)
@@ -472,12 +490,32 @@ bool TProject::SaveProject(bool all, bool backup)
 
 bool TProject::SaveSchematic(bool backup)
 {
-    return !schematic || Save({SchematicDocument(backup)});
+    return !schematic || ((backup || KeepDamagedAside()) && Save({SchematicDocument(backup)}));
 }
 
 bool TProject::SaveBoard(bool backup)
 {
-    return !board || Save({BoardDocument(backup)});
+    return !board || ((backup || KeepDamagedAside()) && Save({BoardDocument(backup)}));
+}
+
+// A document file that did not read goes aside under the first free "bin" name, so that no save
+// ever writes over it.
+bool TProject::KeepDamagedAside()
+{
+    while (!damagedFiles.isEmpty()) {
+        const QString path = damagedFiles.first();
+        // After a Save As the damaged file stands under the old name, in nobody's way.
+        const bool inTheWay = path == DocumentPath("ksc", false) || path == DocumentPath("kbo", false);
+        if (inTheWay && QFileInfo::exists(path)) {
+            const QString aside = TDocumentSaver::BackupPath(path);
+            QFile file(path);
+            if (!file.rename(aside))
+                return Fail(tr("Cannot rename the file \"%1\" to \"%2\": %3")
+                                .arg(Native(path), Native(aside), file.errorString()));
+        }
+        damagedFiles.removeFirst();
+    }
+    return true;
 }
 
 // The first ordinary save after a binary read keeps each binary file under the first free "bin"

@@ -34,7 +34,9 @@ public:
     ~TProject() override;
 
     // Reads the three files of the path in the tool tip. False, with the reason in ErrorString,
-    // when the project file or an existing schematic or board file does not read whole.
+    // when the project file or an existing schematic or board file does not read whole. A text
+    // project whose schematic or board file does not read opens without that document, which is
+    // listed in DamagedFiles.
     bool LoadProject();
     // The text form of the project file.
     bool FromXml(QString const& path);
@@ -55,6 +57,11 @@ public:
     // the library cache lacks, each once in the order met: those items are kept as their lines.
     QStringList MissingComponents() const;
     QStringList MissingPackages() const;
+    // The schematic and board files that exist but did not read; they are never written over, and
+    // the first save of all documents moves them aside under the first free "bin" name.
+    QStringList DamagedFiles() const;
+    // The path of a project file less its extension, the base of its other files' names.
+    static QString BasePathOf(QString const& path);
 
     // Takes the 16 project fonts from the settings.
     void LoadFontsFromRegistry();
@@ -117,9 +124,11 @@ private:
     bool Save(QList<TDocumentSaver::TextDocument> const& documents);
     bool Convert();
     bool Fail(QString const& reason);
+    bool KeepDamagedAside();
     void CopyFrom(TProject const& other);
     void DeleteDocuments();
 
     bool loadFailed = false;
     QString errorString;
+    QStringList damagedFiles;
 };

@@ -198,6 +198,13 @@ void TProjectEditor::slotSetTool(int tool)
     TAbstractEditor::slotSetTool(tool);
 }
 
+void TProjectEditor::DiscardChanges()
+{
+    if (hasChanges)
+        RestoreDocumentState(savedState);
+    hasChanges = false;
+}
+
 void TProjectEditor::slotSetChanged(bool changed)
 {
     // Sending the state on would return it to the partner, and so on for ever.
@@ -231,8 +238,7 @@ void TProjectEditor::closeEvent(QCloseEvent* event)
                 return;
             }
         } else {
-            RestoreDocumentState(savedState);
-            hasChanges = false;
+            DiscardChanges();
         }
     }
     TAbstractEditor::closeEvent(event);

@@ -45,6 +45,8 @@ public slots:
     // Shows a new set for the selected items, so that the panel never holds a set whose items
     // were changed or taken away.
     void UpdatePropertySet();
+    // Gives the documents back as they were saved and drops the changed state.
+    void DiscardChanges();
     // The partner's tool and changed state, taken without sending them back.
     void slotSetTool(int tool);
     void slotSetChanged(bool changed);

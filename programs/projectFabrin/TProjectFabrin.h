@@ -4,6 +4,7 @@
 
 #include "application/mainwindow/TMainWindow.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -61,6 +62,11 @@ public:
     void LoadSession(QSplashScreen* splash);
     // The backup path of a project file: "_bkp" before ".kpr".
     static QString BackupPath(QString const& path);
+    // A project file's path, absolute, with the folders as the system spells them and native
+    // separators: the one form under which a project is found, listed and kept in the session.
+    static QString CanonicalPath(QString const& path);
+    // True when an editor of the project has unsaved changes or its tree was changed.
+    bool HasUnsavedChanges(TProject* project) const;
 
     // Editor tabs (sheets, board and pairing).
     void SetupNewEditor(TProjectEditor* editor, TProjectEditor* partner);
@@ -71,6 +77,8 @@ public:
     QList<TProject*> projects;
     // Projects whose sheets or board were added, renamed or deleted since their last save.
     QList<TProject*> treeChanged;
+    // The last autosave failure told for each project path, so that it is told only once.
+    QHash<QString, QString> autoSaveFailures;
     QTimer* autoSaveTimer = nullptr;
     TDlgCmpBrowser* cmpBrowser = nullptr;
     TDlgPkgBrowser* pkgBrowser = nullptr;
@@ -127,4 +135,8 @@ protected:
 private:
     // Takes an editor tab out of the window and deletes it, without asking.
     void CloseEditorWindow(QMdiSubWindow* window);
+    // Tells of a backup that holds unsaved work and opens it or keeps it aside, as the user says.
+    void TakeUpNewerBackup(TProject* project);
+    // Writes notes changed in the tree: at once when nothing else is unsaved, else as the user says.
+    void SaveNotes(TProject* project);
 };

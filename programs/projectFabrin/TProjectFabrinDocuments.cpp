@@ -2,6 +2,9 @@
 // questions about unsaved changes, and the window's end.
 #include "programs/projectFabrin/TProjectFabrin.h"
 
+#include "objects/TDocumentSaver.h"
+#include "programs/projectFabrin/TNewerBackup.h"
+
 #include "application/Selvane.h"
 #include "application/dialogs/TDlgDirectories.h"
 #include "application/dialogs/TDlgUnsavedTabs.h"
@@ -93,12 +96,67 @@ bool TProjectFabrin::SaveProject(TProject* project)
     return true;
 }
 
-TProject* TProjectFabrin::OpenProject(QString const& path)
+QString TProjectFabrin::CanonicalPath(QString const& path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(QDir::fromNativeSeparators(path));
+    QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty()) {
+        // A file not written yet: its folder, if there is one, spelt as the system knows it.
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        canonical = folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : folder + QLatin1Char('/') + info.fileName();
+    }
+    return QDir::toNativeSeparators(canonical);
+}
+
+bool TProjectFabrin::HasUnsavedChanges(TProject* project) const
+{
+    if (treeChanged.contains(project))
+        return true;
+    for (TProjectEditor* editor : ProjectEditors(project)) {
+        if (editor->hasChanges)
+            return true;
+    }
+    return false;
+}
+
+// A backup that holds unsaved work is shown to the user before the next tick can write over it:
+// opened beside the project, or kept under a name of its own.
+void TProjectFabrin::TakeUpNewerBackup(TProject* project)
+{
+    const QString path = project->FilePath();
+    if (!TNewerBackup::Exists(path))
+        return;
+    const QString backup = CanonicalPath(TNewerBackup::BackupPath(path));
+    if (FindProject(backup))
+        return;
+    const QString aside = CanonicalPath(TNewerBackup::AsidePath(path));
+    const QString text = tr("The autosave of the project \"%1\" holds changes that were not saved; it is newer than "
+                            "the project:\n%2\n\nOpen the backup beside the project? Otherwise it is kept as \"%3\".")
+                             .arg(project->treeItem.text(0), backup, aside);
+    if (QMessageBox::question(nullptr, programTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        != QMessageBox::Yes) {
+        QString error;
+        if (TNewerBackup::MoveAside(path, aside, &error)) {
+            statusBar()->showMessage(tr("The backup is kept as \"%1\".").arg(aside), 10000);
+            return;
+        }
+        QMessageBox::warning(nullptr, programTitle,
+                             tr("The backup cannot be kept aside, so it is opened beside the project:\n%1").arg(error),
+                             QMessageBox::Ok);
+    }
+    OpenProject(backup);
+}
+
+TProject* TProjectFabrin::OpenProject(QString const& filePath)
+{
+    if (filePath.isEmpty() || !QFileInfo(filePath).isFile())
         return nullptr;
+    // One spelling per project, so that no project opens twice and the session works from anywhere.
+    const QString path = CanonicalPath(filePath);
     const QString name = QFileInfo(path).completeBaseName();
-    if (FindProject(QDir::toNativeSeparators(path))) {
+    if (FindProject(path)) {
         QMessageBox::information(nullptr, programTitle, tr("Project '") + name + tr("' is already open"),
                                  QMessageBox::Ok);
         return nullptr;
@@ -129,6 +187,19 @@ TProject* TProjectFabrin::OpenProject(QString const& path)
             text += QLatin1Char('\n') + tr("Packages: %1").arg(packages.join(QStringLiteral(", ")));
         QMessageBox::warning(nullptr, programTitle, text, QMessageBox::Ok);
     }
+    // A schematic or board file that did not read leaves its document out; the project keeps it.
+    if (!project->DamagedFiles().isEmpty()) {
+        QStringList files;
+        for (QString const& file : project->DamagedFiles())
+            files << QDir::toNativeSeparators(file);
+        QMessageBox::warning(nullptr, programTitle,
+                             tr("The project \"%1\" is opened without these files, which cannot be read:\n%2\n\n"
+                                "They are kept: before the project's files are saved, they are renamed with "
+                                "\"bin\" added to their names.")
+                                 .arg(name, files.join(QLatin1Char('\n'))),
+                             QMessageBox::Ok);
+    }
+    TakeUpNewerBackup(project);
     return project;
 }
 
@@ -148,10 +219,12 @@ void TProjectFabrin::slotNew()
         return;
     const QString folder = dialog.folderEdit->text();
     const QString name = dialog.nameEdit->text();
-    if (QFileInfo::exists(QDir(folder).filePath(name))) {
+    const QString projectFolder = QDir(folder).filePath(name);
+    if (QFileInfo::exists(projectFolder)) {
         if (QMessageBox::question(nullptr, programTitle,
-                                  tr("There may be files of another project in the directory.\nThey will be "
-                                     "deleted.\n\nContinue?"),
+                                  tr("There may be files of another project in the directory.\nThose with the names "
+                                     "of the new project's files are kept, renamed with \"bin\" added to their "
+                                     "names.\n\nContinue?"),
                                   QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return;
@@ -159,7 +232,20 @@ void TProjectFabrin::slotNew()
         QMessageBox::warning(nullptr, programTitle, tr("The directory cannot be created."), QMessageBox::Ok);
         return;
     }
-    auto* project = new TProject(dialog.resultEdit->text());
+    const QString path = CanonicalPath(QDir(projectFolder).filePath(name + QStringLiteral(".kpr")));
+    // The new project's files take these names: what stands there is kept under a "bin" name.
+    const QString base = TProject::BasePathOf(path);
+    for (QString const& suffix : {QStringLiteral(".ksc"), QStringLiteral(".kbo"), QStringLiteral("_bkp.kpr"),
+                                  QStringLiteral("_bkp.ksc"), QStringLiteral("_bkp.kbo")}) {
+        const QString taken = base + suffix;
+        if (QFileInfo::exists(taken) && !QFile::rename(taken, TDocumentSaver::BackupPath(taken))) {
+            QMessageBox::warning(nullptr, programTitle,
+                                 tr("The file \"%1\" cannot be renamed.").arg(QDir::toNativeSeparators(taken)),
+                                 QMessageBox::Ok);
+            return;
+        }
+    }
+    auto* project = new TProject(path);
     project->sync = quint32(dialog.Annotation());
     project->tags = TDlgTags::DefaultTags();
     if (project->sync == 1)
@@ -202,9 +288,15 @@ void TProjectFabrin::slotSaveOnClose(QString projectPath)
 
 bool TProjectFabrin::SaveProjectAs(TProject* project, QString const& path)
 {
+    if (path.isEmpty())
+        return false;
     const QString oldPath = project->FilePath();
-    const QString newPath = QDir::toNativeSeparators(path);
-    if (newPath.isEmpty() || newPath == oldPath)
+    // A name typed without the extension gets it, as the other files take their names from it.
+    QString typed = path;
+    if (!typed.endsWith(QLatin1String(".kpr"), Qt::CaseInsensitive))
+        typed += QStringLiteral(".kpr");
+    const QString newPath = CanonicalPath(typed);
+    if (newPath == QDir::toNativeSeparators(oldPath))
         return false;
     // Two open projects of one path would leave later commands finding the wrong one.
     if (FindProject(newPath)) {
@@ -234,9 +326,11 @@ void TProjectFabrin::slotSaveAs()
     TProject* project = FindProject(navigator->ActiveProjectPath());
     if (!project)
         return;
-    const QString path = QFileDialog::getSaveFileName(nullptr, tr("Save project"), project->FilePath(),
-                                                      tr("Selvane Projects (*.kpr)"));
-    SaveProjectAs(project, path);
+    QFileDialog dialog(nullptr, tr("Save project"), project->FilePath(), tr("Selvane Projects (*.kpr)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("kpr"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        SaveProjectAs(project, dialog.selectedFiles().first());
 }
 
 void TProjectFabrin::slotProjectInfo(QString projectPath)
@@ -276,6 +370,7 @@ void TProjectFabrin::slotCloseProject(QString projectPath)
         CloseEditorWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
     projects.removeAll(project);
     treeChanged.removeAll(project);
+    autoSaveFailures.remove(project->FilePath());
     delete project;
     slotActiveProjectChanged();
 }
@@ -338,6 +433,7 @@ void TProjectFabrin::slotCloseAll()
         while (!projects.isEmpty())
             delete projects.takeLast();
         treeChanged.clear();
+        autoSaveFailures.clear();
     }
     UpdateFileActions();
 }

@@ -9,8 +9,10 @@
 #include "objects/project/TProject.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
+#include "programs/projectFabrin/TNewerBackup.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStatusBar>
@@ -25,7 +27,7 @@ QString const projectGroup = QStringLiteral("Project_");
 
 QString TProjectFabrin::BackupPath(QString const& path)
 {
-    return path.left(path.size() - 4) + QStringLiteral("_bkp.kpr");
+    return TNewerBackup::BackupPath(path);
 }
 
 void TProjectFabrin::SaveSession()
@@ -78,14 +80,27 @@ void TProjectFabrin::LoadSession(QSplashScreen* splash)
 void TProjectFabrin::slotAutoSaveTimeout()
 {
     statusBar()->showMessage(tr("Autosave..."));
+    QStringList news;
     for (TProject* project : qAsConst(projects)) {
         // A backup open as a project is not backed up over by its original.
-        if (FindProject(BackupPath(project->FilePath())))
+        if (FindProject(QDir::toNativeSeparators(BackupPath(project->FilePath()))))
             continue;
-        if (!project->SaveProject(true, true))
-            qDebug() << "Autosave failed -" << project->FilePath() << project->ErrorString();
+        const QString path = project->FilePath();
+        if (project->SaveProject(true, true)) {
+            autoSaveFailures.remove(path);
+            continue;
+        }
+        qDebug() << "Autosave failed -" << path << project->ErrorString();
+        // Each failure is told once; the timer goes on, and a later success forgets it.
+        if (autoSaveFailures.value(path) == project->ErrorString())
+            continue;
+        autoSaveFailures.insert(path, project->ErrorString());
+        news << tr("The autosave of the project \"%1\" failed: %2").arg(project->treeItem.text(0), project->ErrorString());
     }
-    statusBar()->clearMessage();
+    if (news.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(news.join(QStringLiteral("  ")));
 }
 
 void TProjectFabrin::slotDlgAutoSave()

@@ -194,9 +194,12 @@ void TProjectFabrin::slotTabClosed(TAbstractSubWindow* tasw)
         return;
     for (TProjectEditor* editor : ProjectEditors(closing->Project())) {
         // The partner leaves through the base window's close handling, so that no deleted editor
-        // stays the active one.
-        if (editor != closing)
-            CloseEditorWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
+        // stays the active one. Changes still marked there were refused with the closing one.
+        if (editor == closing)
+            continue;
+        if (editor->hasChanges)
+            editor->DiscardChanges();
+        CloseEditorWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
     }
 }
 
@@ -316,7 +319,7 @@ void TProjectFabrin::slotNotesSchPage(QString projectPath, QString name)
     if (dialog.exec() != 1)
         return;
     sheet->description = dialog.edit->toPlainText();
-    SaveProject(sheet->Project());
+    SaveNotes(sheet->Project());
 }
 
 void TProjectFabrin::slotNotesBoard(QString projectPath, QString name)
@@ -328,5 +331,22 @@ void TProjectFabrin::slotNotesBoard(QString projectPath, QString name)
     if (dialog.exec() != 1)
         return;
     board->description = dialog.edit->toPlainText();
-    SaveProject(board->project);
+    SaveNotes(board->project);
+}
+
+void TProjectFabrin::SaveNotes(TProject* project)
+{
+    // Saving writes the documents as the editors hold them: unsaved work is written only when asked.
+    if (HasUnsavedChanges(project)
+        && QMessageBox::question(nullptr, programTitle,
+                                 tr("The project \"%1\" has unsaved changes, which would be saved with the notes.\n"
+                                    "Save the whole project now? Otherwise the notes are saved with the project's "
+                                    "next save.")
+                                     .arg(project->treeItem.text(0)),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes) {
+        SetTreeChanged(project);
+        return;
+    }
+    SaveProject(project);
 }

@@ -16,6 +16,7 @@
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MainWindowTabs.h"
+#include "tests/support/NotesAnswer.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TReadOnlyFile.h"
@@ -71,29 +72,10 @@ TBoxAnswerer::DialogHandler TypeAnswer(QString const& text)
     };
 }
 
-// A handler that writes the notes and accepts them.
-TBoxAnswerer::DialogHandler NotesAnswer(QString const& text)
-{
-    return [text](QDialog* dialog) {
-        auto* notes = qobject_cast<TDlgNotes*>(dialog);
-        QVERIFY(notes);
-        notes->edit->setPlainText(text);
-        dialog->done(1);
-    };
-}
-
 // A handler that gives the unsaved-tabs question that answer.
 TBoxAnswerer::DialogHandler UnsavedAnswer(QMessageBox::StandardButton answer)
 {
     return [answer](QDialog* dialog) { dialog->done(answer); };
-}
-
-bool ShowActive(TProjectFabrin& window)
-{
-    window.resize(900, 600);
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
 }
 
 // Closes every tab of the window through its own close handling, none holding changes.
@@ -166,7 +148,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = MakeProjectFile(dir, "amp");
-        const QString schematic = QFileInfo(path).path() + "/amp.ksc";
+        // The project file itself: a damaged schematic or board alone leaves the rest open.
+        const QString schematic = path;
         QByteArray bytes = ReadAll(schematic);
         QFile file(schematic);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -378,13 +361,17 @@ private slots:
         QTest::addColumn<bool>("listed");
         QTest::addColumn<QStringList>("files");
         const QString question = "Project Fabrin|There may be files of another project in the directory.\n"
-                                 "They will be deleted.\n\nContinue?";
+                                 "Those with the names of the new project's files are kept, renamed with \"bin\" "
+                                 "added to their names.\n\nContinue?";
         QTest::newRow("synchronised") << "none" << true << int(QMessageBox::NoButton) << QStringList() << true
                                       << QStringList{"N.kbo", "N.kpr", "N.ksc"};
         QTest::newRow("independent") << "none" << false << int(QMessageBox::NoButton) << QStringList() << true
                                      << QStringList{"N.kbo", "N.kpr"};
         QTest::newRow("existing folder, No") << "folder" << true << int(QMessageBox::No) << QStringList{question}
                                              << false << QStringList{"old.txt"};
+        QTest::newRow("files of the same names, Yes")
+            << "files" << true << int(QMessageBox::Yes) << QStringList{question} << true
+            << QStringList{"N.kbo", "N.kpr", "N.ksc", "N.kscbin", "N_bkp.kprbin", "old.txt"};
         QTest::newRow("entry is a file, Yes")
             << "file" << true << int(QMessageBox::Yes)
             << QStringList{question, "Project Fabrin|The project \"N\" was not saved:"} << false << QStringList();
@@ -411,6 +398,11 @@ private slots:
             QVERIFY(WriteAll(entryPath + "/old.txt", "old"));
         } else if (entry == "file") {
             QVERIFY(WriteAll(entryPath, "a file"));
+        } else if (entry == "files") {
+            QVERIFY(QDir().mkpath(entryPath));
+            QVERIFY(WriteAll(entryPath + "/old.txt", "old"));
+            QVERIFY(WriteAll(entryPath + "/N.ksc", "old schematic"));
+            QVERIFY(WriteAll(entryPath + "/N_bkp.kpr", "old backup"));
         }
         std::unique_ptr<TReadOnlyFile> locked;
         if (entry == "locked") {
@@ -436,6 +428,10 @@ private slots:
             QCOMPARE(ReadAll(entryPath), QByteArray("a file"));
         else
             QCOMPARE(QDir(entryPath).entryList(QDir::Files, QDir::Name), files);
+        if (entry == "files") {
+            QCOMPARE(ReadAll(entryPath + "/N.kscbin"), QByteArray("old schematic"));
+            QCOMPARE(ReadAll(entryPath + "/N_bkp.kprbin"), QByteArray("old backup"));
+        }
         if (!listed)
             return;
 

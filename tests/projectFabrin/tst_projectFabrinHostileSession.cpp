@@ -56,17 +56,21 @@ private slots:
     void hostileProjectBeforeAGoodOne_data()
     {
         QTest::addColumn<Damage>("damage");
-        QTest::newRow("schematic cut short") << Cut("ksc");
+        // A damaged schematic or board leaves the rest of its project open.
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("schematic cut short") << Cut("ksc") << true;
         QTest::newRow("schematic cut, a line of NULs and invalid UTF-8")
-            << Cut("ksc", QByteArray(4096, '\0') + QByteArray("\xC3\x28\xFF\xFE\xED\xA0\x80").repeated(1000));
-        QTest::newRow("board cut short") << Cut("kbo");
-        QTest::newRow("project file of noise") << Replace("kpr", QByteArray("\x00\xFF\xFE\x01<project", 12).repeated(500));
-        QTest::newRow("binary project with a huge count") << Replace("kpr", HugeTagCount());
+            << Cut("ksc", QByteArray(4096, '\0') + QByteArray("\xC3\x28\xFF\xFE\xED\xA0\x80").repeated(1000)) << true;
+        QTest::newRow("board cut short") << Cut("kbo") << true;
+        QTest::newRow("project file of noise") << Replace("kpr", QByteArray("\x00\xFF\xFE\x01<project", 12).repeated(500))
+                                               << false;
+        QTest::newRow("binary project with a huge count") << Replace("kpr", HugeTagCount()) << false;
     }
 
     void hostileProjectBeforeAGoodOne()
     {
         QFETCH(Damage, damage);
+        QFETCH(bool, opens);
         QTemporaryDir dir;
         QVERIFY(ProjectFixture::MakeProject(dir.path(), "bad"));
         const std::unique_ptr<TProject> made = ProjectFixture::MakeProject(dir.path(), "good");
@@ -85,10 +89,13 @@ private slots:
         window.LoadSession(nullptr);
         QCOMPARE(answerer.boxes.size(), 1);
         QVERIFY2(answerer.boxes.first().contains("\"bad\""), qPrintable(answerer.boxes.first()));
-        QCOMPARE(window.projects.size(), 1);
-        QCOMPARE(window.projects.first()->FilePath(), good);
-        QVERIFY(!window.projects.first()->LoadFailed());
-        QCOMPARE(Files(badFolder), badFiles);
+        QCOMPARE(window.projects.size(), opens ? 2 : 1);
+        QCOMPARE(window.projects.last()->FilePath(), good);
+        QVERIFY(!window.projects.last()->LoadFailed());
+        // An autosave tick writes backups only, never over the damaged file.
+        window.slotAutoSaveTimeout();
+        for (auto it = badFiles.cbegin(); it != badFiles.cend(); ++it)
+            QCOMPARE(ReadAll(badFolder + QLatin1Char('/') + it.key()), it.value());
         settings->remove("ProjectFabrin/Session");
     }
 };

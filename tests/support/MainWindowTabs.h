@@ -1,13 +1,23 @@
-// Shared by the tests of the project program's window: its editor tabs in the order they were
-// opened, and the editor of a kind among them.
+// Shared by the tests of the project program's window: the window shown and active, its editor
+// tabs in the order they were opened, and the editor of a kind among them.
 #pragma once
 
 #include "application/mainwindow/TMdiArea.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
 
 #include <QMdiSubWindow>
+#include <QtTest>
 
 namespace MainWindowTabs {
+
+// Shows the window at a usual size and waits until it is the active one.
+inline bool ShowActive(TProjectFabrin& window)
+{
+    window.resize(900, 600);
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
 
 inline QList<QMdiSubWindow*> Tabs(TProjectFabrin& window)
 {

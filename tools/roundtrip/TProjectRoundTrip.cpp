@@ -129,7 +129,8 @@ bool TProjectRoundTrip::Run(QFileInfo const& info, QDir const& scratch, QTextStr
         SaveCopy(*project, scratch, QStringLiteral("converted"), error);
         project = std::make_unique<TProject>(QDir(scratch.filePath(QStringLiteral("converted"))).filePath(QStringLiteral("project.kpr")));
     }
-    if (project->LoadFailed()) {
+    // A document that did not read would go round as missing: that is a failure here.
+    if (project->LoadFailed() || !project->DamagedFiles().isEmpty()) {
         error = QStringLiteral("cannot open: ") + project->ErrorString();
     } else {
         VisitSheets(*project, remake, counts);
@@ -138,7 +139,7 @@ bool TProjectRoundTrip::Run(QFileInfo const& info, QDir const& scratch, QTextStr
     }
     if (!first.isEmpty()) {
         TProject reread(QDir(scratch.filePath(QStringLiteral("first"))).filePath(QStringLiteral("project.kpr")));
-        if (reread.LoadFailed()) {
+        if (reread.LoadFailed() || !reread.DamagedFiles().isEmpty()) {
             error = QStringLiteral("cannot open what was saved: ") + reread.ErrorString();
         } else {
             Counts again;

@@ -35,6 +35,10 @@
         <source>Cannot rename the file &quot;%1&quot; to &quot;%2&quot;: %3</source>
         <translation>Не удаётся переименовать файл «%1» в «%2»: %3</translation>
     </message>
+    <message>
+        <source>These files cannot be read: %1</source>
+        <translation>Эти файлы не удаётся прочитать: %1</translation>
+    </message>
 </context>
 <context>
     <name>TSchematic</name>

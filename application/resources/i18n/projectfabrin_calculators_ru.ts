@@ -31,6 +31,18 @@
         <source>Clear R1 and R2 values</source>
         <translation>Очистить значения R1 и R2</translation>
     </message>
+    <message>
+        <source>Type the decimals after a point: 1.5</source>
+        <translation>Дробную часть вводите после точки: 1.5</translation>
+    </message>
+    <message>
+        <source>Only values above 0 can be computed</source>
+        <translation>Рассчитываются только значения больше 0</translation>
+    </message>
+    <message>
+        <source>The result is out of the range that can be shown</source>
+        <translation>Результат вне диапазона, который можно показать</translation>
+    </message>
 </context>
 <context>
     <name>TCalculators</name>

@@ -71,16 +71,6 @@
         <translation>Выберите один или несколько файлов</translation>
     </message>
     <message>
-        <source>There may be files of another project in the directory.
-They will be deleted.
-
-Continue?</source>
-        <translation>В папке могут быть файлы другого проекта.
-Они будут удалены.
-
-Продолжить?</translation>
-    </message>
-    <message>
         <source>The directory cannot be created.</source>
         <translation>Не удаётся создать папку.</translation>
     </message>
@@ -161,6 +151,60 @@ Continue?</source>
     <message>
         <source>Delete PCB?</source>
         <translation>Удалить плату?</translation>
+    </message>
+    <message>
+        <source>The autosave of the project &quot;%1&quot; holds changes that were not saved; it is newer than the project:
+%2
+
+Open the backup beside the project? Otherwise it is kept as &quot;%3&quot;.</source>
+        <translation>Автосохранение проекта &quot;%1&quot; содержит несохранённые изменения; оно новее проекта:
+%2
+
+Открыть резервную копию рядом с проектом? Иначе она будет сохранена как &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>The backup is kept as &quot;%1&quot;.</source>
+        <translation>Резервная копия сохранена как &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The backup cannot be kept aside, so it is opened beside the project:
+%1</source>
+        <translation>Резервную копию не удаётся отложить, поэтому она открыта рядом с проектом:
+%1</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is opened without these files, which cannot be read:
+%2
+
+They are kept: before the project's files are saved, they are renamed with &quot;bin&quot; added to their names.</source>
+        <translation>Проект &quot;%1&quot; открыт без этих файлов, которые не удаётся прочитать:
+%2
+
+Они сохраняются: перед сохранением файлов проекта они будут переименованы, к их именам добавится &quot;bin&quot;.</translation>
+    </message>
+    <message>
+        <source>There may be files of another project in the directory.
+Those with the names of the new project's files are kept, renamed with &quot;bin&quot; added to their names.
+
+Continue?</source>
+        <translation>В папке могут быть файлы другого проекта.
+Файлы с именами файлов нового проекта будут сохранены: к их именам добавится &quot;bin&quot;.
+
+Продолжить?</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be renamed.</source>
+        <translation>Файл &quot;%1&quot; не удаётся переименовать.</translation>
+    </message>
+    <message>
+        <source>The autosave of the project &quot;%1&quot; failed: %2</source>
+        <translation>Автосохранение проекта &quot;%1&quot; не удалось: %2</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; has unsaved changes, which would be saved with the notes.
+Save the whole project now? Otherwise the notes are saved with the project's next save.</source>
+        <translation>В проекте &quot;%1&quot; есть несохранённые изменения, которые были бы сохранены вместе с заметками.
+Сохранить весь проект сейчас? Иначе заметки будут сохранены при следующем сохранении проекта.</translation>
     </message>
 </context>
 <context>
@@ -382,6 +426,13 @@ default directory for new projects</source>
     <message>
         <source>The file "%1" of a deleted document cannot be renamed to "%2".</source>
         <translation>Файл &quot;%1&quot; удалённого документа не удаётся переименовать в &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TNewerBackup</name>
+    <message>
+        <source>Cannot rename the file &quot;%1&quot; to &quot;%2&quot;: %3</source>
+        <translation>Не удаётся переименовать файл &quot;%1&quot; в &quot;%2&quot;: %3</translation>
     </message>
 </context>
 </TS>

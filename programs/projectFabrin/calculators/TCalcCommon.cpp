@@ -1,5 +1,7 @@
 #include "programs/projectFabrin/calculators/TCalcCommon.h"
 
+#include "programs/projectFabrin/calculators/TCalcValidator.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -10,6 +12,9 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QtMath>
 
 const QColor TCalcCommon::validColor(255, 255, 255);
 const QColor TCalcCommon::invalidColor(255, 128, 128);
@@ -36,11 +41,38 @@ void TCalcCommon::SetBase(QLineEdit* field, const QColor& color)
     field->setPalette(WithBase(field->palette(), color));
 }
 
-QDoubleValidator* TCalcCommon::NewValidator(QObject* parent)
+QValidator* TCalcCommon::NewValidator(QObject* parent)
 {
-    auto* validator = new QDoubleValidator(0, 999, 2, parent);
-    validator->setLocale(QLocale(QLocale::English, QLocale::AnyCountry));
-    return validator;
+    return new TCalcValidator(parent);
+}
+
+double TCalcCommon::Read(const QLineEdit* field, QString* note)
+{
+    const QString text = field->text().trimmed();
+    QString why;
+    bool ok = false;
+    double value = text.toDouble(&ok);
+    if (text.contains(QLatin1Char(','))) {
+        why = tr("Type the decimals after a point: 1.5");
+        value = 0;
+    } else if (text.startsWith(QLatin1Char('-')) || (ok && value <= 0)) {
+        why = tr("Only values above 0 can be computed");
+        value = 0;
+    } else if (!ok || !qIsFinite(value) || value > TCalcValidator::top) {
+        value = 0;
+    }
+    if (note && note->isEmpty())
+        *note = why;
+    return value;
+}
+
+QString TCalcCommon::Shown(double value, QString* note)
+{
+    if (qIsFinite(value) && qRound64(value * 100) > 0)
+        return QString::number(value, 'f', 2);
+    if (note && note->isEmpty())
+        *note = tr("The result is out of the range that can be shown");
+    return QString();
 }
 
 QComboBox* TCalcCommon::NewResistanceUnits(QWidget* parent)
@@ -49,7 +81,21 @@ QComboBox* TCalcCommon::NewResistanceUnits(QWidget* parent)
     units->addItem(tr("Ohm"), 1.0);
     units->addItem(tr("kOhm"), 1000.0);
     units->addItem(tr("MOhm"), 1000000.0);
+    FitToTexts(units);
     return units;
+}
+
+void TCalcCommon::FitToTexts(QComboBox* units)
+{
+    int widest = 0;
+    for (int i = 0; i < units->count(); ++i)
+        widest = qMax(widest, units->fontMetrics().horizontalAdvance(units->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(units);
+    option.editable = units->isEditable();
+    const QSize size = units->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                         QSize(widest, units->fontMetrics().height()), units);
+    units->setMinimumWidth(qMax(units->minimumWidth(), size.width()));
 }
 
 double TCalcCommon::Factor(const QComboBox* units)

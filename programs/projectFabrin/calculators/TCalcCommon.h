@@ -9,7 +9,7 @@
 class QComboBox;
 class QDialog;
 class QDialogButtonBox;
-class QDoubleValidator;
+class QValidator;
 class QLabel;
 class QLineEdit;
 class QObject;
@@ -33,11 +33,19 @@ public:
     static QPalette WithBase(QPalette palette, const QColor& color);
     static void SetBase(QLineEdit* field, const QColor& color);
 
-    // Numbers from 0 to 999 with at most two decimals, typed with a point in any interface language.
-    static QDoubleValidator* NewValidator(QObject* parent);
+    // Numbers up to 999 with at most two decimals, typed with a point in any interface language.
+    static QValidator* NewValidator(QObject* parent);
+    // The value of an input field above 0, or 0 when it cannot be computed with; then `note`, when
+    // given, says why in a few words (nothing for an empty or unfinished field).
+    static double Read(const QLineEdit* field, QString* note = nullptr);
+    // A computed value as it is shown with two decimals, or an empty text when it is not finite or
+    // rounds to nothing; then `note` says so.
+    static QString Shown(double value, QString* note);
 
     // "Ohm", "kOhm", "MOhm" with their factors 1, 1000 and 1000000 as item data.
     static QComboBox* NewResistanceUnits(QWidget* parent);
+    // Makes a unit box wide enough for its longest text, whatever the style sheet adds around it.
+    static void FitToTexts(QComboBox* units);
     // The factor of the unit chosen in a box made by NewResistanceUnits.
     static double Factor(const QComboBox* units);
     // The index of the unit in which `ohms` is shown (1000 and more in kOhm, a million and more in

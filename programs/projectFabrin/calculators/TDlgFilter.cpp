@@ -32,19 +32,22 @@ TDlgFilter::TDlgFilter(QWidget* parent)
     editF->setWhatsThis(tr("Frequency"));
     unitF = new QComboBox(this);
     unitF->addItems({tr("Hz"), tr("kHz"), tr("MHz")});
+    TCalcCommon::FitToTexts(unitF);
     unitF->setCurrentIndex(0);
     editR = new QLineEdit(this);
     editR->setWhatsThis(tr("Resistance"));
     unitR = new QComboBox(this);
     unitR->addItems({tr("Ohm"), tr("kOhm"), tr("MOhm")});
+    TCalcCommon::FitToTexts(unitR);
     unitR->setCurrentIndex(1);
     editC = new QLineEdit(this);
     editC->setWhatsThis(tr("Capacity"));
     unitC = new QComboBox(this);
     unitC->addItems({tr("pF"), tr("nF"), tr("uF")});
+    TCalcCommon::FitToTexts(unitC);
     unitC->setCurrentIndex(2);
 
-    QDoubleValidator* validator = TCalcCommon::NewValidator(this);
+    QValidator* validator = TCalcCommon::NewValidator(this);
     for (QLineEdit* field : {editF, editR, editC}) {
         field->setValidator(validator);
         field->setFixedWidth(70);
@@ -130,15 +133,15 @@ void TDlgFilter::Calc(QComboBox* units, QComboBox* units1, QComboBox* units2, QL
     font.setWeight(75);
     computed->setFont(font);
 
-    bool ok1 = false;
-    bool ok2 = false;
-    double a = input1->text().toDouble(&ok1);
-    double b = input2->text().toDouble(&ok2);
-    ok1 = ok1 && a > 0;
-    ok2 = ok2 && b > 0;
+    // The time-constant line says why nothing is computed.
+    QString why;
+    double a = TCalcCommon::Read(input1, &why);
+    double b = TCalcCommon::Read(input2, &why);
+    const bool ok1 = a > 0;
+    const bool ok2 = b > 0;
     TCalcCommon::SetBase(input1, ok1 ? TCalcCommon::validColor : TCalcCommon::invalidColor);
     TCalcCommon::SetBase(input2, ok2 ? TCalcCommon::validColor : TCalcCommon::invalidColor);
-    timeConstant->clear();
+    timeConstant->setText(why);
     if (!ok1 || !ok2)
         return;
 
@@ -155,9 +158,14 @@ void TDlgFilter::Calc(QComboBox* units, QComboBox* units1, QComboBox* units2, QL
         index = 1;
         shown = r / 1000;
     }
+    const QString text = TCalcCommon::Shown(shown, &why);
+    if (text.isEmpty()) {
+        timeConstant->setText(why);
+        return;
+    }
     // A change of the unit recomputes through the box's signal and writes the same result.
     units->setCurrentIndex(index);
-    computed->setText(QString::number(shown, 'f', 2));
+    computed->setText(text);
 
     // The time constant uses the rounded text of the computed field, as the user reads it.
     bool okR = false;

@@ -235,7 +235,9 @@ void TDlgResColor::Calc()
     }
     // The tolerance goes through single precision so that 0.05 reads "0.05".
     const float tolerance = float(selPrec->value) / 100.0f;
-    result->setText(QString::number(shown, 'f', shown < 1 ? 2 : 1) + ' ' + unit + ' ' + QChar(0x00B1)
+    // Five rings carry three significant digits: 1.02 kOhm must not read 1.0 kOhm.
+    const int decimals = shown < 1 || (five && shown < 10) ? 2 : 1;
+    result->setText(QString::number(shown, 'f', decimals) + ' ' + unit + ' ' + QChar(0x00B1)
                     + QString::number(double(tolerance), 'g', 6) + '%');
     update();
 }

@@ -32,7 +32,7 @@ TDlgResDiv::TDlgResDiv(QWidget* parent)
     unitR1->setCurrentIndex(1);
     unitR2->setCurrentIndex(1);
 
-    QDoubleValidator* validator = TCalcCommon::NewValidator(this);
+    QValidator* validator = TCalcCommon::NewValidator(this);
     const int width = editR1->fontMetrics().horizontalAdvance(QStringLiteral("9999.99999"));
     for (QLineEdit* field : {editR1, editR2, editUin, editUout}) {
         field->setValidator(validator);
@@ -50,6 +50,8 @@ TDlgResDiv::TDlgResDiv(QWidget* parent)
         radio->setFocusPolicy(Qt::NoFocus);
         connect(radio, SIGNAL(clicked()), this, SLOT(slotParam()));
     }
+
+    note = new QLabel(this);
 
     auto* box = new QDialogButtonBox(this);
     QPushButton* reset = TCalcCommon::AddReset(box);
@@ -82,6 +84,7 @@ TDlgResDiv::TDlgResDiv(QWidget* parent)
     layout->addSpacing(10);
     layout->addLayout(fields);
     layout->addSpacing(10);
+    layout->addWidget(note);
     layout->addWidget(box);
 
     radioUout->setChecked(true);
@@ -95,7 +98,9 @@ int TDlgResDiv::TypedLength(const QLineEdit* field) const
 
 double TDlgResDiv::GetValue(QLineEdit* field, bool* ok, const QPalette& valid, const QPalette& invalid)
 {
-    const double value = field->text().toDouble();
+    QString why = note->text();
+    const double value = TCalcCommon::Read(field, &why);
+    note->setText(why);
     if (value <= 0)
         *ok = false;
     field->setPalette(value <= 0 ? invalid : valid);
@@ -152,6 +157,7 @@ void TDlgResDiv::slotCalc()
     const QPalette valid = TCalcCommon::WithBase(editUin->palette(), TCalcCommon::validColor);
     const QPalette invalid = TCalcCommon::WithBase(editUin->palette(), TCalcCommon::invalidColor);
     bool ok = true;
+    note->clear();
 
     if (radioUout->isChecked()) {
         editUout->clear();

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPalette;
 class QRadioButton;
@@ -18,6 +19,8 @@ public:
     // The field's number (0 when it does not parse); a value of 0 or less clears `ok` and colours
     // the field `invalid`, any other value colours it `valid`.
     double GetValue(QLineEdit* field, bool* ok, const QPalette& valid, const QPalette& invalid);
+    // Why the last input could not be computed; empty otherwise.
+    QLabel* note = nullptr;
 
     // The quantity to compute.
     QRadioButton* radioUin = nullptr;

@@ -25,7 +25,7 @@ TDlgResPar::TDlgResPar(QWidget* parent)
     resize(386, 190);
 
     QLabel* picture = TCalcCommon::NewPicture(QStringLiteral(":/app/resPar.png"), this);
-    QDoubleValidator* validator = TCalcCommon::NewValidator(this);
+    QValidator* validator = TCalcCommon::NewValidator(this);
 
     editR1 = new QLineEdit(this);
     editR1->setValidator(validator);
@@ -55,6 +55,9 @@ TDlgResPar::TDlgResPar(QWidget* parent)
     series->addItem(QStringLiteral("E12"));
     series->addItem(QStringLiteral("E24"));
     series->setCurrentIndex(1);
+    TCalcCommon::FitToTexts(series);
+
+    note = new QLabel(this);
 
     auto* box = new QDialogButtonBox(this);
     QPushButton* reset = TCalcCommon::AddReset(box);
@@ -83,7 +86,8 @@ TDlgResPar::TDlgResPar(QWidget* parent)
     grid->addWidget(new QLabel(tr("Standard:"), this), 2, 3, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(editStandard, 2, 4);
     grid->addWidget(series, 2, 5);
-    grid->addWidget(box, 3, 0, 1, 6);
+    grid->addWidget(note, 3, 0, 1, 6);
+    grid->addWidget(box, 4, 0, 1, 6);
 
     setTabOrder(editR1, editR2);
     setTabOrder(editR2, reset);
@@ -127,17 +131,24 @@ void TDlgResPar::slotCalc()
     TCalcCommon::SetBase(editExact, TCalcCommon::computedColor);
     TCalcCommon::SetBase(editStandard, TCalcCommon::computedColor);
 
-    double r1 = editR1->text().toDouble();
-    double r2 = editR2->text().toDouble();
+    QString why;
+    double r1 = TCalcCommon::Read(editR1, &why);
+    double r2 = TCalcCommon::Read(editR2, &why);
     TCalcCommon::SetBase(editR1, r1 > 0 ? TCalcCommon::validColor : TCalcCommon::invalidColor);
     TCalcCommon::SetBase(editR2, r2 > 0 ? TCalcCommon::validColor : TCalcCommon::invalidColor);
+    note->setText(why);
     if (!(r1 > 0 && r2 > 0))
         return;
 
     r1 *= TCalcCommon::Factor(unitR1);
     r2 *= TCalcCommon::Factor(unitR2);
     double shown = 0;
-    unitExact->setCurrentIndex(TCalcCommon::ResistanceUnit(r1 * r2 / (r1 + r2), &shown));
-    editExact->setText(QString::number(shown, 'f', 2));
+    const int unit = TCalcCommon::ResistanceUnit(r1 * r2 / (r1 + r2), &shown);
+    const QString exact = TCalcCommon::Shown(shown, &why);
+    note->setText(why);
+    if (exact.isEmpty())
+        return;
+    unitExact->setCurrentIndex(unit);
+    editExact->setText(exact);
     editStandard->setText(QString::number(NearestStandard(shown, series->currentIndex() == 1), 'f', 2));
 }

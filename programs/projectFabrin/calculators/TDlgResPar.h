@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 class TDlgResPar : public QDialog
@@ -24,6 +25,8 @@ public:
     QLineEdit* editExact = nullptr;
     QComboBox* unitExact = nullptr;
     QLineEdit* editStandard = nullptr;
+    // Why the last input could not be computed; empty otherwise.
+    QLabel* note = nullptr;
     QComboBox* series = nullptr;
 
 public slots:

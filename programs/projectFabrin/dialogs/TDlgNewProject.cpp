@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,11 +21,13 @@ namespace {
 
 QString const projectsPlaceholder = QStringLiteral("&PROJECTS");
 
+// The application's style sheet sets the text colour of line edits, and a palette cannot win over
+// it: the field's own style sheet does.
+QString const redText = QStringLiteral("color: rgb(255, 0, 0);");
+
 void PaintRed(QLineEdit* edit)
 {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, Qt::red);
-    edit->setPalette(palette);
+    edit->setStyleSheet(redText);
 }
 
 } // namespace
@@ -54,6 +57,11 @@ TDlgNewProject::TDlgNewProject(QWidget* parent)
     resultEdit = new QLineEdit(this);
     resultEdit->setEnabled(false);
     resultEdit->setToolTip(tr("Path in which the project will be created"));
+    // The result field is one short line: a warning is shown whole below it as well.
+    warningLabel = new QLabel(this);
+    warningLabel->setWordWrap(true);
+    warningLabel->setStyleSheet(redText);
+    warningLabel->hide();
     saveFolder = new QCheckBox(tr("Save folder"), this);
     saveFolder->setToolTip(tr("Save the specified directory as the \ndefault directory for new projects"));
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -77,6 +85,7 @@ TDlgNewProject::TDlgNewProject(QWidget* parent)
     fields->addLayout(folderRow);
     fields->addSpacing(5);
     fields->addWidget(resultEdit);
+    fields->addWidget(warningLabel);
     auto* columns = new QHBoxLayout();
     columns->addLayout(labels);
     columns->addLayout(fields, 1);
@@ -116,13 +125,15 @@ void TDlgNewProject::slotTextChanged()
 {
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setEnabled(false);
-    nameEdit->setPalette(palette());
-    folderEdit->setPalette(palette());
+    nameEdit->setStyleSheet(QString());
+    folderEdit->setStyleSheet(QString());
+    warningLabel->hide();
+    warningLabel->clear();
 
     const QString folder = folderEdit->text();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         PaintRed(folderEdit);
-        resultEdit->setText(tr("The directory does not exist"));
+        Warn(tr("The directory does not exist"));
         return;
     }
     const QString name = nameEdit->text();
@@ -134,17 +145,29 @@ void TDlgNewProject::slotTextChanged()
     // The name becomes a folder and a file inside the chosen folder: nothing may lead elsewhere.
     if (!IsSafeFileName(name)) {
         PaintRed(nameEdit);
-        resultEdit->setText(tr("The project name may not be \".\" or \"..\" nor hold \"/\", \"\\\" or "
-                               "signs other than letters, digits, spaces and % & ' ( ) * + , - . _ !"));
+        Warn(tr("The project name may not be \".\" or \"..\" nor hold \"/\", \"\\\" or "
+                "signs other than letters, digits, spaces and % & ' ( ) * + , - . _ !"));
         return;
     }
     if (QFileInfo::exists(path)) {
         PaintRed(nameEdit);
-        resultEdit->setText(tr("The project of the same name is exists"));
+        Warn(tr("The project of the same name is exists"));
         return;
     }
     ok->setEnabled(true);
     resultEdit->setText(path);
+}
+
+void TDlgNewProject::Warn(QString const& text)
+{
+    resultEdit->setText(text);
+    warningLabel->setText(text);
+    warningLabel->show();
+    // The wrapped lines need their height: the dialog grows when it is too low for them.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void TDlgNewProject::slotOpenFolderDialog()

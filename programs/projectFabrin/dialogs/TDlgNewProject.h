@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -26,6 +27,8 @@ public:
     QLineEdit* folderEdit = nullptr;
     QPushButton* browseButton = nullptr;
     QLineEdit* resultEdit = nullptr;
+    // The warning of the result field, in red and wrapped, shown while there is one.
+    QLabel* warningLabel = nullptr;
     QCheckBox* saveFolder = nullptr;
     QDialogButtonBox* buttons = nullptr;
 
@@ -33,4 +36,8 @@ private slots:
     void slotOpenFolderDialog();
     void slotTextChanged();
     void slotSaveFolder();
+
+private:
+    // Puts a warning in the result field and, readable whole, below it.
+    void Warn(QString const& text);
 };

@@ -388,7 +388,9 @@ private slots:
         QCOMPARE(project.board->treeItem.parent(), &project.treeItem);
     }
 
-    // A damaged file fails the load, and a project that did not load saves nothing.
+    // A damaged project file fails the load, and a project that did not load saves nothing. A
+    // damaged schematic or board leaves its document out; no save writes over that file, and the
+    // first save of all documents keeps it under a "bin" name.
     void damagedProjectDoesNotOpen_data()
     {
         QTest::addColumn<QString>("file");
@@ -412,10 +414,26 @@ private slots:
         const auto before = Files(dir.path());
         TBoxAnswerer answerer;
         TProject project(dir.filePath("demo.kpr"));
-        QVERIFY(project.LoadFailed());
         QVERIFY2(project.ErrorString().contains(file), qPrintable(project.ErrorString()));
-        if (file != "demo.kpr")
+        if (file != "demo.kpr") {
+            QVERIFY(!project.LoadFailed());
             QCOMPARE(project.fromBinary, false);
+            QCOMPARE(project.DamagedFiles(), QStringList{dir.filePath(file)});
+            QCOMPARE(file == "demo.ksc", !project.schematic);
+            QCOMPARE(file == "demo.kbo", !project.board);
+            QVERIFY(project.SaveProject(true, true));
+            QCOMPARE(ReadAll(dir.filePath(file)), bytes);
+            project.CreateSchPage("New", QSize(297, 210));
+            project.CreateBoard("b");
+            QVERIFY2(project.SaveProject(true, false), qPrintable(project.ErrorString()));
+            QCOMPARE(ReadAll(dir.filePath(file + "bin")), bytes);
+            TProject reread(dir.filePath("demo.kpr"));
+            QVERIFY(reread.DamagedFiles().isEmpty());
+            QVERIFY(reread.SchPage("New") && reread.board);
+            QVERIFY(answerer.boxes.isEmpty());
+            return;
+        }
+        QVERIFY(project.LoadFailed());
         project.CreateSchPage("New", QSize(297, 210));
         project.CreateBoard("b");
         QVERIFY(!project.SaveProject(true, false));

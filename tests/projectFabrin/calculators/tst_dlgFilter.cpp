@@ -71,9 +71,11 @@ private slots:
             << "F" << QStringList{"1:0", "10:0"} << "15915.49" << "MHz" << "T = R*C = 10.00 ps";
         QTest::addRow("F in MHz, T in ns")
             << "F" << QStringList{"100:0", "100:0"} << "15.92" << "MHz" << "T = R*C = 10.00 ns";
-        QTest::addRow("F from 10 MOhm and 999 uF, T in s")
-            << "F" << QStringList{"10:2", "999:2"} << "0.00" << "Hz" << "T = R*C = 9990.00 s";
-        QTest::addRow("zero resistance") << "F" << QStringList{"0:1", "1:2"} << "" << "Hz" << "";
+        // A frequency that rounds to 0.00 Hz is refused, and so is a zero input, each with a word.
+        QTest::addRow("F from 10 MOhm and 999 uF rounds to nothing")
+            << "F" << QStringList{"10:2", "999:2"} << "" << "Hz" << "The result is out of the range that can be shown";
+        QTest::addRow("zero resistance")
+            << "F" << QStringList{"0:1", "1:2"} << "" << "Hz" << "Only values above 0 can be computed";
         QTest::addRow("empty capacity") << "R" << QStringList{"1:1", ":2"} << "" << "kOhm" << "";
     }
     void solve()

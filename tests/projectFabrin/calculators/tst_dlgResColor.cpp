@@ -68,7 +68,13 @@ private slots:
         QTest::addRow("brown-black /100") << false << QVector<int>{1, 0} << 0 << 1 << "0.10 Ohm \u00b15%";
         QTest::addRow("yellow-purple /10") << false << QVector<int>{4, 7} << 1 << 1 << "4.7 Ohm \u00b15%";
         QTest::addRow("999 ohm stays in ohm") << true << QVector<int>{9, 9, 9} << 2 << 1 << "999.0 Ohm \u00b15%";
-        QTest::addRow("1000 ohm is 1 kOhm") << true << QVector<int>{1, 0, 0} << 3 << 1 << "1.0 kOhm \u00b15%";
+        // Five rings carry three significant digits, and the text shows all three.
+        QTest::addRow("1000 ohm is 1 kOhm") << true << QVector<int>{1, 0, 0} << 3 << 1 << "1.00 kOhm \u00b15%";
+        QTest::addRow("five rings 1.02 kOhm") << true << QVector<int>{1, 0, 2} << 3 << 1 << "1.02 kOhm \u00b15%";
+        QTest::addRow("five rings 4.99 kOhm") << true << QVector<int>{4, 9, 9} << 3 << 1 << "4.99 kOhm \u00b15%";
+        QTest::addRow("five rings 49.9 kOhm") << true << QVector<int>{4, 9, 9} << 4 << 1 << "49.9 kOhm \u00b15%";
+        QTest::addRow("five rings 1.05 Ohm") << true << QVector<int>{1, 0, 5} << 0 << 1 << "1.05 Ohm \u00b15%";
+        QTest::addRow("four rings 4.7 kOhm") << false << QVector<int>{4, 7} << 4 << 1 << "4.7 kOhm \u00b15%";
         QTest::addRow("10^6 ohm is 1 MOhm") << false << QVector<int>{1, 0} << 7 << 1 << "1.0 MOhm \u00b15%";
         QTest::addRow("999 x1G") << true << QVector<int>{9, 9, 9} << 11 << 1 << "999.0 GOhm \u00b15%";
         const char* tolerances[] = {"10", "5", "1", "2", "0.5", "0.25", "0.1", "0.05"};

@@ -1,4 +1,5 @@
 // The new-project dialog's checks of name and folder, and the add-sheet dialog's paper sizes.
+#include "application/TApplication.h"
 #include "application/dialogs/TDlgDirectories.h"
 #include "programs/projectFabrin/dialogs/TDlgAddSchPage.h"
 #include "programs/projectFabrin/dialogs/TDlgNewProject.h"
@@ -8,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,9 +18,17 @@
 
 namespace {
 
+// Whether the field's text is drawn in red, as the user sees it under the program's style sheet.
 bool IsRed(QLineEdit* edit)
 {
-    return edit->palette().color(QPalette::Active, QPalette::Text) == QColor(Qt::red);
+    const QImage image = edit->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            if (color.red() > 200 && color.green() < 90 && color.blue() < 90)
+                return true;
+        }
+    return false;
 }
 
 QPushButton* Ok(TDlgNewProject& dialog)
@@ -94,13 +104,36 @@ private slots:
         QCOMPARE(dialog.resultEdit->text(), result == "=" ? path : result);
         QCOMPARE(Ok(dialog)->isEnabled(), result == "=");
         QCOMPARE(IsRed(dialog.nameEdit), nameRed);
-        QCOMPARE(IsRed(dialog.folderEdit), folderRed);
+        // An empty field has no text to show in red.
+        QCOMPARE(IsRed(dialog.folderEdit), folderRed && !dialog.folderEdit->text().isEmpty());
+        QCOMPARE(dialog.warningLabel->isVisibleTo(&dialog), result != "=");
 
         // A good name afterwards takes the red away.
         dialog.folderEdit->setText(root.path());
         dialog.nameEdit->setText("fresh");
         QVERIFY(Ok(dialog)->isEnabled());
         QVERIFY(!IsRed(dialog.nameEdit) && !IsRed(dialog.folderEdit));
+        QVERIFY(!dialog.warningLabel->isVisibleTo(&dialog));
+    }
+
+    // The long warning of a refused name is shown whole, not cut at the result field's end.
+    void newProjectWarningIsReadable()
+    {
+        QTemporaryDir root;
+        TDlgNewProject dialog(nullptr);
+        dialog.folderEdit->setText(root.path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.nameEdit->setFocus();
+        QTest::keyClicks(dialog.nameEdit, "a/b");
+        QVERIFY(IsRed(dialog.nameEdit));
+        QLabel* warning = dialog.warningLabel;
+        QTRY_VERIFY(warning->isVisible());
+        QCOMPARE(warning->text(), dialog.resultEdit->text());
+        QVERIFY(warning->text().endsWith("_ !"));
+        QTRY_VERIFY(warning->height() >= warning->heightForWidth(warning->width()));
+        QVERIFY(warning->geometry().right() <= dialog.rect().right());
+        QVERIFY(dialog.resultEdit->fontMetrics().horizontalAdvance(warning->text()) > dialog.resultEdit->width());
     }
 
     void saveFolderStoresOnOkOnly()
@@ -163,5 +196,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectDialogs)
+int main(int argc, char** argv)
+{
+    // The program's own style sheet, whose line-edit colours a palette cannot change.
+    TApplication app(argc, argv);
+    app.SetDarkTheme(false);
+    TestProjectDialogs test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_projectDialogs.moc"
