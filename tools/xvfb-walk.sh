@@ -66,8 +66,9 @@ click_in() {
 }
 
 # The end-to-end walk of the tests, on this display and in a home of its own: a new project
-# through the dialog, its sheet opened in the paired editors, a text's size set in the property
-# panel, saved, closed, opened again, and the tree after a restart; its screenshots land here too.
+# through the dialog, its sheet opened in the paired editors, a text's size and a trace's width
+# typed key by key into the property panels (the shot "typedWidth" shows the typed width), saved,
+# closed, opened again, and the tree after a restart; its screenshots land here too.
 walk_home=$work/walk-home
 mkdir -p "$walk_home/.config"
 HOME=$walk_home XDG_CONFIG_HOME=$walk_home/.config XDG_DATA_HOME=$walk_home/.local/share \

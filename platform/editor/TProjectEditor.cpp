@@ -12,6 +12,7 @@
 #include "workspace/TWorkspace.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QKeyEvent>
@@ -46,11 +47,14 @@ TProjectEditor::TProjectEditor(Selvane::Program program, Selvane::Workspace work
     propertyPanel = new TPropertyWidget(propertyDock);
     propertyDock->setWidget(propertyPanel);
     OwnDock(propertyDock);
+    connect(qApp, &QApplication::focusChanged, this, &TProjectEditor::slotFocusChanged);
     TProjectEditor::UpdateTranslate();
 }
 
 TProjectEditor::~TProjectEditor()
 {
+    // Widgets going with the editor move the focus; nothing may reach the half-destroyed editor.
+    disconnect(qApp, nullptr, this, nullptr);
     DropCommands();
 }
 
@@ -93,7 +97,34 @@ void TProjectEditor::AddUndoCmd(TUndoCommand* command)
     undoStack->push(command);
     storing = false;
     DocumentChanged();
+    if (inSetSignal && PanelHasFocus()) {
+        // The shown set made the command from a row the user is typing in or stepping through:
+        // that row already shows the value, and its next keys belong to it.
+        keptSet = true;
+        return;
+    }
     UpdatePropertySet();
+}
+
+bool TProjectEditor::PanelHasFocus() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && propertyPanel->isAncestorOf(focus);
+}
+
+void TProjectEditor::slotFocusChanged(QWidget*, QWidget* now)
+{
+    // A window losing the focus to another program leaves the row as it is.
+    if (!keptSet || !now || propertyPanel->isAncestorOf(now))
+        return;
+    // The widget that lost the focus is still in its focus-out handling.
+    QTimer::singleShot(0, this, &TProjectEditor::UpdateKeptPropertySet);
+}
+
+void TProjectEditor::UpdateKeptPropertySet()
+{
+    if (keptSet && !PanelHasFocus())
+        UpdatePropertySet();
 }
 
 void TProjectEditor::slotStackChanged()
@@ -137,6 +168,7 @@ void TProjectEditor::UpdatePropertySet()
         QTimer::singleShot(0, this, &TProjectEditor::UpdatePropertySet);
         return;
     }
+    keptSet = false;
     TPropertySet* set = CreatePropertySet(SelectedItems());
     if (set) {
         connect(set, &TPropertySet::sigCmd, this, &TProjectEditor::slotPropertyCmd);

@@ -81,12 +81,18 @@ private slots:
     void slotPropertyCmd(TUndoCommand* command);
     void slotPropertyAttr();
     void slotUpdateView();
+    // The keyboard focus moved; a set kept while the user edited one of its rows is replaced
+    // once the focus has left the panel.
+    void slotFocusChanged(QWidget* old, QWidget* now);
+    void UpdateKeptPropertySet();
 
 private:
     // Remembers the documents as saved when the editor goes from unchanged to changed.
     void MarkChanged();
     // Writes the documents and raises the has-changes state.
     void DocumentChanged();
+    // Whether the keyboard focus is in one of the panel's rows.
+    bool PanelHasFocus() const;
 
     QUndoStack* undoStack = nullptr;
     QMenu* menuEdit = nullptr;
@@ -101,4 +107,7 @@ private:
     // Set while a command of the shown set runs: that set is still in its signal and is replaced
     // once the event loop is back.
     bool inSetSignal = false;
+    // Set when a command of the shown set ran while the user was editing a row: replacing the set
+    // then would take the row from under the user's keys, so it waits until the focus leaves.
+    bool keptSet = false;
 };

@@ -22,6 +22,14 @@ Rule RuleOf(int id)
     case WireWidth:
     case MaskClearance:
     case PasteClearance:
+    case PinSwap:
+    case RectSize:
+    case ItemPos:
+    case LineLength:
+    case TextLineWidth:
+    case PkgPos:
+    case NetTiePadSz:
+    case NetTieWireWidth:
         return Rule::Taking;
     case PenStyle:
     case UserColor:
@@ -29,13 +37,12 @@ Rule RuleOf(int id)
     case PinType:
     case PinStyle:
     case PinLength:
-    case PinSwap:
     case Lock:
         return Rule::Equality;
     case BusEntryDisconnect:
         return Rule::Emptiness;
     default:
-        // LayerPrim, RectSize, ItemPos, PrimCenter, LineLength and every unknown id.
+        // LayerPrim, PrimCenter and every unknown id.
         return Rule::None;
     }
 }

@@ -40,7 +40,13 @@ enum Id : int {
     RectSize = 1282,
     ItemPos = 1283,
     PrimCenter = 1284,
-    LineLength = 1285
+    LineLength = 1285,
+    // Every number row of the panel changes its items once per keystroke or arrow step; these
+    // let the changes of one row on the same items end as one undo step.
+    TextLineWidth = 1286,
+    PkgPos = 1287,
+    NetTiePadSz = 1288,
+    NetTieWireWidth = 1289
 };
 
 enum class Rule {

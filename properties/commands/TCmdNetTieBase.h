@@ -52,10 +52,25 @@ protected:
 // Shape of the net-tie commands that change one value on one side: Cmd provides
 //   static Value Read(Tie*);  static void Apply(Tie*, Value const&);
 // The ties of that side are found by id at every run; undo gives each the old value of its id.
-template <class Cmd, class Tie, class Value>
+template <class Cmd, class Tie, class Value, int MergeId = TCmdMerge::NoId>
 class TCmdNetTieValue : public TCmdNetTieBase
 {
 public:
+    int id() const override { return MergeId; }
+
+    // The same ties in the same order: the older command takes the newer value and keeps the
+    // values from before the first change.
+    bool mergeWith(QUndoCommand const* other) override
+    {
+        auto const* newer = dynamic_cast<Cmd const*>(other);
+        if (MergeId == TCmdMerge::NoId || !newer || newer == this || newer->ids != ids || newer->project != project)
+            return false;
+        if (!TCmdMerge::Accepts(TCmdMerge::RuleOf(MergeId), true, newer->value == value, ids.isEmpty()))
+            return false;
+        value = newer->value;
+        return true;
+    }
+
     void redo() override
     {
         for (Tie* tie : Found())
@@ -86,8 +101,8 @@ private:
     QList<Tie*> Found() const;
 };
 
-template <class Cmd, class Tie, class Value>
-QList<Tie*> TCmdNetTieValue<Cmd, Tie, Value>::Found() const
+template <class Cmd, class Tie, class Value, int MergeId>
+QList<Tie*> TCmdNetTieValue<Cmd, Tie, Value, MergeId>::Found() const
 {
     if constexpr (std::is_same<Tie, TGraphicsNetTieSchItem>::value)
         return GetNetTiesOnSch();

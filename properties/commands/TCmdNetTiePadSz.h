@@ -3,7 +3,7 @@
 
 #include "properties/commands/TCmdNetTieBase.h"
 
-class PROPERTIES_EXPORT TCmdNetTiePadSz : public TCmdNetTieValue<TCmdNetTiePadSz, TGraphicsNetTiePcbItem, double>
+class PROPERTIES_EXPORT TCmdNetTiePadSz : public TCmdNetTieValue<TCmdNetTiePadSz, TGraphicsNetTiePcbItem, double, TCmdMerge::NetTiePadSz>
 {
 public:
     // The size in millimetres; it is kept, as the old sizes are, in scene units.

@@ -4,7 +4,7 @@
 #include "properties/commands/TCmdNetTieBase.h"
 
 class PROPERTIES_EXPORT TCmdNetTieWireWidth
-    : public TCmdNetTieValue<TCmdNetTieWireWidth, TGraphicsNetTiePcbItem, double>
+    : public TCmdNetTieValue<TCmdNetTieWireWidth, TGraphicsNetTiePcbItem, double, TCmdMerge::NetTieWireWidth>
 {
 public:
     // The width in millimetres; it is kept, as the old widths are, in scene units.

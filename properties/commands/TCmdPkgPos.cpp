@@ -1,6 +1,7 @@
 #include "properties/commands/TCmdPkgPos.h"
 
 #include "graphics/board/TGraphicsPackageItem.h"
+#include "properties/commands/TCmdMerge.h"
 
 TCmdPkgPos::TCmdPkgPos(TGraphicsPackageItem* package, QPointF const& position)
     : package(package), position(position)
@@ -29,4 +30,19 @@ void TCmdPkgPos::undo()
         return;
     package->SetGeometry(before);
     package->isNew = wasNew;
+}
+
+int TCmdPkgPos::id() const
+{
+    return TCmdMerge::PkgPos;
+}
+
+bool TCmdPkgPos::mergeWith(QUndoCommand const* other)
+{
+    auto const* newer = dynamic_cast<TCmdPkgPos const*>(other);
+    if (!newer || newer == this || newer->package != package)
+        return false;
+    position = newer->position;
+    after = newer->after;
+    return true;
 }

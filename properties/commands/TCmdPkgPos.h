@@ -18,6 +18,9 @@ public:
 
     void redo() override;
     void undo() override;
+    int id() const override;
+    // The same package: the older move takes the newer position and the geometry it reached.
+    bool mergeWith(QUndoCommand const* other) override;
 
     TGraphicsPackageItem* package;
     QPointF position;

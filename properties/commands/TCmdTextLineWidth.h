@@ -6,7 +6,7 @@
 #include "properties/PropertiesExport.h"
 #include "properties/commands/TCmdProperty.h"
 
-class PROPERTIES_EXPORT TCmdTextLineWidth : public TCmdProperty<TCmdTextLineWidth, TGraphicsTextItem, float>
+class PROPERTIES_EXPORT TCmdTextLineWidth : public TCmdProperty<TCmdTextLineWidth, TGraphicsTextItem, float, TCmdMerge::TextLineWidth>
 {
 public:
     // The width in millimetres; tags are texts too.

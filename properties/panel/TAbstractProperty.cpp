@@ -27,6 +27,12 @@ void TAbstractProperty::SetVisible(bool visible)
     hidden = !visible;
 }
 
+void TAbstractProperty::ShowNoChoice()
+{
+    if (QComboBox* combo = Combo())
+        combo->setCurrentIndex(-1);
+}
+
 QComboBox* TAbstractProperty::Combo() const
 {
     return qobject_cast<QComboBox*>(editor.data());

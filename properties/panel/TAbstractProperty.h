@@ -29,6 +29,9 @@ public:
 public slots:
     void SetEnabled(bool enabled);
     void SetVisible(bool visible);
+    // A choice row of items that differ: no entry is current, so that any entry the user picks,
+    // the first included, is a choice that reaches every item. Sets call it before connecting.
+    void ShowNoChoice();
 
 protected:
     QComboBox* Combo() const;

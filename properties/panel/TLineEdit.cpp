@@ -63,7 +63,10 @@ void TLineEdit::slotEndEdit()
     editing = false;
     setText(lineEdit->text());
     ShowLabel();
-    emit textChanged(lineEdit->text());
+    // A row showing one item's text, or none for differing texts, would otherwise hand that to
+    // every selected item just because the user passed through it.
+    if (lineEdit->text() != startText)
+        emit textChanged(lineEdit->text());
 }
 
 void TLineEdit::mousePressEvent(QMouseEvent* event)
@@ -86,6 +89,7 @@ void TLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
     label->hide();
     lineEdit->show();
     lineEdit->setText(label->text());
+    startText = label->text();
     editing = true;
     lineEdit->setFocus(Qt::OtherFocusReason);
     lineEdit->selectAll();

@@ -48,4 +48,6 @@ private:
     // Set from the double-click to the commit or cancel, so that one edit commits once however
     // often the field reports that its editing finished.
     bool editing = false;
+    // The text the edit started from: left as it was, the row committed nothing.
+    QString startText;
 };

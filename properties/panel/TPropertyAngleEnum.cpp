@@ -25,6 +25,7 @@ void TPropertyAngleEnum::SetCurrentAngle(float angle)
 
 void TPropertyAngleEnum::slotRowChanged(int index)
 {
-    if (QComboBox* combo = Combo())
+    QComboBox* combo = Combo();
+    if (combo && index >= 0)
         emit sigAngleChanged(float(combo->itemData(index).toDouble()));
 }

@@ -25,7 +25,7 @@ void TPropertyEnum::Build()
     auto* combo = new QComboBox();
     editor = combo;
     connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(slotRowChanged(int)));
-    connect(combo, SIGNAL(currentIndexChanged(QString)), this, SIGNAL(sigTextChanged(QString)));
+    connect(combo, SIGNAL(currentIndexChanged(int)), this, SLOT(slotTextRowChanged(int)));
 }
 
 void TPropertyEnum::AddItem(QString const& text, int value)
@@ -74,7 +74,23 @@ void TPropertyEnum::SetCurrentInt(int value)
         return;
     combo->setEditable(true);
     combo->setValidator(new QIntValidator(1, 99, combo));
+    // The entry of the number is the current one, so that choosing any other, the first one
+    // included, is a change the row reports; without such an entry none is current.
+    combo->setCurrentIndex(combo->findText(QString::number(value), Qt::MatchExactly));
     combo->setEditText(QString::number(value));
+}
+
+void TPropertyEnum::TakeBackInt(int value)
+{
+    QComboBox* combo = Combo();
+    if (!combo)
+        return;
+    const QSignalBlocker blocker(combo);
+    // Entries the user typed carry no value; the refused one goes with its number.
+    const int refused = combo->currentIndex();
+    if (refused >= 0 && !combo->itemData(refused).isValid())
+        combo->removeItem(refused);
+    SetCurrentInt(value);
 }
 
 void TPropertyEnum::SetStringList(QStringList const& texts, QString const& current)
@@ -91,6 +107,13 @@ void TPropertyEnum::SetStringList(QStringList const& texts, QString const& curre
     const int index = combo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         combo->setCurrentIndex(index);
+}
+
+void TPropertyEnum::slotTextRowChanged(int index)
+{
+    QComboBox* combo = Combo();
+    if (combo && index >= 0)
+        emit sigTextChanged(combo->itemText(index));
 }
 
 void TPropertyEnum::slotRowChanged(int index)

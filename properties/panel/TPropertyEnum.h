@@ -24,6 +24,8 @@ public:
     void SetCurrentText(QString const& text);
     // Turns the box into a field for a number from 1 to 99.
     void SetCurrentInt(int value);
+    // Shows the number again after the user entered one the items refuse, without a signal.
+    void TakeBackInt(int value);
     void SetStringList(QStringList const& texts, QString const& current);
 
 signals:
@@ -32,6 +34,10 @@ signals:
 
 public slots:
     void slotRowChanged(int index);
+
+private slots:
+    // The newly current entry's text; a box left without a current entry reports nothing.
+    void slotTextRowChanged(int index);
 
 private:
     void Build();

@@ -77,7 +77,8 @@ void TPropertyLayer::SetCurrentLayer(Selvane::Layer layer)
 void TPropertyLayer::slotRowChanged(int index)
 {
     QComboBox* combo = Combo();
-    if (!combo || combo->count() == 0)
+    // A row of items on several layers shows none until the user picks one.
+    if (!combo || combo->count() == 0 || index < 0)
         return;
-    emit sigLayerChanged(index >= 0 && index < layers.size() ? layers.at(index) : Selvane::LayerNone);
+    emit sigLayerChanged(index < layers.size() ? layers.at(index) : Selvane::LayerNone);
 }

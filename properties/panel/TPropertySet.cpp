@@ -49,7 +49,9 @@ void TPropertySet::AddToPropertyWidget(TPropertyWidget* widget)
             editorHeight = r.bottom() - r.top() + 1;
         }
         row->editor->setFixedHeight(editorHeight);
-        row->item.setFlags(Qt::ItemIsEnabled);
+        // A row the set disabled before showing it keeps a caption that looks disabled.
+        const bool enabled = (row->item.flags() & Qt::ItemIsEnabled) && !row->editor->testAttribute(Qt::WA_Disabled);
+        row->item.setFlags(enabled ? Qt::ItemIsEnabled : Qt::NoItemFlags);
         tree->setItemWidget(&row->item, 2, row->editor);
         if (row->hidden)
             row->item.setHidden(true);

@@ -42,6 +42,17 @@ signals:
 protected:
     static double MmToScene(double mm) { return mm * TWorkspace::SceneUnitsPerMm; }
 
+    // Whether every item gives the value the first one gives; a choice row shows its entry then.
+    template <class Item, class Read>
+    static bool AllAgree(QList<Item*> const& items, Read read)
+    {
+        for (Item* item : items) {
+            if (!(read(item) == read(items.first())))
+                return false;
+        }
+        return true;
+    }
+
     // The floating item of a placing tool is not yet part of the document.
     template <class Item>
     static bool IsFloating(QList<Item*> const& items)

@@ -49,7 +49,10 @@ TPropertySetForNetTiePcb::TPropertySetForNetTiePcb(QList<TGraphicsItem*> const& 
     connect(wireRow, SIGNAL(sigValueChanged(double)), this, SLOT(SetWireWidth(double)));
 
     layerRow = new TPropertyLayer(tr("Layer:"), {Selvane::Top, Selvane::Bottom}, ties.first()->workspace);
-    layerRow->SetCurrentLayer(Selvane::Layer(last->layer));
+    if (AllAgree(ties, [](TGraphicsNetTiePcbItem* tie) { return tie->layer; }))
+        layerRow->SetCurrentLayer(Selvane::Layer(last->layer));
+    else
+        layerRow->ShowNoChoice();
     connect(layerRow, SIGNAL(sigLayerChanged(Selvane::Layer)), this, SLOT(SetLayer(Selvane::Layer)));
 
     idRow = new TPropertyText(tr("Id:"), QString(), false);

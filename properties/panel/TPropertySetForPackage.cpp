@@ -56,6 +56,8 @@ TPropertySetForPackage::TPropertySetForPackage(QList<TGraphicsItem*> items, TBoa
                                  items.first() ? items.first()->workspace : nullptr);
     if (sameSide)
         sideRow->SetCurrentLayer(Selvane::Layer(first->layer));
+    else
+        sideRow->ShowNoChoice();
     connect(sideRow, SIGNAL(sigLayerChanged(Selvane::Layer)), this, SLOT(SetSide(Selvane::Layer)));
 
     AddProperty(refDesRow);
@@ -98,7 +100,8 @@ void TPropertySetForPackage::KeyPress(QString const& key)
     // A tool without a key is never reached, not even by a key without text.
     if (hotkey.isEmpty() || key != hotkey)
         return;
-    SetSide(sideRow->CurrentLayer() == Selvane::TopPackage ? Selvane::BotPackage : Selvane::TopPackage);
+    // Packages on both sides, which the row shows with no side, all go to the bottom.
+    SetSide(sideRow->CurrentLayer() == Selvane::BotPackage ? Selvane::TopPackage : Selvane::BotPackage);
 }
 
 void TPropertySetForPackage::MovePkg(double x, double y)

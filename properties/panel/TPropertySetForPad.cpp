@@ -22,6 +22,8 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 TGraphicsPadItem* Pad(TGraphicsItem* item)
@@ -76,6 +78,8 @@ TPropertySetForPad::TPropertySetForPad(QList<TGraphicsItem*> const& items)
     sideRow->SetEnabled(!package);
     if (sameSide)
         sideRow->SetCurrentLayer(Selvane::Layer(first->fromLayer));
+    else
+        sideRow->ShowNoChoice();
     connect(sideRow, &TPropertyLayer::sigLayerChanged, this, &TPropertySetForPad::SetSide);
 
     typeRow = new TPropertyEnum(tr("Type:"));
@@ -86,6 +90,7 @@ TPropertySetForPad::TPropertySetForPad(QList<TGraphicsItem*> const& items)
         typeRow->SetCurrentEnum(first->IsSMD() ? 1 : 0);
         TypeChanged(first->IsSMD() ? 1 : 0);
     } else {
+        typeRow->ShowNoChoice();
         drillRow->SetVisible(false);
         sideRow->SetVisible(false);
     }
@@ -111,6 +116,8 @@ TPropertySetForPad::TPropertySetForPad(QList<TGraphicsItem*> const& items)
         // The height box takes the shape's rule; the pads have it already, so nothing is sent.
         const QSignalBlocker blocker(sizeRow);
         ShapeChanged(first->padShape);
+    } else {
+        shapeRow->ShowNoChoice();
     }
     connect(shapeRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForPad::SetShape);
     connect(shapeRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForPad::ShapeChanged);
@@ -121,6 +128,8 @@ TPropertySetForPad::TPropertySetForPad(QList<TGraphicsItem*> const& items)
     thermalRow->AddItem(tr("No"), TGraphicsViaItem::ThermalNever);
     if (sameThermal)
         thermalRow->SetCurrentEnum(first->thermal);
+    else
+        thermalRow->ShowNoChoice();
     connect(thermalRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForPad::SetThermal);
 
     maskRow = new TPropertyCheck(tr("Mask:"));
@@ -186,6 +195,12 @@ void TPropertySetForPad::SetWidth(double width)
 void TPropertySetForPad::SetHeight(double height)
 {
     const double scene = MmToScene(height);
+    // A height following the width of round and obround pads arrives after the width's own
+    // change, which the shape's rule already applied: a second command would be an undo step
+    // that changes nothing.
+    if (std::all_of(pads.begin(), pads.end(),
+                    [scene](TGraphicsItem* item) { return qAbs(Pad(item)->rect.height() - scene) < 1e-6; }))
+        return;
     Apply(pads, [scene](TGraphicsItem* item) { TCmdPadHeight::Apply(Pad(item), scene); },
           [this, height]() { return new TCmdPadHeight(pads, height); });
 }

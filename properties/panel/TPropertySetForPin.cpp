@@ -69,6 +69,8 @@ TPropertySetForPin::TPropertySetForPin(QList<TGraphicsItem*> items)
         typeRow->AddItem(types.at(i), i);
     if (sameType)
         typeRow->SetCurrentEnum(first->pinType);
+    else
+        typeRow->ShowNoChoice();
     connect(typeRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForPin::SetPinType);
 
     styleRow = new TPropertyEnum(tr("Style:"));
@@ -76,6 +78,8 @@ TPropertySetForPin::TPropertySetForPin(QList<TGraphicsItem*> items)
     styleRow->AddItem(tr("Inverse"), TGraphicsPinItem::PinInverse);
     if (sameStyle)
         styleRow->SetCurrentEnum(first->pinStyle);
+    else
+        styleRow->ShowNoChoice();
     connect(styleRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForPin::SetPinStyle);
 
     lengthRow = new TPropertyEnum(tr("Length:"));
@@ -85,6 +89,8 @@ TPropertySetForPin::TPropertySetForPin(QList<TGraphicsItem*> items)
     lengthRow->SetEnabled(!partMode);
     if (sameLength)
         lengthRow->SetCurrentEnum(first->pinLength);
+    else
+        lengthRow->ShowNoChoice();
     connect(lengthRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForPin::SetPinLength);
 
     swapRow = new TPropertyIntSpin(tr("Swap:"), 0, 255, 1);

@@ -107,6 +107,8 @@ TPropertySetForPrimitives::TPropertySetForPrimitives(QList<TGraphicsItem*> given
     lineStyleRow = new TPropertyPenStyle(tr("Line style:"));
     if (sameStyle)
         lineStyleRow->SetCurrentPenStyle(style);
+    else
+        lineStyleRow->ShowNoChoice();
     connect(lineStyleRow, &TPropertyPenStyle::sigPenStyleChanged, this, &TPropertySetForPrimitives::slotSetLineStyle);
 
     fillStyleRow = new TPropertyEnum(tr("Fill style:"));
@@ -121,11 +123,15 @@ TPropertySetForPrimitives::TPropertySetForPrimitives(QList<TGraphicsItem*> given
     fillStyleRow->AddItem(tr("Diag. Cross"), Qt::DiagCrossPattern);
     if (sameFill)
         fillStyleRow->SetCurrentEnum(fill);
+    else
+        fillStyleRow->ShowNoChoice();
     connect(fillStyleRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForPrimitives::slotSetFillStyle);
 
     layerRow = new TPropertyLayer(tr("Layer:"), layers, workspace);
     if (sameLayer)
         layerRow->SetCurrentLayer(layer);
+    else
+        layerRow->ShowNoChoice();
     connect(layerRow, &TPropertyLayer::sigLayerChanged, this, &TPropertySetForPrimitives::slotSetLayer);
 
     colorRow = new TPropertyColor(tr("Color:"), color);

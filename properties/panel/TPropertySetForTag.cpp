@@ -71,7 +71,10 @@ TPropertySetForTag::TPropertySetForTag(QList<TGraphicsItem*> const& items, TProj
     alignRow->AddItem(QStringLiteral("Left"), Qt::AlignLeft);
     alignRow->AddItem(QStringLiteral("Center"), Qt::AlignCenter);
     alignRow->AddItem(QStringLiteral("Right"), Qt::AlignRight);
-    alignRow->SetCurrentEnum(last->align);
+    if (AllAgree(tags, [](TGraphicsTagItem* tag) { return tag->align; }))
+        alignRow->SetCurrentEnum(last->align);
+    else
+        alignRow->ShowNoChoice();
     connect(alignRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForTag::SetAlign);
 
     lineRow = new TPropertyFloatSpin(tr("Line width:"), 0, 100, 0.1, 2);
@@ -122,8 +125,11 @@ void TPropertySetForTag::SetFontName(QString const& name)
 void TPropertySetForTag::SetFontSize(QString const& size)
 {
     const int points = size.toInt();
-    if (points < 2)
+    if (points < 2) {
+        if (!tags.isEmpty())
+            sizeRow->TakeBackInt(TFontSize::PointsFromPixels(tags.last()->font.font.pixelSize()));
         return;
+    }
     Apply(tags, [&](TGraphicsTagItem* tag) { TCmdTextFontSize::Apply(tag, points); },
           [&] { return new TCmdTextFontSize(texts, points); });
 }

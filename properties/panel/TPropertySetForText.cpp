@@ -99,6 +99,8 @@ TPropertySetForText::TPropertySetForText(QList<TGraphicsItem*> const& given, QLi
     alignRow->AddItem(QStringLiteral("Right"), Qt::AlignRight);
     if (sameAlign)
         alignRow->SetCurrentEnum(align);
+    else
+        alignRow->ShowNoChoice();
     connect(alignRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForText::SetAlign);
 
     angleRow = new TPropertyEnum(tr("Angle:"));
@@ -106,6 +108,8 @@ TPropertySetForText::TPropertySetForText(QList<TGraphicsItem*> const& given, QLi
         angleRow->AddItem(QString::number(degrees) + QChar(0x00B0), degrees);
     if (sameAngle)
         angleRow->SetCurrentEnum(angle);
+    else
+        angleRow->ShowNoChoice();
     connect(angleRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForText::SetAngle);
 
     mirrorRow = new TPropertyCheck2(tr("Mirror:"), tr("Hor."), tr("Ver."));
@@ -130,6 +134,8 @@ TPropertySetForText::TPropertySetForText(QList<TGraphicsItem*> const& given, QLi
                                                                                       : given.first()->workspace);
     if (sameLayer && first)
         layerRow->SetCurrentLayer(layer);
+    else
+        layerRow->ShowNoChoice();
     connect(layerRow, &TPropertyLayer::sigLayerChanged, this, &TPropertySetForText::SetLayer);
 
     colorRow = new TPropertyColor(tr("Color:"), color);
@@ -236,8 +242,11 @@ void TPropertySetForText::SetFontSize(QString const& text)
 {
     bool ok = false;
     const int points = text.toInt(&ok);
-    if (!ok || points <= 1)
+    if (!ok || points <= 1) {
+        if (!items.isEmpty())
+            fontSizeRow->TakeBackInt(TFontSize::PointsFromPixels(items.first()->font.font.pixelSize()));
         return;
+    }
     Change<TCmdTextFontSize>(points);
 }
 

@@ -29,6 +29,7 @@ TPropertySetForVia::TPropertySetForVia(QList<TGraphicsItem*> items, QStringList 
 {
     name = items.size() == 1 ? tr("Via") : tr("Vias");
     bool samePair = true;
+    bool sameThermal = true;
     bool netFound = false;
     QString net;
     for (TGraphicsItem* item : items) {
@@ -37,6 +38,8 @@ TPropertySetForVia::TPropertySetForVia(QList<TGraphicsItem*> items, QStringList 
         vias << item;
         if (Via(item)->ViaGroup() != Via(vias.first())->ViaGroup())
             samePair = false;
+        if (Via(item)->thermal != Via(vias.first())->thermal)
+            sameThermal = false;
         if (!netFound && Via(item)->linkedWires.isEmpty()) {
             netFound = true;
             net = item->Net();
@@ -60,13 +63,17 @@ TPropertySetForVia::TPropertySetForVia(QList<TGraphicsItem*> items, QStringList 
     connect(drillRow, &TPropertyFloatSpin::sigValueChanged, this, [this](double v) { SetDrill(unit.ToMm(v)); });
 
     thermalRow = new TPropertyEnum(tr("Thermal:"), {tr("Auto"), tr("Yes"), tr("No")});
-    if (samePair)
+    if (sameThermal)
         thermalRow->SetCurrentEnum(first->thermal);
+    else
+        thermalRow->ShowNoChoice();
     connect(thermalRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForVia::SetThermal);
 
     pairRow = new TPropertyEnum(tr("Drill pair:"), drillPairs);
     if (samePair)
         pairRow->SetCurrentText(first->ViaGroup());
+    else
+        pairRow->ShowNoChoice();
     connect(pairRow, &TPropertyEnum::sigTextChanged, this, &TPropertySetForVia::SetGroup);
 
     maskRow = new TPropertyCheck(tr("Mask:"));

@@ -81,7 +81,10 @@ TPropertySetForWire::TPropertySetForWire(QList<TGraphicsItem*> const& items, TPr
     connect(widthRow, &TPropertyFloatSpin::sigValueChanged, this, [this](double v) { SetWidth(unit.ToMm(v)); });
 
     layerRow = new TPropertyLayer(tr("Layer:"), LayerChoice(), last->workspace);
-    layerRow->SetCurrentLayer(Selvane::Layer(last->layer));
+    if (AllAgree(traces, [](TGraphicsWireItem* trace) { return trace->layer; }))
+        layerRow->SetCurrentLayer(Selvane::Layer(last->layer));
+    else
+        layerRow->ShowNoChoice();
     connect(layerRow, &TPropertyLayer::sigLayerChanged, this, &TPropertySetForWire::SetLayer);
 
     if (last->IsFlag(TGraphicsItem::FlagTemp)) {

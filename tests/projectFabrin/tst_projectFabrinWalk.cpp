@@ -1,8 +1,9 @@
 // The project program walked as a new user walks it, on the real main window and the project
 // editors: a new synchronised project, its sheet opened from the tree, a text's size and a trace's
-// width changed in the property panels, one of them undone, saved, closed and opened again, an
+// width typed into the property panels, one of them undone, saved, closed and opened again, an
 // autosave tick, and the session that brings the project back when the program starts again;
-// screenshots where the user looks: the new-project dialog, the editors, the tree after the restart.
+// screenshots where the user looks: the new-project dialog, the editors, the typed width, the tree
+// after the restart.
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "application/dialogs/TDoubleSpinBox.h"
@@ -214,7 +215,10 @@ private slots:
         QTRY_VERIFY(schematic->PropertyPanel()->isVisible());
         auto* textSet = qobject_cast<TPropertySetForText*>(schematic->PropertyPanel()->current);
         QVERIFY(textSet);
-        PanelRows::Choose(textSet->fontSizeRow, "24");
+        // Typed as the user types it: the caption's click hands the focus to the size field.
+        PanelRows::ClickCaption(schematic->PropertyPanel(), textSet->fontSizeRow);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        PanelRows::Keys("24\n");
         QCOMPARE(schematic->UndoStack()->count(), 1);
         QCOMPARE(Points(title), 24);
         QTest::qWait(50);
@@ -229,10 +233,16 @@ private slots:
         QTRY_VERIFY(board->PropertyPanel()->isVisible());
         auto* wireSet = qobject_cast<TPropertySetForWire*>(board->PropertyPanel()->current);
         QVERIFY(wireSet);
-        wireSet->widthRow->spinBox->setValue(wireSet->unit.FromMm(0.7));
+        PanelRows::ClickInto(wireSet->widthRow->spinBox);
+        PanelRows::Keys("0.7\n");
         QCOMPARE(board->UndoStack()->count(), 1);
         QVERIFY(qAbs(trace->width - 0.7 * mm) < 1e-3);
-        QCoreApplication::processEvents();
+        // The field the user typed in still shows the number, with the focus.
+        QCOMPARE(board->PropertyPanel()->current.data(), static_cast<TPropertySet*>(wireSet));
+        QVERIFY(wireSet->widthRow->spinBox->hasFocus());
+        QCOMPARE(wireSet->widthRow->spinBox->text(), QStringLiteral("0.70 mm"));
+        QTest::qWait(50);
+        Shot(window, "typedWidth");
         board->UndoStack()->undo();
         QVERIFY(qAbs(trace->width - 0.3 * mm) < 1e-3);
         QVERIFY(schematic->hasChanges && board->hasChanges);

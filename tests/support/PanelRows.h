@@ -6,6 +6,10 @@
 #include "properties/panel/TLineEdit.h"
 #include "properties/panel/TPropertySet.h"
 #include "properties/panel/TPropertyText.h"
+#include "properties/panel/TPropertyWidget.h"
+#include "properties/panel/TTreeWidget.h"
+
+#include <QApplication>
 
 #include <QComboBox>
 #include <QLabel>
@@ -78,6 +82,43 @@ inline void Type(TPropertyText* row, QString const& text)
 inline QString Shown(TPropertyText* row)
 {
     return row->lineEdit->label->text();
+}
+
+// Keys into whatever holds the focus, one at a time, the event loop running after each, as the
+// user types them: "\n" is Return, "\t" Tab, "^" the Up arrow, any other character its own key.
+inline void Keys(QString const& keys)
+{
+    for (QChar key : keys) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus, "nothing has the focus");
+        if (key == QLatin1Char('\n'))
+            QTest::keyClick(focus, Qt::Key_Return);
+        else if (key == QLatin1Char('\t'))
+            QTest::keyClick(focus, Qt::Key_Tab);
+        else if (key == QLatin1Char('^'))
+            QTest::keyClick(focus, Qt::Key_Up);
+        else
+            QTest::keyClick(focus, key.toLatin1());
+        QTest::qWait(1);
+    }
+}
+
+// Clicks into a number field and selects what it shows, as the user does before typing anew.
+inline void ClickInto(QWidget* field)
+{
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() / 4, field->height() / 2));
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+}
+
+// Clicks a row's caption in the panel, which hands the focus to the row's field.
+inline void ClickCaption(TPropertyWidget* panel, TAbstractProperty* row)
+{
+    TTreeWidget* tree = panel->tree;
+    const QRect line = tree->visualItemRect(&row->item);
+    const QPoint caption(tree->columnViewportPosition(1) + tree->columnWidth(1) / 2, line.center().y());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, caption);
+    QTRY_VERIFY(row->editor->hasFocus() || row->editor->isAncestorOf(QApplication::focusWidget()));
 }
 
 } // namespace PanelRows

@@ -212,7 +212,9 @@ private slots:
         QTest::addRow("wire width") << 1277 << int(TCmdMerge::Rule::Taking);
         QTest::addRow("bus entry") << 1262 << int(TCmdMerge::Rule::Emptiness);
         QTest::addRow("layer prim") << 1264 << int(TCmdMerge::Rule::None);
-        QTest::addRow("line length") << 1285 << int(TCmdMerge::Rule::None);
+        QTest::addRow("line length") << 1285 << int(TCmdMerge::Rule::Taking);
+        QTest::addRow("package position") << 1287 << int(TCmdMerge::Rule::Taking);
+        QTest::addRow("prim centre") << 1284 << int(TCmdMerge::Rule::None);
         QTest::addRow("no id") << -1 << int(TCmdMerge::Rule::None);
     }
 

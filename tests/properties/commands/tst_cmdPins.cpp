@@ -216,6 +216,20 @@ private slots:
         }
     }
 
+    // The swap group is typed into a number row: the numbers on the way end as one step.
+    void swapGroupsTakeTheLastNumber()
+    {
+        Part p;
+        const int before = int(p.pins.first()->swap);
+        QUndoStack stack;
+        stack.push(new TCmdPinSwap(p.pins, 1));
+        stack.push(new TCmdPinSwap(p.pins, 12));
+        QCOMPARE(stack.count(), 1);
+        QCOMPARE(int(p.pins.first()->swap), 12);
+        stack.undo();
+        QCOMPARE(int(p.pins.first()->swap), before);
+    }
+
     void equalLengthsMergeNamesNever()
     {
         Part p;

@@ -235,9 +235,9 @@ private slots:
         QTest::newRow("colour, other") << colour(Qt::red) << colour(Qt::blue) << 1244 << 2;
         QTest::newRow("layer") << layer << layer << 1264 << 2;
         QTest::newRow("fill") << fill << fill << -1 << 2;
-        QTest::newRow("length") << length << length << 1285 << 2;
-        QTest::newRow("position") << pos << pos << 1283 << 2;
-        QTest::newRow("size") << size << size << 1282 << 2;
+        QTest::newRow("length") << length << length << 1285 << 1;
+        QTest::newRow("position") << pos << pos << 1283 << 1;
+        QTest::newRow("size") << size << size << 1282 << 1;
     }
 
     void mergeRules()

@@ -53,15 +53,20 @@ private slots:
 
     void editCycle_data()
     {
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("commits");
-        QTest::addRow("return") << int(Qt::Key_Return) << "R12" << 1;
-        QTest::addRow("enter") << int(Qt::Key_Enter) << "R12" << 1;
-        QTest::addRow("escape") << int(Qt::Key_Escape) << "R1" << 0;
+        QTest::addRow("return") << "2" << int(Qt::Key_Return) << "R12" << 1;
+        QTest::addRow("enter") << "2" << int(Qt::Key_Enter) << "R12" << 1;
+        QTest::addRow("escape") << "2" << int(Qt::Key_Escape) << "R1" << 0;
+        // A row passed through as it was, or put back as it was, hands nothing on.
+        QTest::addRow("return, untouched") << "" << int(Qt::Key_Return) << "R1" << 0;
+        QTest::addRow("return, typed back") << "2\b" << int(Qt::Key_Return) << "R1" << 0;
     }
     void editCycle()
     {
+        QFETCH(QString, typed);
         QFETCH(int, key);
         QFETCH(QString, label);
         QFETCH(int, commits);
@@ -77,8 +82,16 @@ private slots:
         QCOMPARE(edit.lineEdit->selectedText(), QString("R1"));
         QVERIFY(edit.lineEdit->hasFocus());
 
-        QTest::keyClicks(edit.lineEdit, "R12");
-        QVERIFY(edited.count() > 0);
+        // The text was selected: the End key keeps it, and the typing goes after it.
+        QTest::keyClick(edit.lineEdit, Qt::Key_End);
+        for (QChar c : typed) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(edit.lineEdit, Qt::Key_Backspace);
+            else
+                QTest::keyClick(edit.lineEdit, c.toLatin1());
+        }
+        if (!typed.isEmpty())
+            QVERIFY(edited.count() > 0);
         QTest::keyClick(edit.lineEdit, Qt::Key(key));
         QCOMPARE(committed.count(), commits);
         if (commits)

@@ -107,7 +107,8 @@ private slots:
         QVERIFY(!set.nameRow->checkBox->isChecked());
         QCOMPARE(set.padRow->spinBox->value(), 1.5);
         QCOMPARE(set.wireRow->spinBox->value(), 0.7);
-        QCOMPARE(set.layerRow->CurrentLayer(), Selvane::Bottom);
+        // The ties differ in their layer: none is shown.
+        QCOMPARE(set.layerRow->CurrentLayer(), twoTies ? Selvane::LayerNone : Selvane::Bottom);
         QCOMPARE(set.layerRow->layers, (QList<Selvane::Layer>{Selvane::Top, Selvane::Bottom}));
         QCOMPARE(set.idRow->lineEdit->label->text(), QString("12"));
         QVERIFY(!set.idRow->editor->isEnabled());

@@ -139,7 +139,7 @@ private slots:
         QTest::newRow("all agree") << "R1" << true << bottom << "R1" << true << bottom;
         QTest::newRow("other RefDes") << "R2" << true << bottom << "" << true << bottom;
         QTest::newRow("other lock") << "R1" << false << bottom << "R1" << false << bottom;
-        QTest::newRow("other side: the first entry") << "R1" << true << top << "R1" << true << top;
+        QTest::newRow("other side: no entry") << "R1" << true << top << "R1" << true << int(Selvane::LayerNone);
     }
 
     void rowsShowWhatThePackagesShare()

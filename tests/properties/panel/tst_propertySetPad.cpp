@@ -83,8 +83,9 @@ private slots:
         placed.insert(1, "Name:");
         QTest::addRow("one SMT pad") << "s" << "Pad" << smt << "SMT" << true << true;
         QTest::addRow("one through-hole pad") << "t" << "Pad" << tht << "THT" << true << true;
-        QTest::addRow("SMT and through-hole") << "st" << "Pads" << mixed << "SMT" << true << true;
-        QTest::addRow("through-hole and SMT") << "ts" << "Pads" << mixed << "SMT" << true << true;
+        // Pads of both types show no type, so that either choice reaches them all.
+        QTest::addRow("SMT and through-hole") << "st" << "Pads" << mixed << "" << true << true;
+        QTest::addRow("through-hole and SMT") << "ts" << "Pads" << mixed << "" << true << true;
         QTest::addRow("pads of a placed package") << "pp" << "Pads" << placed << "THT" << false << false;
         QTest::addRow("a via only") << "v" << "Pad" << QStringList() << "" << false << false;
     }

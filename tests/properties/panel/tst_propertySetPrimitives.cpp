@@ -219,10 +219,11 @@ private slots:
         QCOMPARE(set.lineWidthRow->spinBox->value(), 0.5);
         QCOMPARE(set.lineLengthRow->spinBox->value(), 10.0);
         QCOMPARE(set.lineStyleRow->CurrentPenStyle(), Qt::SolidLine);
-        QCOMPARE(Combo(set.lineStyleRow)->currentIndex(), 0);
-        QCOMPARE(Combo(set.layerRow)->currentIndex(), 0);
-        QCOMPARE(set.layerRow->CurrentLayer(), Selvane::TopSilk);
-        QCOMPARE(Combo(set.fillStyleRow)->currentText(), QString("No fill"));
+        // Choices the items differ in show no entry.
+        QCOMPARE(Combo(set.lineStyleRow)->currentIndex(), -1);
+        QCOMPARE(Combo(set.layerRow)->currentIndex(), -1);
+        QCOMPARE(set.layerRow->CurrentLayer(), Selvane::LayerNone);
+        QCOMPARE(Combo(set.fillStyleRow)->currentText(), QString());
         QCOMPARE(Combo(set.colorRow)->currentText(), QString("Default"));
 
         // Shared values are shown; a rectangle drawn right to left shows a positive width.

@@ -119,7 +119,9 @@ private slots:
         QCOMPARE(set.sizeRow->CurrentText(), QString("12"));
         QCOMPARE(Texts(set.sizeRow).size(), 25);
         QCOMPARE(Texts(set.alignRow), (QStringList{"Left", "Center", "Right"}));
-        QCOMPARE(set.alignRow->CurrentText(), QString("Right"));
+        // The tags differ in their alignment: none is shown.
+        QCOMPARE(set.alignRow->CurrentText(), QString());
+        QCOMPARE(Combo(set.alignRow)->currentIndex(), -1);
         QCOMPARE(set.lineRow->spinBox->value(), 0.25);
 
         TPropertySetForTag one({first}, nullptr);

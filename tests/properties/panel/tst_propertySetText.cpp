@@ -252,7 +252,7 @@ private slots:
         two.list.at(1)->setRotation(90);
         TPropertySetForText mixed(two.list, twoLayers);
         QCOMPARE(mixed.lineWidthRow->spinBox->value(), 0.0);
-        QCOMPARE(Combo(mixed.angleRow)->currentIndex(), 0);
+        QCOMPARE(Combo(mixed.angleRow)->currentIndex(), -1);
         SetCommands emitted(&mixed);
         Change(mixed, "angle", "180");
         QCOMPARE(emitted.Count(), 1);

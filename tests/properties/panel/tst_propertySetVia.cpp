@@ -191,19 +191,24 @@ private slots:
         QCOMPARE(taken.Count(), 0);
     }
 
-    // The first via's values; with different drill pairs the first entries.
+    // The first via's values; a choice the vias differ in shows no entry.
     void valuesShown_data()
     {
         QTest::addColumn<QString>("secondPair");
+        QTest::addColumn<int>("secondThermal");
         QTest::addColumn<QString>("thermal");
         QTest::addColumn<QString>("pair");
         QTest::addColumn<QStringList>("offered");
-        QTest::addRow("same pair") << "Top-Bottom" << "Yes" << "Top-Bottom" << pairs;
-        QTest::addRow("different pairs") << "Top-Inner_1" << "Auto" << "Top-Bottom" << pairs;
+        const int always = TGraphicsViaItem::ThermalAlways;
+        QTest::addRow("same pair") << "Top-Bottom" << always << "Yes" << "Top-Bottom" << pairs;
+        QTest::addRow("different pairs") << "Top-Inner_1" << always << "Yes" << "" << pairs;
+        QTest::addRow("different thermal modes") << "Top-Bottom" << int(TGraphicsViaItem::ThermalNever) << ""
+                                                 << "Top-Bottom" << pairs;
     }
     void valuesShown()
     {
         QFETCH(QString, secondPair);
+        QFETCH(int, secondThermal);
         QFETCH(QString, thermal);
         QFETCH(QString, pair);
         QFETCH(QStringList, offered);
@@ -212,6 +217,7 @@ private slots:
         TGraphicsViaItem* a = MakeVia(board, {0, 0}, "N1");
         TGraphicsViaItem* b = MakeVia(board, {50, 0}, "N1");
         b->SetViaGroup(secondPair);
+        b->thermal = secondThermal;
         QCOMPARE(b->ViaGroup(), secondPair);
         TPropertySetForVia set({a, b}, pairs);
         QCOMPARE(set.thermalRow->CurrentText(), thermal);

@@ -235,6 +235,26 @@ private slots:
         QVERIFY(separator->item.flags() & Qt::ItemIsSelectable);
     }
 
+    // A row disabled before its set is shown keeps a disabled caption; enabling it later brings
+    // the caption back.
+    void rowDisabledBeforeShowingLooksDisabled()
+    {
+        TEditorStandIn editor;
+        auto* set = new TPropertySet(QStringLiteral("Pad"));
+        auto* off = new TPropertyEnum(QStringLiteral("Side"), {"Top", "Bottom"});
+        auto* on = new TPropertyCheck(QStringLiteral("Mask"));
+        off->SetEnabled(false);
+        set->AddProperty(off);
+        set->AddProperty(on);
+        editor.Show(set);
+        QCOMPARE(off->item.flags(), Qt::ItemFlags(Qt::NoItemFlags));
+        QVERIFY(!off->editor->isEnabled());
+        QCOMPARE(on->item.flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
+        off->SetEnabled(true);
+        QCOMPARE(off->item.flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
+        QVERIFY(off->editor->isEnabled());
+    }
+
     void setNeverShownFreesRowsAndEditors()
     {
         auto* set = new TPropertySet(QStringLiteral("Line"));
