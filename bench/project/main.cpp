@@ -3,6 +3,7 @@
 // writing the ".ksc", reading its lines alone, reading it back (items included) and rebuilding the
 // linked items from the lines alone, at a quarter, once and four times that size, so that the
 // growth shows; and the heap held per item by the read schematic and by an editor's working copy.
+// Times are the processor time of the thread, steadier than the clock on a shared machine.
 // "--scale F" runs one size only, F times the default number of parts per sheet.
 // Boards: the rat lines of a board of 2,000 pads (a full update, and one net of 1,000 unrouted
 // pads), with a hash of the pairs they join; and the item lines, ".kbo" file and linked items of
@@ -29,6 +30,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -36,12 +38,26 @@
 
 namespace {
 
+// The processor time of this thread, in milliseconds: on a machine shared with other work it
+// varies far less than the time on the clock; the clock's time where the system cannot tell.
+double ThreadMs()
+{
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0)
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+#endif
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.nsecsElapsed() / 1e6;
+}
+
 double Time(std::function<void()> const& run)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const double start = ThreadMs();
     run();
-    return timer.nsecsElapsed() / 1e6;
+    return ThreadMs() - start;
 }
 
 // The bytes the heap holds for the program now; 0 where the C library cannot tell.
