@@ -5,6 +5,7 @@
 #include "workspace/layers/TLayerCheckBox.h"
 #include "workspace/layers/TLayerManager.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -351,6 +352,12 @@ void TWorkspace::slotZoomUndo()
 
 void TWorkspace::slotScaleChanged()
 {
+}
+
+void TWorkspace::SettleScene()
+{
+    if (scene())
+        QCoreApplication::sendPostedEvents(scene(), QEvent::MetaCall);
 }
 
 void TWorkspace::ZoomToRect(const QRectF& r)

@@ -64,6 +64,11 @@ public:
     double ValueFromScene(double v) const;
     QString CurrentUnitStr() const;
 
+    // Runs the scene's queued item work (polish, update bookkeeping) now, as the event loop would.
+    // Qt searches its list of items still waiting for it once per removed item, so removing many
+    // items before the event loop has run grows with the square of the scene; settled, it does not.
+    void SettleScene();
+
     void ZoomToRect(const QRectF& r);
     // Pans by dx, dy pixels.
     void MoveView(int dx, int dy);

@@ -1,7 +1,9 @@
 // Project benchmark: generates a schematic of wired sheets (by default 20 sheets of 250 parts of
 // 2 to 40 pins, about 100,000 items) and times making the definition lines from the items,
-// writing the ".ksc", reading it back (items included) and rebuilding the linked items from the
-// lines alone, at a quarter, once and four times that size, so that the growth shows.
+// writing the ".ksc", reading its lines alone, reading it back (items included) and rebuilding the
+// linked items from the lines alone, at a quarter, once and four times that size, so that the
+// growth shows; and the heap held per item by the read schematic and by an editor's working copy.
+// Times are the processor time of the thread, steadier than the clock on a shared machine.
 // "--scale F" runs one size only, F times the default number of parts per sheet.
 // Boards: the rat lines of a board of 2,000 pads (a full update, and one net of 1,000 unrouted
 // pads), with a hash of the pairs they join; and the item lines, ".kbo" file and linked items of
@@ -21,21 +23,51 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QGraphicsScene>
+#include <QFile>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
+// The processor time of this thread, in milliseconds: on a machine shared with other work it
+// varies far less than the time on the clock; the clock's time where the system cannot tell.
+double ThreadMs()
+{
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0)
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+#endif
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.nsecsElapsed() / 1e6;
+}
+
 double Time(std::function<void()> const& run)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const double start = ThreadMs();
     run();
-    return timer.nsecsElapsed() / 1e6;
+    return ThreadMs() - start;
+}
+
+// The bytes the heap holds for the program now; 0 where the C library cannot tell.
+double HeldBytes()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    return double(mallinfo2().uordblks);
+#else
+    return 0;
+#endif
 }
 
 int CountItems(TSchematic const& schematic)
@@ -66,9 +98,30 @@ void Measure(int sheets, int parts)
     const QString path = dir.filePath(QStringLiteral("bench.ksc"));
     const double write = Time([&] { project.schematic->ToXml(path); });
     const qint64 bytes = QFileInfo(path).size();
+    // The lines alone, read as the schematic reads them, so that parsing shows apart from building.
+    int lineCount = 0;
+    const double lines = Time([&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QTextStream stream(&file);
+        stream.setCodec("UTF-8");
+        QStringList all;
+        while (!stream.atEnd())
+            all << stream.readLine();
+        lineCount = all.size();
+    });
+    const double heldBefore = HeldBytes();
     TSchematic loaded{QString()};
     loaded.project = &project;
     const double read = Time([&] { loaded.FromXml(path); });
+    const double heldRead = HeldBytes() - heldBefore;
+    // An editor's working copy: the schematic copied, with the items of its sheets made.
+    auto* working = new TSchematic(loaded);
+    for (TSchPage* page : working->pages)
+        page->SetGraphicsItems(page->CreateItemsFromDefines());
+    const double heldWorking = HeldBytes() - heldBefore - heldRead;
+    delete working;
     int rebuilt = 0;
     const double rebuild = Time([&] {
         for (TSchPage* page : loaded.pages) {
@@ -81,6 +134,15 @@ void Measure(int sheets, int parts)
     std::printf("  write .ksc       %10.1f ms  %.1f MB\n", write, bytes / 1e6);
     std::printf("  read .ksc        %10.1f ms  (%d items, linked)\n", read, CountItems(loaded));
     std::printf("  rebuild items    %10.1f ms  (%d items)\n", rebuild, rebuilt);
+    std::printf("  lines alone      %10.1f ms  (%d lines; lines / rebuild %.2f)\n", lines, lineCount,
+                rebuild > 0 ? lines / rebuild : 0.0);
+    // The read builds its items on memory the program touches for the first time; the rebuild
+    // reuses memory freed sheet by sheet, so the difference is mostly that first touch.
+    std::printf("  read / rebuild   %10.2f\n", rebuild > 0 ? read / rebuild : 0.0);
+    const int count = qMax(1, CountItems(loaded));
+    std::printf("  memory read      %10.0f bytes per item  (%.0f MB)\n", heldRead / count, heldRead / 1e6);
+    std::printf("  working copy     %10.0f bytes per item  (%.0f MB, %.0f %% of the read schematic)\n",
+                heldWorking / count, heldWorking / 1e6, heldRead > 0 ? 100 * heldWorking / heldRead : 0.0);
     loaded.project = nullptr;
 }
 

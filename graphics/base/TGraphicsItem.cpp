@@ -1,5 +1,6 @@
 #include "graphics/base/TGraphicsItem.h"
 
+#include "application/DiagnosticLog.h"
 #include "graphics/primitives/TGraphicsAnchorItem.h"
 #include "workspace/TWorkspace.h"
 #include "workspace/layers/TLayer.h"
@@ -7,7 +8,6 @@
 #include "workspace/layers/TLayerManager.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QGraphicsScene>
 #include <QLineF>
 
@@ -179,7 +179,7 @@ void TGraphicsItem::Move(QPointF const& offset)
         return;
     }
     const QPointF p = mapFromScene(scenePos() + offset);
-    qDebug() << "Angle" << int(RoundHalfUp(rotation()));
+    qCDebug(lcDiagnostic) << "Angle" << int(RoundHalfUp(rotation()));
     QLineF turned(QPointF(0, 0), p);
     turned.setAngle(turned.angle() - rotation());
     setPos(pos() + turned.p2());

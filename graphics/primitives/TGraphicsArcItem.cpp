@@ -1,11 +1,11 @@
 #include "graphics/primitives/TGraphicsArcItem.h"
 
+#include "application/DiagnosticLog.h"
 #include "graphics/base/TGraphicsItemRecord.h"
 #include "graphics/primitives/TGraphicsAnchorItem.h"
 #include "workspace/TWorkspace.h"
 
 #include <QDataStream>
-#include <QDebug>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -235,7 +235,7 @@ bool TGraphicsArcItem::UpdateArc(QPointF const& a, QPointF const& b, QPointF con
     const double lengths = std::hypot(ab.x(), ab.y()) * std::hypot(ac.x(), ac.y());
     const double cross = ab.x() * ac.y() - ab.y() * ac.x();
     if (!(lengths > 0) || !std::isfinite(lengths) || std::fabs(cross) <= collinearSine * lengths) {
-        qDebug() << "No intersect";
+        qCDebug(lcDiagnostic) << "No intersect";
         return false;
     }
     const QPointF abMiddle = a + ab / 2;
@@ -245,12 +245,12 @@ bool TGraphicsArcItem::UpdateArc(QPointF const& a, QPointF const& b, QPointF con
     QPointF m;
     if (abBisector.intersects(bcBisector, &m) == QLineF::NoIntersection || !std::isfinite(m.x())
         || !std::isfinite(m.y())) {
-        qDebug() << "No intersect";
+        qCDebug(lcDiagnostic) << "No intersect";
         return false;
     }
     const double r = QLineF(m, a).length();
     if (!std::isfinite(r) || r <= 0) {
-        qDebug() << "No intersect";
+        qCDebug(lcDiagnostic) << "No intersect";
         return false;
     }
     prepareGeometryChange();

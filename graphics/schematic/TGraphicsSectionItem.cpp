@@ -1,12 +1,12 @@
 #include "graphics/schematic/TGraphicsSectionItem.h"
 
+#include "application/DiagnosticLog.h"
 #include "graphics/base/TGraphicsItemRecord.h"
 #include "graphics/schematic/TGraphicsJunctionItem.h"
 #include "graphics/schematic/TSectionLinkTarget.h"
 #include "workspace/TWorkspace.h"
 
 #include <QDataStream>
-#include <QDebug>
 #include <QLineF>
 #include <QPainterPathStroker>
 
@@ -313,7 +313,7 @@ bool TGraphicsSectionItem::LinkToFirst(TGraphicsItem* item)
         return Link(item, true);
     TGraphicsItem* previous = link1;
     if (!Link(item, true)) {
-        qDebug() << "Error - TGraphicsSectionItem::LinkToFirst";
+        qCDebug(lcDiagnostic) << "Error - TGraphicsSectionItem::LinkToFirst";
         return false;
     }
     // The end held another item: it must not keep pointing at this section.
@@ -329,7 +329,7 @@ bool TGraphicsSectionItem::LinkToLast(TGraphicsItem* item)
         return Link(item, false);
     TGraphicsItem* previous = link2;
     if (!Link(item, false)) {
-        qDebug() << "Error - TGraphicsSectionItem::LinkToLast";
+        qCDebug(lcDiagnostic) << "Error - TGraphicsSectionItem::LinkToLast";
         return false;
     }
     if (previous && previous != link1) {
@@ -381,7 +381,7 @@ void TGraphicsSectionItem::ReplaceLinkedItem(TGraphicsItem* item, TGraphicsItem*
         else if (section->link2 == oldSection)
             section->link2 = newSection;
         else
-            qDebug() << "Error replace link. Type - ITEM_SECTION";
+            qCDebug(lcDiagnostic) << "Error replace link. Type - ITEM_SECTION";
         return;
     }
     if (auto* target = dynamic_cast<TSectionLinkTarget*>(item))
@@ -565,7 +565,7 @@ QList<TGraphicsItem*> TGraphicsSectionItem::LinkedChain() const
     for (TGraphicsItem* item : result)
         if (item->type() == kind)
             ++count;
-    qDebug() << "Linked chain" << count << "sections";
+    qCDebug(lcDiagnostic) << "Linked chain" << count << "sections";
     return result;
 }
 
@@ -640,7 +640,7 @@ QVector<TGraphicsSectionItem*> TGraphicsSectionItem::OptimizeSegmentRet()
         }
         r = SameKind(next, kind);
     }
-    qDebug() << "TGraphicsSectionItem::OptimizeSegmentRet(). Deleted:" << merged.size();
+    qCDebug(lcDiagnostic) << "TGraphicsSectionItem::OptimizeSegmentRet(). Deleted:" << merged.size();
     return merged;
 }
 

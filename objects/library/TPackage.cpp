@@ -329,6 +329,11 @@ void TPackage::UpdateIcons()
 
 TGraphicsPackageItem* TPackage::CreatePackageItem(TGraphicsPartItem* part) const
 {
+    return CreatePackageItem(part, part && library ? library->FindComponent(part->componentName) : nullptr);
+}
+
+TGraphicsPackageItem* TPackage::CreatePackageItem(TGraphicsPartItem* part, TComponent const* component) const
+{
     auto* item = new TGraphicsPackageItem(nullptr);
     item->SetGraphicsItems(items, true);
     item->packageName = treeItem.text(0);
@@ -343,12 +348,12 @@ TGraphicsPackageItem* TPackage::CreatePackageItem(TGraphicsPartItem* part) const
     item->SetValue(part->value);
 
     // The pads show the pin names of the component's assignation for this package.
-    TComponent* component = library ? library->FindComponent(part->componentName) : nullptr;
-    TPackageAssignation* assignation =
+    TPackageAssignation const* assignation =
         component ? component->PackageAssignation(treeItem.text(0)) : nullptr;
     if (assignation) {
+        const QHash<QString, QPair<QString, QString>> padPins = assignation->PadPins();
         for (TGraphicsPadItem* pad : item->PadItems(true)) {
-            pad->name = assignation->ConnectedPinName(pad->number, nullptr);
+            pad->name = padPins.value(pad->number).second;
             pad->UpdateTextPaths();
         }
     }

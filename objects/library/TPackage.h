@@ -13,6 +13,7 @@
 class QDataStream;
 class QTextStream;
 class TGraphicsItem;
+class TComponent;
 class TGraphicsPackageItem;
 class TGraphicsPadItem;
 class TGraphicsPartItem;
@@ -65,6 +66,9 @@ public:
     // part its RefDes and value are hidden; with one it takes the part's component number,
     // RefDes and value.
     TGraphicsPackageItem* CreatePackageItem(TGraphicsPartItem* part) const;
+    // The same with the part's component already found in the library (null when it has none),
+    // for callers that make many packages.
+    TGraphicsPackageItem* CreatePackageItem(TGraphicsPartItem* part, TComponent const* component) const;
 
     // The package element of the library text file.
     void ToXml(QTextStream& stream);

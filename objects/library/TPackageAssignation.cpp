@@ -62,6 +62,24 @@ QString TPackageAssignation::ConnectedPinName(QString const& pad, QString* pinNu
     return QString();
 }
 
+QHash<QString, QPair<QString, QString>> TPackageAssignation::PadPins() const
+{
+    // The component's first pin of each number, as PinAtNumber finds it.
+    QHash<QString, QString> pinNames;
+    if (component)
+        for (TGraphicsPinItem* pin : component->GraphicsPinItems()) {
+            const QString number = pin->Number();
+            if (!pinNames.contains(number))
+                pinNames.insert(number, pin->name);
+        }
+    QHash<QString, QPair<QString, QString>> result;
+    for (int i = 0; i < pins.size(); ++i)
+        for (QString const& pad : PadList(pads.at(i)))
+            if (!result.contains(pad))
+                result.insert(pad, qMakePair(pins.at(i), pinNames.value(pins.at(i))));
+    return result;
+}
+
 bool TPackageAssignation::IsAssignationComplete() const
 {
     TPackage* footprint = Package();

@@ -4,6 +4,8 @@
 
 #include "objects/ObjectsExport.h"
 
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,9 @@ public:
     // The name of the pin wired to the pad; a null text when none. pinNumber may be null and is
     // only written when an entry holds the pad.
     QString ConnectedPinName(QString const& pad, QString* pinNumber) const;
+    // What ConnectedPinName gives for every pad an entry holds, made at once for callers that ask
+    // for all pads of a package: the pad's pin number (first) and pin name (second).
+    QHash<QString, QPair<QString, QString>> PadPins() const;
     // Every numbered pin of the component is wired to pads the package has.
     bool IsAssignationComplete() const;
 

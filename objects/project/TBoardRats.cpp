@@ -1,6 +1,7 @@
 // The rat lines of a board and the searches for the vias and pads that copper joins.
 #include "objects/project/TBoard.h"
 
+#include "application/DiagnosticLog.h"
 #include "graphics/board/TGraphicsNetTiePcbItem.h"
 #include "graphics/board/TGraphicsPackageItem.h"
 #include "graphics/board/TGraphicsPadItem.h"
@@ -15,7 +16,6 @@
 #include "objects/project/TSchematic.h"
 #include "workspace/TWorkspace.h"
 
-#include <QDebug>
 #include <QLabel>
 #include <QMap>
 #include <QSet>
@@ -117,13 +117,24 @@ struct NetList {
     }
 };
 
+// Deletes the rat lines from the last the view lists to the first. The scene removes an item from
+// lists that run in that order (by address or by insertion), and taking items from their end
+// moves the least; the order of the deletions changes nothing else.
+void DeleteRats(QList<TGraphicsRatLineItem*> const& rats)
+{
+    for (auto rat = rats.crbegin(); rat != rats.crend(); ++rat)
+        delete *rat;
+}
+
 void DeleteRatsOf(QList<TGraphicsRatLineItem*> const& rats, QSet<QString> const& nets, bool netless)
 {
+    QList<TGraphicsRatLineItem*> doomed;
     for (TGraphicsRatLineItem* rat : rats) {
         const QString net = rat->Net();
         if ((netless && net.isEmpty()) || nets.contains(net))
-            delete rat;
+            doomed << rat;
     }
+    DeleteRats(doomed);
 }
 
 } // namespace
@@ -147,7 +158,7 @@ void TBoard::UpdateRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsPour
         return;
     const QString net = pads.first()->Net();
     const int priority = NetPriority(net);
-    qDebug() << "Net:" << net << "; Vias:" << pads.size();
+    qCDebug(lcDiagnostic) << "Net:" << net << "; Vias:" << pads.size();
 
     // Taken from the back, the first in rat order first: the lines then depend on the board alone.
     std::stable_sort(pads.begin(), pads.end(),
@@ -174,7 +185,7 @@ void TBoard::UpdateRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsPour
         }
         groups << group;
     }
-    qDebug() << "Connected groups" << groups.size();
+    qCDebug(lcDiagnostic) << "Connected groups" << groups.size();
     if (groups.size() < 2)
         return;
 
@@ -193,7 +204,7 @@ void TBoard::UpdateRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsPour
                 break;
             }
         if (found) {
-            qDebug() << "rat finded";
+            qCDebug(lcDiagnostic) << "rat finded";
             continue;
         }
         auto* rat = new TGraphicsRatLineItem(a, b);
@@ -204,16 +215,17 @@ void TBoard::UpdateRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsPour
         rat->ToScene(workspace);
         made << rat;
     }
-    qDebug() << "Rats:" << made.size();
+    qCDebug(lcDiagnostic) << "Rats:" << made.size();
 }
 
 void TBoard::UpdateRats()
 {
-    qDebug() << "TBoard::UpdateRats()";
+    qCDebug(lcDiagnostic) << "TBoard::UpdateRats()";
     if (!workspace)
         return;
+    workspace->SettleScene();
     Gathered gathered = Gather(workspace, nullptr);
-    qDeleteAll(gathered.rats);
+    DeleteRats(gathered.rats);
     QStringList nets = gathered.pads.keys();
     std::sort(nets.begin(), nets.end());
     for (QString const& net : qAsConst(nets))
@@ -223,9 +235,10 @@ void TBoard::UpdateRats()
 
 void TBoard::UpdateRats(QStringList const& netNames)
 {
-    qDebug() << "TBoard::UpdateRats(const QStringList &netNames)";
+    qCDebug(lcDiagnostic) << "TBoard::UpdateRats(const QStringList &netNames)";
     if (!workspace)
         return;
+    workspace->SettleScene();
     const QSet<QString> only(netNames.begin(), netNames.end());
     Gathered gathered = Gather(workspace, &only);
     DeleteRatsOf(gathered.rats, only, false);
@@ -236,9 +249,10 @@ void TBoard::UpdateRats(QStringList const& netNames)
 
 void TBoard::UpdateRats(QList<unsigned short> componentIds)
 {
-    qDebug() << "TBoard::UpdateRats(QList<int> componentIds)";
+    qCDebug(lcDiagnostic) << "TBoard::UpdateRats(QList<int> componentIds)";
     if (!workspace)
         return;
+    workspace->SettleScene();
     Gathered gathered = Gather(workspace, nullptr);
     const QSet<unsigned short> ids(componentIds.begin(), componentIds.end());
     NetList nets;
@@ -266,6 +280,7 @@ void TBoard::ClearRats(QList<unsigned short> const& componentIds)
 {
     if (!workspace)
         return;
+    workspace->SettleScene();
     QList<TGraphicsRatLineItem*> rats;
     NetList nets;
     for (QGraphicsItem* item : workspace->items()) {

@@ -2,6 +2,7 @@
 // component and net-tie id, pad and trace nets re-derived, and new items packed beside the origin.
 #include "objects/project/TBoard.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/TSettings.h"
 #include "graphics/board/TGraphicsNetTiePcbItem.h"
 #include "graphics/board/TGraphicsPackageItem.h"
@@ -20,8 +21,10 @@
 #include "objects/project/TSchematic.h"
 #include "workspace/TWorkspace.h"
 
-#include <QDebug>
+#include <QHash>
+#include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -69,6 +72,69 @@ void SheetItems(TSchematic* schematic, QList<unsigned short> const& ids, QList<T
         }
 }
 
+// Library look-ups of one synchronisation. The library searches its lists by name one element
+// after another, which a board of thousands of components would repeat thousands of times; here
+// each list is indexed once, the first element of a name answering as in the library's search.
+class LibraryCache
+{
+public:
+    explicit LibraryCache(TLibrary const* library)
+        : library(library)
+    {
+    }
+
+    TPackage const* Package(QString const& name)
+    {
+        if (library && packages.isEmpty())
+            packages = Index<TPackage>(library->packages);
+        return packages.value(name);
+    }
+
+    TComponent const* Component(QString const& name)
+    {
+        if (library && components.isEmpty())
+            components = Index<TComponent>(library->components);
+        return components.value(name);
+    }
+
+    // What ConnectedPinName answers for each pad the assignation lists.
+    QHash<QString, QPair<QString, QString>> const& PadPins(TPackageAssignation const* assignation)
+    {
+        auto found = padPins.constFind(assignation);
+        if (found == padPins.constEnd())
+            found = padPins.insert(assignation, assignation->PadPins());
+        return found.value();
+    }
+
+private:
+    template <class T>
+    static QHash<QString, T const*> Index(QList<T*> const& list)
+    {
+        QHash<QString, T const*> index;
+        for (T const* element : list) {
+            const QString name = element->treeItem.text(0);
+            if (!index.contains(name))
+                index.insert(name, element);
+        }
+        return index;
+    }
+
+    TLibrary const* library;
+    QHash<QString, TPackage const*> packages;
+    QHash<QString, TComponent const*> components;
+    QHash<TPackageAssignation const*, QHash<QString, QPair<QString, QString>>> padPins;
+};
+
+// The net of each pin number, from the first (pin number, net) pair that names it.
+QHash<QString, QString> FirstNets(QStringList const& pairs)
+{
+    QHash<QString, QString> nets;
+    for (int i = 0; i + 1 < pairs.size(); i += 2)
+        if (!nets.contains(pairs.at(i)))
+            nets.insert(pairs.at(i), pairs.at(i + 1));
+    return nets;
+}
+
 // Takes the ids at the far ends of the pad's rat lines into `ids`, then deletes the rat lines.
 void TakeRatNeighbours(TBoard const* board, TGraphicsPadItem* pad, QList<unsigned short>& ids)
 {
@@ -103,9 +169,10 @@ void PackerMove(TGraphicsItem* item, QPointF const& offset)
 
 void TBoard::SynchronizeComponents(QList<unsigned short> ids)
 {
-    qDebug() << "SynchronizeComponents()";
+    qCDebug(lcDiagnostic) << "SynchronizeComponents()";
     if (!workspace || !project || !project->editorSchematic)
         return;
+    workspace->SettleScene();
     QList<TGraphicsPackageItem*> packages;
     QList<TGraphicsNetTiePcbItem*> boardTies;
     BoardItems(workspace, ids, packages, boardTies);
@@ -114,22 +181,26 @@ void TBoard::SynchronizeComponents(QList<unsigned short> ids)
     QList<TGraphicsPartItem*> parts;
     QList<TGraphicsNetTieSchItem*> sheetTies;
     SheetItems(schematic, ids, parts, sheetTies);
-    TLibrary const* library = project->cacheLibrary;
+    LibraryCache library(project->cacheLibrary);
 
-    QList<unsigned short> seenTies;
+    // The first collected item of each id; the items made below join them.
+    QHash<int, TGraphicsNetTiePcbItem*> tieOf;
+    for (TGraphicsNetTiePcbItem* tie : qAsConst(boardTies))
+        if (!tieOf.contains(tie->cid))
+            tieOf.insert(tie->cid, tie);
+    QHash<unsigned short, TGraphicsPackageItem*> packageOf;
+    for (TGraphicsPackageItem* package : qAsConst(packages))
+        if (!packageOf.contains(package->componentId))
+            packageOf.insert(package->componentId, package);
+
+    QSet<unsigned short> seenTies;
     for (TGraphicsNetTieSchItem* sheetTie : qAsConst(sheetTies)) {
-        const auto id = static_cast<unsigned short>(sheetTie->cid);
-        if (!seenTies.contains(id))
-            seenTies << id;
-        TGraphicsNetTiePcbItem* tie = nullptr;
-        for (TGraphicsNetTiePcbItem* candidate : qAsConst(boardTies))
-            if (candidate->cid == sheetTie->cid) {
-                tie = candidate;
-                break;
-            }
+        seenTies.insert(static_cast<unsigned short>(sheetTie->cid));
+        TGraphicsNetTiePcbItem* tie = tieOf.value(sheetTie->cid);
         if (!tie) {
             tie = CreateNetTie(sheetTie->cid);
             boardTies << tie;
+            tieOf.insert(sheetTie->cid, tie);
         }
         if (tie->pad1 && sheetTie->pin1)
             tie->pad1->SetNet(sheetTie->pin1->Net());
@@ -137,25 +208,21 @@ void TBoard::SynchronizeComponents(QList<unsigned short> ids)
             tie->pad2->SetNet(sheetTie->pin2->Net());
     }
 
-    QList<unsigned short> seenParts;
+    QSet<unsigned short> seenParts;
     for (TGraphicsPartItem* part : qAsConst(parts)) {
         // Id 0 is no component: such a part has no package, and a package of id 0 (one placed
         // straight on the board) belongs to none.
         if (part->componentId == 0)
             continue;
-        if (!seenParts.contains(part->componentId))
-            seenParts << part->componentId;
-        TPackage const* libraryPackage = library ? library->FindPackage(part->packageName) : nullptr;
-        TGraphicsPackageItem* package = nullptr;
-        for (TGraphicsPackageItem* candidate : qAsConst(packages))
-            if (candidate->componentId == part->componentId) {
-                package = candidate;
-                break;
-            }
+        seenParts.insert(part->componentId);
+        TPackage const* libraryPackage = library.Package(part->packageName);
+        TGraphicsPackageItem* package = packageOf.value(part->componentId);
         if (!package) {
             if (!libraryPackage)
                 continue;
-            package = libraryPackage->CreatePackageItem(part);
+            package = libraryPackage->library == project->cacheLibrary
+                          ? libraryPackage->CreatePackageItem(part, library.Component(part->componentName))
+                          : libraryPackage->CreatePackageItem(part);
             AddPackageToScene(package);
             packages << package;
         } else if (package->packageName != part->packageName) {
@@ -175,25 +242,26 @@ void TBoard::SynchronizeComponents(QList<unsigned short> ids)
             }
         }
         package->componentId = part->componentId;
+        if (!packageOf.contains(part->componentId))
+            packageOf.insert(part->componentId, package);
         package->SetRefDes(part->refDes);
         package->SetValue(part->value);
 
-        TComponent const* component = library ? library->FindComponent(part->componentName) : nullptr;
+        TComponent const* component = library.Component(part->componentName);
         TPackageAssignation const* assignation = component ? component->PackageAssignation(part->packageName) : nullptr;
         if (!assignation)
             continue;
-        const QStringList pairs = part->PinNets();
+        QHash<QString, QPair<QString, QString>> const& padPins = library.PadPins(assignation);
+        const QHash<QString, QString> nets = FirstNets(part->PinNets());
         for (TGraphicsPadItem* pad : package->PadItems(false)) {
-            QString pinNumber;
-            pad->name = assignation->ConnectedPinName(pad->number, &pinNumber);
+            const auto pin = padPins.constFind(pad->number);
+            pad->name = pin == padPins.constEnd() ? QString() : pin->second;
             pad->UpdateTextPaths();
-            if (pinNumber.isEmpty())
+            if (pin == padPins.constEnd() || pin->first.isEmpty())
                 continue;
-            for (int i = 0; i + 1 < pairs.size(); i += 2)
-                if (pairs.at(i) == pinNumber) {
-                    pad->SetNet(pairs.at(i + 1));
-                    break;
-                }
+            const auto net = nets.constFind(pin->first);
+            if (net != nets.constEnd())
+                pad->SetNet(net.value());
         }
     }
 
@@ -240,6 +308,7 @@ void TBoard::UpdatePadNets(QList<unsigned short> ids, bool texts)
     TSchematic* schematic = project->editorSchematic ? project->editorSchematic : project->schematic;
     if (!schematic)
         return;
+    workspace->SettleScene();
     schematic->SaveTopItemsFromWorkspace();
     QList<TGraphicsPartItem*> parts;
     QList<TGraphicsNetTieSchItem*> sheetTies;
@@ -365,30 +434,29 @@ QRectF TBoard::Placement(QList<TGraphicsItem*> items) const
 {
     if (items.isEmpty())
         return QRectF();
+    // An item's height does not change until the item itself is moved, so the highest-first pick,
+    // earliest among equals, is a stable sort by height measured once.
+    struct Measured {
+        TGraphicsItem* item;
+        QSizeF size;
+    };
+    QVector<Measured> measured;
+    measured.reserve(items.size());
     float area = 0;
     for (TGraphicsItem* item : qAsConst(items)) {
         const QSizeF size = FiniteSize(item->sceneBoundingRect());
         area += float(size.width() * size.height());
+        measured.append({item, size});
     }
+    std::stable_sort(measured.begin(), measured.end(),
+                     [](Measured const& a, Measured const& b) { return a.size.height() > b.size.height(); });
     const float side = std::sqrt(area) * 1.5f;
     float top = -side;
     float cursor = 0;
     float firstTop = top;
     float firstHeight = 0;
-    while (!items.isEmpty()) {
-        int pick = -1;
-        double highest = 0;
-        for (int i = 0; i < items.size(); ++i) {
-            const double h = FiniteSize(items.at(i)->sceneBoundingRect()).height();
-            if (h > highest) {
-                highest = h;
-                pick = i;
-            }
-        }
-        if (pick < 0)
-            pick = 0; // only items without a height remain
-        TGraphicsItem* item = items.takeAt(pick);
-        const QRectF bound = item->sceneBoundingRect();
+    for (Measured const& next : qAsConst(measured)) {
+        const QRectF bound = next.item->sceneBoundingRect();
         const QSizeF size = FiniteSize(bound);
         const float width = float(size.width());
         const float height = float(size.height());
@@ -404,8 +472,8 @@ QRectF TBoard::Placement(QList<TGraphicsItem*> items) const
         }
         // An item whose rectangle is no number is placed by its position, as an empty rectangle.
         const bool finite = std::isfinite(bound.right()) && std::isfinite(bound.top());
-        const QPointF corner = finite ? QPointF(bound.right(), bound.top()) : item->scenePos();
-        PackerMove(item, QPointF(double(cursor) - corner.x(), double(top) - corner.y()));
+        const QPointF corner = finite ? QPointF(bound.right(), bound.top()) : next.item->scenePos();
+        PackerMove(next.item, QPointF(double(cursor) - corner.x(), double(top) - corner.y()));
         cursor -= width + packingGap;
     }
     return QRectF(-double(side), -double(side), double(side), double(firstTop + firstHeight) + double(side));

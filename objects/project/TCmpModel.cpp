@@ -1,10 +1,10 @@
 #include "objects/project/TCmpModel.h"
 
+#include "application/DiagnosticLog.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TPart.h"
 
 #include <QBrush>
-#include <QDebug>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -309,7 +309,7 @@ TCmpModelItem* TCmpModel::AddComponent(TComponent* component, QString const& pac
     record->package = package;
     record->SetRefDes(prefix, number, 0);
     AddCmpModelItem(record);
-    qDebug().noquote() << "Add component to model:" << record->refDes;
+    qCDebug(lcDiagnostic).noquote() << "Add component to model:" << record->refDes;
     return record;
 }
 

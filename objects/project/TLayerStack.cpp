@@ -1,10 +1,10 @@
 #include "objects/project/TLayerStack.h"
 
+#include "application/DiagnosticLog.h"
 #include "graphics/base/TXmlFunc.h"
 #include "objects/TTextDocument.h"
 #include "workspace/layers/LayerName.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QTextStream>
 
@@ -249,7 +249,7 @@ void TLayerStack::Parse(QString const& path)
     if (TTextDocument::ReadLeadingLines(stream, QStringLiteral("<stack"), line))
         FromXml(line, &stream);
     if (stream.status() != QTextStream::Ok)
-        qDebug() << "Error read layer stack";
+        qCDebug(lcDiagnostic) << "Error read layer stack";
 }
 
 QList<Layer> TLayerStack::EtchLayers() const

@@ -1,8 +1,7 @@
 #include "objects/project/TLinkVectorReader.h"
 
+#include "application/DiagnosticLog.h"
 #include "graphics/schematic/TGraphicsSectionItem.h"
-
-#include <QDebug>
 
 TLinkVectorReader::TLinkVectorReader(QVector<int> const& vector, QList<TGraphicsSectionItem*> const& sections)
     : vector(vector)
@@ -25,7 +24,7 @@ bool TLinkVectorReader::Group(int expected, char const* message)
         return false;
     if (count == expected)
         return true;
-    qDebug() << message;
+    qCDebug(lcDiagnostic) << message;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "objects/project/TProject.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/Selvane.h"
 #include "application/TSettings.h"
 #include "application/dialogs/TDlgFonts.h"
@@ -16,7 +17,6 @@
 #include "objects/project/TThemeIcon.h"
 
 #include <QDataStream>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -215,7 +215,7 @@ bool TProject::LoadBinary(QString const& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Read error project file";
+        qCDebug(lcDiagnostic) << "Read error project file";
         return Fail(tr("The file \"%1\" cannot be read.").arg(Native(path)));
     }
     QDataStream stream(&file);
@@ -223,7 +223,7 @@ bool TProject::LoadBinary(QString const& path)
     QString header;
     stream >> header;
     if (stream.status() != QDataStream::Ok || header != projectHeader) {
-        qDebug() << "Read error";
+        qCDebug(lcDiagnostic) << "Read error";
         return Fail(tr("The file \"%1\" cannot be read.").arg(Native(path)));
     }
     fromBinary = true;
@@ -236,7 +236,7 @@ bool TProject::LoadBinary(QString const& path)
         return Fail(text);
     }
     if (!ReadBinaryProject(stream)) {
-        qDebug() << "Read error project file";
+        qCDebug(lcDiagnostic) << "Read error project file";
         return Fail(tr("The file \"%1\" cannot be read.").arg(Native(path)));
     }
     file.close();
@@ -261,7 +261,7 @@ bool TProject::LoadBinary(QString const& path)
         || !ReadBinaryDocument(DocumentPath("kbo", false), boardHeader, "Read error PCB file", readBoard))
         return false;
     format = 2;
-    qDebug() << "Read project OK";
+    qCDebug(lcDiagnostic) << "Read project OK";
     return true;
 }
 
@@ -305,7 +305,7 @@ bool TProject::ReadBinaryDocument(QString const& path, QString const& header, ch
     }
     if (ok)
         return true;
-    qDebug() << diagnostic;
+    qCDebug(lcDiagnostic) << diagnostic;
     return Fail(tr("The file \"%1\" cannot be read.").arg(Native(path)));
 }
 

@@ -2,12 +2,14 @@
 // questions about unsaved changes, and the window's end.
 #include "programs/projectFabrin/TProjectFabrin.h"
 
+#include "application/DiagnosticLog.h"
 #include "objects/TDocumentSaver.h"
 #include "programs/projectFabrin/TNewerBackup.h"
 
 #include "application/Selvane.h"
 #include "application/dialogs/TDlgDirectories.h"
 #include "application/dialogs/TDlgUnsavedTabs.h"
+#include "application/mainwindow/TBusyStatus.h"
 #include "application/mainwindow/TMdiArea.h"
 #include "objects/project/TBoard.h"
 #include "objects/project/TProject.h"
@@ -22,7 +24,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,7 +41,7 @@ QString const programTitle = QStringLiteral("Project Fabrin");
 
 TProjectFabrin::~TProjectFabrin()
 {
-    qDebug() << "Projects count" << projects.size();
+    qCDebug(lcDiagnostic) << "Projects count" << projects.size();
     slotCloseAll();
     // Whatever the answer, the window goes: the editors refer to the projects, so they go first.
     for (QMdiSubWindow* window : mdiArea->subWindowList(QMdiArea::CreationOrder))
@@ -161,9 +162,12 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
                                  QMessageBox::Ok);
         return nullptr;
     }
-    qDebug() << "OpenProject" << path;
-    statusBar()->showMessage(tr("Opening of the project \"") + name + QLatin1Char('"'));
-    auto* project = new TProject(path);
+    qCDebug(lcDiagnostic) << "OpenProject" << path;
+    TProject* project = nullptr;
+    {
+        const TBusyStatus busy(statusBar(), tr("Opening of the project \"") + name + QLatin1Char('"'));
+        project = new TProject(path);
+    }
     statusBar()->clearMessage();
     // A project read in part would write that part over its files at the next save.
     if (project->LoadFailed()) {
@@ -426,7 +430,7 @@ bool TProjectFabrin::TestChangesBeforeChanges()
 
 void TProjectFabrin::slotCloseAll()
 {
-    qDebug() << "TProjectFabrin::slotCloseAll";
+    qCDebug(lcDiagnostic) << "TProjectFabrin::slotCloseAll";
     if (TestChangesBeforeChanges()) {
         for (QMdiSubWindow* window : mdiArea->subWindowList(QMdiArea::CreationOrder))
             CloseEditorWindow(window);

@@ -1,6 +1,7 @@
 // The session and the autosave of the project program's main window.
 #include "programs/projectFabrin/TProjectFabrin.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/Selvane.h"
 #include "application/SessionGroups.h"
 #include "application/TSettings.h"
@@ -74,7 +75,7 @@ void TProjectFabrin::LoadSession(QSplashScreen* splash)
         if (OpenProject(path))
             ++count;
     }
-    qDebug().nospace() << "Loaded " << count << " projects";
+    qCDebug(lcDiagnostic).nospace() << "Loaded " << count << " projects";
 }
 
 void TProjectFabrin::slotAutoSaveTimeout()

@@ -2,6 +2,7 @@
 // board editors, wiring them to the window and pairing the two editors of one project.
 #include "programs/projectFabrin/TProjectFabrin.h"
 
+#include "application/mainwindow/TBusyStatus.h"
 #include "application/mainwindow/TMdiArea.h"
 #include "objects/project/TBoard.h"
 #include "objects/project/TProject.h"
@@ -121,9 +122,10 @@ void TProjectFabrin::slotOpenSchPage(QString projectPath, QString name)
         }
         return;
     }
-    statusBar()->showMessage(tr("Opening of the schematic ") + QLatin1Char('"') + project->treeItem.text(0)
-                                 + QLatin1Char('"'),
-                             10000);
+    const TBusyStatus busy(statusBar(),
+                           tr("Opening of the schematic ") + QLatin1Char('"') + project->treeItem.text(0)
+                               + QLatin1Char('"'),
+                           10000);
     TProjectEditor* partner = nullptr;
     for (TProjectEditor* editor : ProjectEditors(project)) {
         if (qobject_cast<TBoardEditor*>(editor)) {
@@ -157,9 +159,10 @@ void TProjectFabrin::slotOpenBoard(QString projectPath, QString name)
         }
         return;
     }
-    statusBar()->showMessage(tr("Opening of the PCB ") + QLatin1Char('"') + project->treeItem.text(0)
-                                 + QLatin1Char('"'),
-                             10000);
+    const TBusyStatus busy(statusBar(),
+                           tr("Opening of the PCB ") + QLatin1Char('"') + project->treeItem.text(0)
+                               + QLatin1Char('"'),
+                           10000);
     TProjectEditor* partner = nullptr;
     for (TProjectEditor* editor : ProjectEditors(project)) {
         if (qobject_cast<TSchematicEditor*>(editor)) {

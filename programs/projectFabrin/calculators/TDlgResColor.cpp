@@ -1,9 +1,9 @@
 #include "programs/projectFabrin/calculators/TDlgResColor.h"
 
+#include "application/DiagnosticLog.h"
 #include "programs/projectFabrin/calculators/TCalcCommon.h"
 #include "programs/projectFabrin/calculators/TColorButton.h"
 
-#include <QDebug>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -536,6 +536,6 @@ void TDlgResColor::paintEvent(QPaintEvent* event)
 
 void TDlgResColor::resizeEvent(QResizeEvent* event)
 {
-    qDebug() << "Color marking dialog size" << event->size();
+    qCDebug(lcDiagnostic) << "Color marking dialog size" << event->size();
     QDialog::resizeEvent(event);
 }
