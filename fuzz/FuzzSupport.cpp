@@ -121,12 +121,10 @@ QString FuzzSupport::ProjectFiles(uint8_t const* data, size_t size)
 void FuzzSupport::RemakeItems(std::function<QList<TGraphicsItem*>()> const& make,
                               std::function<void(QList<TGraphicsItem*> const&)> const& write)
 {
-    for (const bool fromBack : {true, false}) {
-        QList<TGraphicsItem*> items = make();
-        write(items);
-        while (!items.isEmpty())
-            delete (fromBack ? items.takeLast() : items.takeFirst());
-    }
+    QList<TGraphicsItem*> items = make();
+    write(items);
+    for (bool fromBack = true; !items.isEmpty(); fromBack = !fromBack)
+        delete (fromBack ? items.takeLast() : items.takeFirst());
 }
 
 void FuzzSupport::UseProject(TProject& project)

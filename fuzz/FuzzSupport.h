@@ -50,9 +50,9 @@ QString ProjectFiles(uint8_t const* data, size_t size);
 // must come with a reason and leave the files of its folder as they were.
 std::unique_ptr<TProject> OpenProject(QString const& path);
 
-// Makes items from lines and the lines again from those items twice, deleting the items of the
-// first round from the back and those of the second from the front: links between items must hold
-// whatever the order of deletion.
+// Makes items from lines and the lines again from those items, then deletes the items by turns
+// from the back and from the front of the list: links between items must hold whatever the order
+// of deletion.
 void RemakeItems(std::function<QList<TGraphicsItem*>()> const& make,
                  std::function<void(QList<TGraphicsItem*> const&)> const& write);
 

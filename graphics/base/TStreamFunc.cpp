@@ -38,7 +38,14 @@ bool TStreamFunc::ReadColour(QDataStream& s, QColor& colour)
         return false;
     if (spec < qint8(QColor::Invalid) || spec > qint8(QColor::ExtendedRgb))
         return false;
-    // A checked spec: Qt's own reader makes the colour from the same fields.
+    // The colours files hold, made at once: an rgb one and the invalid one of a new item.
+    if (spec == qint8(QColor::Rgb) && pad == 0) {
+        colour = QColor::fromRgba64(red, green, blue, alpha);
+        return true;
+    }
+    if (spec == qint8(QColor::Invalid) && alpha == 0xffff && red == 0 && green == 0 && blue == 0 && pad == 0)
+        return true;
+    // Any other checked spec: Qt's own reader makes the colour from the same fields.
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(s.version());
