@@ -312,13 +312,14 @@ bool TProject::ReadBinaryDocument(QString const& path, QString const& header, ch
 namespace {
 
 // The value of one attribute on each line that begins with `prefix`, each once in the order met.
+// An empty value names nothing (a package whose part names no package), so nothing can be missing.
 QStringList NamesOnLines(QStringList const& lines, QLatin1String prefix, char const* attribute)
 {
     QStringList names;
     for (QString line : lines)
         if (line.startsWith(prefix)) {
             const QString name = TXmlFunc::XmlStr(TXmlFunc::XmlParams(&line), attribute);
-            if (!names.contains(name))
+            if (!name.isEmpty() && !names.contains(name))
                 names << name;
         }
     return names;
