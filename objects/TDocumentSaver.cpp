@@ -95,12 +95,9 @@ bool TDocumentSaver::SaveTexts(QList<TextDocument> const& documents, QString* er
         Kept old{document.path, QFileInfo::exists(document.path), {}};
         if (old.existed) {
             QFile file(document.path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                SetError(error, tr("Cannot read the file \"%1\": %2").arg(document.path, file.errorString()));
-                return false;
-            }
-            old.bytes = file.readAll();
-            if (file.error() != QFileDevice::NoError) {
+            if (file.open(QIODevice::ReadOnly))
+                old.bytes = file.readAll();
+            if (!file.isOpen() || file.error() != QFileDevice::NoError) {
                 SetError(error, tr("Cannot read the file \"%1\": %2").arg(document.path, file.errorString()));
                 return false;
             }

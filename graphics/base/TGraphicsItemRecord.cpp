@@ -102,7 +102,7 @@ QDataStream& operator>>(QDataStream& s, TGraphicsItem** item)
     QString net;
     qint16 flags = 0;
     s >> position >> layer >> rotation;
-    // A colour of a spec Qt does not know leaves the item its own default colour.
+    // A colour of a model Qt does not know leaves the item its own default colour.
     const bool colourRead = TStreamFunc::ReadColour(s, colour);
     s >> net >> flags;
     // A record cut short or with impossible values gives no item rather than a half-read one.

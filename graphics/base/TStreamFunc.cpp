@@ -26,30 +26,30 @@ bool TStreamFunc::ReadCount(QDataStream& s, qint64 elementBytes, qint32& count)
 bool TStreamFunc::ReadColour(QDataStream& s, QColor& colour)
 {
     colour = QColor();
-    // The oldest stream versions hold a colour as one rgb value, without a spec.
+    // The oldest stream versions hold a colour as one rgb value, without a colour model.
     if (s.version() < QDataStream::Qt_4_0) {
         s >> colour;
         return s.status() == QDataStream::Ok;
     }
-    qint8 spec = 0;
+    qint8 model = 0;
     quint16 alpha = 0, red = 0, green = 0, blue = 0, pad = 0;
-    s >> spec >> alpha >> red >> green >> blue >> pad;
+    s >> model >> alpha >> red >> green >> blue >> pad;
     if (s.status() != QDataStream::Ok)
         return false;
-    if (spec < qint8(QColor::Invalid) || spec > qint8(QColor::ExtendedRgb))
+    if (model < qint8(QColor::Invalid) || model > qint8(QColor::ExtendedRgb))
         return false;
     // The colours files hold, made at once: an rgb one and the invalid one of a new item.
-    if (spec == qint8(QColor::Rgb) && pad == 0) {
+    if (model == qint8(QColor::Rgb) && pad == 0) {
         colour = QColor::fromRgba64(red, green, blue, alpha);
         return true;
     }
-    if (spec == qint8(QColor::Invalid) && alpha == 0xffff && red == 0 && green == 0 && blue == 0 && pad == 0)
+    if (model == qint8(QColor::Invalid) && alpha == 0xffff && red == 0 && green == 0 && blue == 0 && pad == 0)
         return true;
-    // Any other checked spec: Qt's own reader makes the colour from the same fields.
+    // Any other known model: Qt's own reader makes the colour from the same fields.
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(s.version());
-    out << spec << alpha << red << green << blue << pad;
+    out << model << alpha << red << green << blue << pad;
     QDataStream in(bytes);
     in.setVersion(s.version());
     in >> colour;

@@ -19,8 +19,8 @@ public:
     // also when the stream has failed already.
     static bool ReadCount(QDataStream& s, qint64 elementBytes, qint32& count);
 
-    // Reads a colour in Qt's stream form. Qt takes the spec byte as it comes, and a value outside
-    // QColor's specs is undefined wherever the colour is used: such a colour reads as an invalid
+    // Reads a colour in Qt's stream form. Qt takes the colour-model byte as it comes, and a value
+    // outside QColor's models is undefined wherever the colour is used: such a colour reads as an invalid
     // one and the result is false, the stream staying good. False also when the stream fails.
     static bool ReadColour(QDataStream& s, QColor& colour);
 

@@ -62,7 +62,7 @@ bool ReadCell(QDataStream& stream, QVariant& value)
             case QMetaType::QString:
                 break;
             case QMetaType::QColor: {
-                // Its spec byte is checked: a spec Qt does not know gives the net no colour.
+                // Its colour-model byte is checked: a model Qt does not know gives the net no colour.
                 quint32 typeId = 0;
                 qint8 isNull = 0;
                 QColor colour;

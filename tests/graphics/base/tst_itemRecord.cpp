@@ -113,22 +113,22 @@ private slots:
         QCOMPARE(Record(read.get()), bytes);
     }
 
-    // One changed spec byte of the colour field: a spec QColor does not have leaves the item its
+    // One changed model byte of the colour field: a model QColor does not have leaves the item its
     // default colour (none of its own) and the rest of the record (net, flags) reads on.
-    void colourSpecByte_data()
+    void colourModelByte_data()
     {
-        QTest::addColumn<int>("spec");
+        QTest::addColumn<int>("model");
         QTest::addColumn<bool>("kept");
         QTest::newRow("rgb, as written") << int(QColor::Rgb) << true;
         QTest::newRow("hsv") << int(QColor::Hsv) << true;
-        QTest::newRow("invalid spec of Qt") << int(QColor::Invalid) << false;
-        QTest::newRow("one past the last spec") << int(QColor::ExtendedRgb) + 1 << false;
+        QTest::newRow("invalid model of Qt") << int(QColor::Invalid) << false;
+        QTest::newRow("one past the last model") << int(QColor::ExtendedRgb) + 1 << false;
         QTest::newRow("largest byte") << 0x7f << false;
         QTest::newRow("negative byte") << -1 << false;
     }
-    void colourSpecByte()
+    void colourModelByte()
     {
-        QFETCH(int, spec);
+        QFETCH(int, model);
         QFETCH(bool, kept);
         std::unique_ptr<TGraphicsItem> item = Sample(Selvane::ItemLine);
         QByteArray bytes = Record(item.get());
@@ -140,15 +140,15 @@ private slots:
         }
         const int at = bytes.indexOf(colour);
         QVERIFY(at > 0);
-        bytes[at] = char(spec);
+        bytes[at] = char(model);
         QDataStream::Status status;
         std::unique_ptr<TGraphicsItem> read = ReadRecord(bytes, &status);
         QCOMPARE(status, QDataStream::Ok);
         QVERIFY(read);
         QCOMPARE(read->layer, item->layer);
         QCOMPARE(read->flags, item->flags);
-        QCOMPARE(int(read->altColor.spec()), kept ? spec : int(QColor::Invalid));
-        QCOMPARE(read->altColor.isValid(), kept && spec != int(QColor::Invalid));
+        QCOMPARE(int(read->altColor.spec()), kept ? model : int(QColor::Invalid));
+        QCOMPARE(read->altColor.isValid(), kept && model != int(QColor::Invalid));
     }
 
     void ellipseBlockIsTheRectangleBlock()
