@@ -9,6 +9,7 @@
 
 #include <QMap>
 #include <QRectF>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -20,6 +21,7 @@ class TGraphicsNetTiePcbItem;
 class TGraphicsPackageItem;
 class TGraphicsPadItem;
 class TGraphicsPourItem;
+class TGraphicsRatLineItem;
 class TGraphicsViaItem;
 class TLayerStack;
 class TProject;
@@ -159,4 +161,10 @@ public:
 private:
     // A new board net tie of the id on the shown scene, sized by the tool settings.
     TGraphicsNetTiePcbItem* CreateNetTie(int id);
+    // The rat lines of one net made anew; `previous` are the net's lines up to now, kept where
+    // they come back the same and deleted otherwise.
+    void RenewRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsRatLineItem*> const& previous);
+    // As the public form, with rat lines taken off pads whose net may have changed: those of a
+    // renewed net are renewed with it, the others deleted.
+    void UpdateRats(QList<unsigned short> const& componentIds, QSet<TGraphicsRatLineItem*> const& loose);
 };

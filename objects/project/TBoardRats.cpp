@@ -16,6 +16,7 @@
 #include "objects/project/TSchematic.h"
 #include "workspace/TWorkspace.h"
 
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QMap>
 #include <QSet>
@@ -43,10 +44,10 @@ struct Gathered {
     QList<TGraphicsPourItem*> pours;
 };
 
-Gathered Gather(TWorkspace* workspace, QSet<QString> const* only)
+Gathered Gather(QList<QGraphicsItem*> const& shown, QSet<QString> const* only)
 {
     Gathered gathered;
-    gathered.shown = workspace->items();
+    gathered.shown = shown;
     for (QGraphicsItem* item : qAsConst(gathered.shown)) {
         switch (item->type()) {
         case Selvane::ItemPad: {
@@ -126,15 +127,123 @@ void DeleteRats(QList<TGraphicsRatLineItem*> const& rats)
         delete *rat;
 }
 
+// The rat lines whose net is listed (and those without a net where `netless`), by net.
+QHash<QString, QList<TGraphicsRatLineItem*>> RatsOf(QList<TGraphicsRatLineItem*> const& rats,
+                                                    QSet<QString> const* nets, bool netless)
+{
+    QHash<QString, QList<TGraphicsRatLineItem*>> byNet;
+    for (TGraphicsRatLineItem* rat : rats) {
+        const QString net = rat->Net();
+        if ((netless && net.isEmpty()) || !nets || nets->contains(net))
+            byNet[net] << rat;
+    }
+    return byNet;
+}
+
+bool ShownPad(TGraphicsItem const* end, QGraphicsScene const* scene)
+{
+    return end && end->type() == Selvane::ItemPad && end->scene() == scene;
+}
+
+// The rat lines of the listed nets whose pads `gathered` holds, by net. A line takes the net of its
+// first end, or of its second where the first has none: a line between two shown pads that the
+// gathering left has none of the listed nets, which spares reading the net of every line.
+QHash<QString, QList<TGraphicsRatLineItem*>> RatsOfNets(Gathered const& gathered, QSet<QString> const& nets,
+                                                        QGraphicsScene const* scene)
+{
+    QSet<TGraphicsItem const*> taken;
+    for (auto const& pads : gathered.pads)
+        for (TGraphicsViaItem const* pad : pads)
+            taken.insert(pad);
+    QHash<QString, QList<TGraphicsRatLineItem*>> byNet;
+    for (TGraphicsRatLineItem* rat : gathered.rats) {
+        if (!taken.contains(rat->item1) && !taken.contains(rat->item2) && ShownPad(rat->item1, scene)
+            && ShownPad(rat->item2, scene))
+            continue;
+        const QString net = rat->Net();
+        if (nets.contains(net))
+            byNet[net] << rat;
+    }
+    return byNet;
+}
+
 void DeleteRatsOf(QList<TGraphicsRatLineItem*> const& rats, QSet<QString> const& nets, bool netless)
 {
     QList<TGraphicsRatLineItem*> doomed;
-    for (TGraphicsRatLineItem* rat : rats) {
-        const QString net = rat->Net();
-        if ((netless && net.isEmpty()) || nets.contains(net))
-            doomed << rat;
+    for (auto const& list : RatsOf(rats, &nets, netless))
+        doomed << list;
+    DeleteRats(doomed);
+}
+
+// Deletes the lines of the nets that will not be renewed, so that they leave the pads' lists
+// before the renewed nets compare theirs; `byNet` keeps the others.
+void DeleteRatsBesides(QHash<QString, QList<TGraphicsRatLineItem*>>& byNet, QStringList const& renewed)
+{
+    const QSet<QString> kept(renewed.begin(), renewed.end());
+    QList<TGraphicsRatLineItem*> doomed;
+    for (auto net = byNet.begin(); net != byNet.end();) {
+        if (kept.contains(net.key())) {
+            ++net;
+        } else {
+            doomed << net.value();
+            net = byNet.erase(net);
+        }
     }
     DeleteRats(doomed);
+}
+
+// Whether a line left as it is looks and behaves as one made now: nothing marks it.
+bool Plain(TGraphicsRatLineItem const* rat)
+{
+    constexpr quint16 marks = TGraphicsItem::FlagTemp | TGraphicsItem::FlagSelected
+                              | TGraphicsItem::FlagHighlighted | TGraphicsItem::FlagMarked;
+    return !rat->gradient && !(rat->flags & marks) && !rat->isSelected();
+}
+
+using Ends = QPair<TGraphicsViaItem*, TGraphicsViaItem*>;
+
+// Keeps a net's lines when they join exactly the wanted pairs and each of their pads lists them
+// in the order they would be made, so that the board is as a remake would leave it; the scene
+// would otherwise remove and add every unchanged line, at a cost that grows with the board.
+bool KeepRats(QVector<Ends> const& wanted, QList<TGraphicsRatLineItem*> const& previous, int priority)
+{
+    if (previous.isEmpty() || previous.size() != wanted.size())
+        return false;
+    QHash<QPair<TGraphicsItem*, TGraphicsItem*>, int> order;
+    for (int i = 0; i < wanted.size(); ++i)
+        order.insert(qMakePair<TGraphicsItem*, TGraphicsItem*>(wanted.at(i).first, wanted.at(i).second), i);
+    QHash<TGraphicsRatLineItem*, int> place;
+    QVector<bool> met(wanted.size(), false);
+    for (TGraphicsRatLineItem* rat : previous) {
+        const int at = order.value(qMakePair(rat->item1, rat->item2), -1);
+        if (at < 0 || met.at(at) || !Plain(rat))
+            return false;
+        met[at] = true;
+        place.insert(rat, at);
+    }
+    QSet<TGraphicsViaItem*> checked;
+    for (Ends const& ends : wanted)
+        for (TGraphicsViaItem* pad : {ends.first, ends.second}) {
+            if (checked.contains(pad))
+                continue;
+            checked.insert(pad);
+            int last = -1;
+            for (TGraphicsRatLineItem* rat : qAsConst(pad->rats)) {
+                const int at = place.value(rat, -1);
+                if (at <= last)
+                    return false;
+                last = at;
+            }
+        }
+    for (TGraphicsRatLineItem* rat : previous) {
+        if (rat->point1 != rat->mapFromScene(rat->PointItem(rat->item1))
+            || rat->point2 != rat->mapFromScene(rat->PointItem(rat->item2)))
+            rat->UpdatePoints();
+        if (rat->altColor != rat->item1->altColor)
+            rat->SetAltColor(rat->item1->altColor);
+        rat->priority = priority;
+    }
+    return true;
 }
 
 } // namespace
@@ -154,8 +263,15 @@ int TBoard::NetPriority(QString const& net) const
 
 void TBoard::UpdateRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsPourItem*> const&)
 {
-    if (pads.isEmpty() || !workspace)
+    RenewRatsForNet(pads, {});
+}
+
+void TBoard::RenewRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsRatLineItem*> const& previous)
+{
+    if (pads.isEmpty() || !workspace) {
+        DeleteRats(previous);
         return;
+    }
     const QString net = pads.first()->Net();
     const int priority = NetPriority(net);
     qCDebug(lcDiagnostic) << "Net:" << net << "; Vias:" << pads.size();
@@ -186,36 +302,43 @@ void TBoard::UpdateRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsPour
         groups << group;
     }
     qCDebug(lcDiagnostic) << "Connected groups" << groups.size();
-    if (groups.size() < 2)
+    if (groups.size() < 2) {
+        DeleteRats(previous);
         return;
+    }
 
     QVector<QVector<QPointF>> points(groups.size());
     for (int g = 0; g < groups.size(); ++g)
         for (TGraphicsViaItem* pad : qAsConst(groups.at(g)))
             points[g] << pad->scenePos();
-    QList<TGraphicsRatLineItem*> made;
+    // The pairs to join, in the order the lines are made; a pair met again (either way round) is
+    // joined once.
+    QVector<Ends> wanted;
+    QSet<Ends> joined;
     for (TRatLineSearch::Pair const& pair : TRatLineSearch::Link(points)) {
         TGraphicsViaItem* a = groups.at(pair.groupA).at(pair.memberA);
         TGraphicsViaItem* b = groups.at(pair.groupB).at(pair.memberB);
-        bool found = false;
-        for (TGraphicsRatLineItem* rat : qAsConst(made))
-            if (rat->HasItems(a, b)) {
-                found = true;
-                break;
-            }
-        if (found) {
+        if (joined.contains(Ends(a, b)) || joined.contains(Ends(b, a))) {
             qCDebug(lcDiagnostic) << "rat finded";
             continue;
         }
-        auto* rat = new TGraphicsRatLineItem(a, b);
-        a->rats << rat;
-        b->rats << rat;
-        rat->SetAltColor(a->altColor);
+        joined.insert(Ends(a, b));
+        wanted << Ends(a, b);
+    }
+    if (KeepRats(wanted, previous, priority)) {
+        qCDebug(lcDiagnostic) << "Rats:" << wanted.size();
+        return;
+    }
+    DeleteRats(previous);
+    for (Ends const& ends : qAsConst(wanted)) {
+        auto* rat = new TGraphicsRatLineItem(ends.first, ends.second);
+        ends.first->rats << rat;
+        ends.second->rats << rat;
+        rat->SetAltColor(ends.first->altColor);
         rat->priority = priority;
         rat->ToScene(workspace);
-        made << rat;
     }
-    qCDebug(lcDiagnostic) << "Rats:" << made.size();
+    qCDebug(lcDiagnostic) << "Rats:" << wanted.size();
 }
 
 void TBoard::UpdateRats()
@@ -224,12 +347,13 @@ void TBoard::UpdateRats()
     if (!workspace)
         return;
     workspace->SettleScene();
-    Gathered gathered = Gather(workspace, nullptr);
-    DeleteRats(gathered.rats);
+    Gathered gathered = Gather(workspace->items(), nullptr);
     QStringList nets = gathered.pads.keys();
     std::sort(nets.begin(), nets.end());
+    auto previous = RatsOf(gathered.rats, nullptr, true);
+    DeleteRatsBesides(previous, nets);
     for (QString const& net : qAsConst(nets))
-        UpdateRatsForNet(gathered.pads.value(net), gathered.pours);
+        RenewRatsForNet(gathered.pads.value(net), previous.take(net));
     RatPriority(-1);
 }
 
@@ -240,23 +364,29 @@ void TBoard::UpdateRats(QStringList const& netNames)
         return;
     workspace->SettleScene();
     const QSet<QString> only(netNames.begin(), netNames.end());
-    Gathered gathered = Gather(workspace, &only);
-    DeleteRatsOf(gathered.rats, only, false);
+    Gathered gathered = Gather(workspace->items(), &only);
+    auto previous = RatsOf(gathered.rats, &only, false);
+    DeleteRatsBesides(previous, netNames);
     for (QString const& net : netNames)
-        UpdateRatsForNet(gathered.pads.value(net), gathered.pours);
+        RenewRatsForNet(gathered.pads.value(net), previous.take(net));
     RatPriority(-1);
 }
 
 void TBoard::UpdateRats(QList<unsigned short> componentIds)
 {
+    UpdateRats(componentIds, {});
+}
+
+void TBoard::UpdateRats(QList<unsigned short> const& componentIds, QSet<TGraphicsRatLineItem*> const& loose)
+{
     qCDebug(lcDiagnostic) << "TBoard::UpdateRats(QList<int> componentIds)";
     if (!workspace)
         return;
     workspace->SettleScene();
-    Gathered gathered = Gather(workspace, nullptr);
+    const QList<QGraphicsItem*> shown = workspace->items();
     const QSet<unsigned short> ids(componentIds.begin(), componentIds.end());
     NetList nets;
-    for (QGraphicsItem* item : qAsConst(gathered.shown)) {
+    for (QGraphicsItem* item : shown) {
         if (item->type() == Selvane::ItemPackage) {
             auto* package = static_cast<TGraphicsPackageItem*>(item);
             if (ids.contains(package->componentId))
@@ -270,9 +400,17 @@ void TBoard::UpdateRats(QList<unsigned short> componentIds)
                         nets.Add(pad->Net());
         }
     }
-    DeleteRatsOf(gathered.rats, nets.known, false);
+    Gathered gathered = Gather(shown, &nets.known);
+    auto previous = RatsOfNets(gathered, nets.known, workspace->scene());
+    QList<TGraphicsRatLineItem*> stray;
+    if (!loose.isEmpty())
+        for (TGraphicsRatLineItem* rat : qAsConst(gathered.rats))
+            if (loose.contains(rat) && !nets.known.contains(rat->Net()))
+                stray << rat;
+    DeleteRats(stray);
+    DeleteRatsBesides(previous, nets.names);
     for (QString const& net : qAsConst(nets.names))
-        UpdateRatsForNet(gathered.pads.value(net), gathered.pours);
+        RenewRatsForNet(gathered.pads.value(net), previous.take(net));
     RatPriority(-1);
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/board/TGraphicsNetTiePcbItem.h"
 #include "graphics/board/TGraphicsPackageItem.h"
 #include "graphics/board/TGraphicsPadItem.h"
+#include "graphics/board/TGraphicsRatLineItem.h"
 #include "graphics/board/TGraphicsViaItem.h"
 #include "graphics/primitives/TGraphicsLinkedTextItem.h"
 #include "graphics/schematic/TGraphicsNetTieSchItem.h"
@@ -135,13 +136,16 @@ QHash<QString, QString> FirstNets(QStringList const& pairs)
     return nets;
 }
 
-// Takes the ids at the far ends of the pad's rat lines into `ids`, then deletes the rat lines.
-void TakeRatNeighbours(TBoard const* board, TGraphicsPadItem* pad, QList<unsigned short>& ids)
+// Takes the ids at the far ends of the pad's rat lines into `ids` and the lines into `loose`: the
+// rat-line update that follows renews them with their nets, and deletes those of no net it renews.
+void TakeRatNeighbours(TBoard const* board, TGraphicsPadItem* pad, QList<unsigned short>& ids,
+                       QSet<TGraphicsRatLineItem*>& loose)
 {
     for (unsigned short id : board->ComponentIdsOnRat(pad))
         if (!ids.contains(id))
             ids << id;
-    pad->ClearRats();
+    for (TGraphicsRatLineItem* rat : qAsConst(pad->rats))
+        loose.insert(rat);
 }
 
 // A width and height that are numbers; no size otherwise.
@@ -317,10 +321,11 @@ void TBoard::UpdatePadNets(QList<unsigned short> ids, bool texts)
     QList<TGraphicsNetTiePcbItem*> boardTies;
     BoardItems(workspace, ids, packages, boardTies);
     TLibrary const* library = project->cacheLibrary;
+    QSet<TGraphicsRatLineItem*> loose;
 
     for (TGraphicsPackageItem* package : qAsConst(packages)) {
         for (TGraphicsPadItem* pad : package->PadItems(false))
-            TakeRatNeighbours(this, pad, ids);
+            TakeRatNeighbours(this, pad, ids, loose);
         TGraphicsPartItem* handled = nullptr;
         for (TGraphicsPartItem* part : qAsConst(parts)) {
             if (part->componentId != package->componentId || package->componentId == 0)
@@ -356,13 +361,13 @@ void TBoard::UpdatePadNets(QList<unsigned short> ids, bool texts)
             for (auto end : {qMakePair(tie->pad1, sheetTie->pin1), qMakePair(tie->pad2, sheetTie->pin2)}) {
                 if (!end.first || !end.second)
                     continue;
-                TakeRatNeighbours(this, end.first, ids);
+                TakeRatNeighbours(this, end.first, ids, loose);
                 const QString net = end.second->Net();
                 end.first->SetNet(net);
                 end.first->ChangeNet(net, project->NetColorPcb(net));
             }
         }
-    UpdateRats(ids);
+    UpdateRats(ids, loose);
 }
 
 void TBoard::UpdateFragmentNets()

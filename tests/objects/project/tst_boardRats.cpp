@@ -9,6 +9,7 @@
 #include "graphics/board/TGraphicsRatLineItem.h"
 #include "objects/project/TNetModel.h"
 #include "tests/support/ItemLists.h"
+#include "tests/support/RatLists.h"
 #include "tests/support/TBoardEditorStandIn.h"
 
 #include <QLabel>
@@ -208,6 +209,75 @@ private slots:
 
         shown.board->UpdateRats(QList<unsigned short>{99});
         QCOMPARE(shown.Rats().size(), 2);
+    }
+
+    // An update keeps the lines that come back the same and remakes the others; either way the
+    // board ends as it would with every line made afresh, down to the order each pad lists them.
+    void updatedLinesMatchLinesMadeAfresh_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("allKept");
+        QTest::newRow("nothing changed") << "none" << true;
+        QTest::newRow("net priority changed") << "priority" << true;
+        QTest::newRow("a pad moved") << "move" << false;
+        QTest::newRow("a pad changed net") << "net" << false;
+        QTest::newRow("a line drawn with a gradient") << "gradient" << false;
+        QTest::newRow("a line selected") << "select" << false;
+    }
+    void updatedLinesMatchLinesMadeAfresh()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, allKept);
+        Shown shown;
+        TNetModel* nets = shown.project->schematic->netModel;
+        nets->AddNet("A", QString(), QString(), QString(), 0);
+        QList<TGraphicsPadItem*> a;
+        for (double x : {0.0, 12.0, 30.0, 31.0, 55.0})
+            a << shown.Pad({x, 0}, "A");
+        shown.Trace(a.at(2), a.at(3));
+        QList<TGraphicsPadItem*> b;
+        for (double x : {0.0, 20.0, 45.0})
+            b << shown.Pad({x, 40}, "B");
+        shown.board->UpdateRats();
+        QGraphicsScene* scene = shown.editor->workspace.scene();
+        const QList<TGraphicsRatLineItem*> before = RatLinesOf(scene);
+        QCOMPARE(before.size(), 5);
+
+        if (change == "priority") {
+            nets->SetPriority("A", "4");
+            shown.board->UpdateRats();
+        } else if (change == "move") {
+            a.at(1)->parentItem()->setPos(50, 0);
+            shown.board->UpdateRats();
+        } else if (change == "net") {
+            b.at(1)->SetNet("A");
+            shown.board->UpdateRats();
+        } else if (change == "gradient") {
+            for (TGraphicsRatLineItem* rat : before)
+                if (rat->Net() == "A")
+                    rat->SetGradient(Qt::red, Qt::blue);
+            shown.board->UpdateRats(QStringList{"A"});
+        } else if (change == "select") {
+            before.first()->setSelected(true);
+            shown.board->UpdateRats(QStringList{before.first()->Net()});
+        } else {
+            shown.board->UpdateRats();
+        }
+        const QList<TGraphicsRatLineItem*> after = RatLinesOf(scene);
+        if (allKept) {
+            QCOMPARE(QSet<TGraphicsRatLineItem*>(after.begin(), after.end()),
+                     QSet<TGraphicsRatLineItem*>(before.begin(), before.end()));
+        } else {
+            bool remade = false;
+            for (TGraphicsRatLineItem* rat : after)
+                remade = remade || !before.contains(rat);
+            QVERIFY(remade);
+        }
+        const QStringList updated = RatLists(scene);
+
+        DeleteRatLines(scene);
+        shown.board->UpdateRats();
+        QCOMPARE(updated, RatLists(scene));
     }
 
     void filterAndLabel()

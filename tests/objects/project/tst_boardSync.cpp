@@ -12,6 +12,7 @@
 #include "graphics/schematic/TGraphicsNetTieSchItem.h"
 #include "objects/library/TPackageAssignation.h"
 #include "tests/support/ItemLists.h"
+#include "tests/support/RatLists.h"
 #include "tests/support/TBoardEditorStandIn.h"
 #include "tests/support/TSchematicEditorStandIn.h"
 
@@ -184,6 +185,49 @@ class TestBoardSync : public QObject
 {
     Q_OBJECT
 private slots:
+    // The pad nets of one component: rat lines that come back the same stay (the same lines), and
+    // after a pin changes net the board's lines are those a fresh build makes, pad by pad.
+    void padNetsKeepUnchangedLinesAndMatchAFreshBuild()
+    {
+        QTemporaryDir dir;
+        TProject project(dir.filePath("g.kpr"));
+        TSchPage* page = ProjectGenerator::FillSyncProject(project, 30, 7);
+        project.editorSchematic = project.schematic;
+        TBoard* board = project.CreateBoard("PCB");
+        {
+            TBoardEditorStandIn editor(board);
+            QGraphicsScene* scene = editor.workspace.scene();
+            board->SynchronizeComponents({});
+            const QList<TGraphicsRatLineItem*> before = RatLinesOf(scene);
+            const QStringList lists = RatLists(scene);
+            QVERIFY(!before.isEmpty());
+
+            board->UpdatePadNets({1}, false);
+            const QList<TGraphicsRatLineItem*> after = RatLinesOf(scene);
+            QCOMPARE(QSet<TGraphicsRatLineItem*>(after.begin(), after.end()),
+                     QSet<TGraphicsRatLineItem*>(before.begin(), before.end()));
+            QCOMPARE(RatLists(scene), lists);
+
+            auto* part = First<TGraphicsPartItem>(page->items, Selvane::ItemPart);
+            QCOMPARE(part->componentId, quint16(1));
+            TGraphicsPinItem* pin = part->PinItems().first();
+            const QString moved = pin->Net() == "S0" ? "S1" : "S0";
+            pin->linkedSection->SetNet(moved);
+            board->UpdatePadNets({1}, false);
+            TGraphicsPadItem* pad = nullptr;
+            for (TGraphicsItem* item : editor.Shown(Selvane::ItemPackage))
+                if (static_cast<TGraphicsPackageItem*>(item)->componentId == 1)
+                    pad = static_cast<TGraphicsPackageItem*>(item)->PadItem(pin->Number());
+            QVERIFY(pad);
+            QCOMPARE(pad->Net(), moved);
+            const QStringList updated = RatLists(scene);
+            DeleteRatLines(scene);
+            board->UpdateRats();
+            QCOMPARE(updated, RatLists(scene));
+        }
+        project.editorSchematic = nullptr;
+    }
+
     void cleanup()
     {
         QSettings* store = TSettings::Store();
