@@ -28,11 +28,14 @@ TGraphicsRatLineItem::~TGraphicsRatLineItem()
 
 void TGraphicsRatLineItem::UpdatePoints()
 {
+    const QPointF p1 = item1 ? mapFromScene(PointItem(item1)) : point1;
+    const QPointF p2 = item2 ? mapFromScene(PointItem(item2)) : point2;
+    // Unmoved ends leave the scene's index alone: a board re-packed as it was touches every line.
+    if (p1 == point1 && p2 == point2 && scene())
+        return;
     prepareGeometryChange();
-    if (item1)
-        point1 = mapFromScene(PointItem(item1));
-    if (item2)
-        point2 = mapFromScene(PointItem(item2));
+    point1 = p1;
+    point2 = p2;
 }
 
 void TGraphicsRatLineItem::MovePoint(TGraphicsItem* item, QPointF const& delta)

@@ -88,20 +88,26 @@ QString PadNumber(TGraphicsViaItem const* pad)
     return pad->type() == Selvane::ItemPad ? static_cast<TGraphicsPadItem const*>(pad)->number : QString();
 }
 
+// A pad with what orders it among the rat lines' pads, read once: sorting reads them many times.
+struct RatPad {
+    TGraphicsViaItem* pad;
+    int owner;
+    QString number;
+    QPointF place;
+
+    explicit RatPad(TGraphicsViaItem* p) : pad(p), owner(OwnerId(p)), number(PadNumber(p)), place(p->scenePos()) {}
+};
+
 // The order the rat lines take pads in, so that of two equally short lines the same one is drawn
 // whatever order the view lists the pads in: by component id, then pad number, then place.
-bool RatOrder(TGraphicsViaItem const* a, TGraphicsViaItem const* b)
+bool RatOrder(RatPad const& a, RatPad const& b)
 {
-    const int idA = OwnerId(a);
-    const int idB = OwnerId(b);
-    if (idA != idB)
-        return idA < idB;
-    const int numbers = QString::compare(PadNumber(a), PadNumber(b));
+    if (a.owner != b.owner)
+        return a.owner < b.owner;
+    const int numbers = QString::compare(a.number, b.number);
     if (numbers != 0)
         return numbers < 0;
-    const QPointF pa = a->scenePos();
-    const QPointF pb = b->scenePos();
-    return pa.x() != pb.x() ? pa.x() < pb.x() : pa.y() < pb.y();
+    return a.place.x() != b.place.x() ? a.place.x() < b.place.x() : a.place.y() < b.place.y();
 }
 
 // Net names in the order met, each once; the set keeps the look-up short on large boards.
@@ -236,9 +242,7 @@ bool KeepRats(QVector<Ends> const& wanted, QList<TGraphicsRatLineItem*> const& p
             }
         }
     for (TGraphicsRatLineItem* rat : previous) {
-        if (rat->point1 != rat->mapFromScene(rat->PointItem(rat->item1))
-            || rat->point2 != rat->mapFromScene(rat->PointItem(rat->item2)))
-            rat->UpdatePoints();
+        rat->UpdatePoints();
         if (rat->altColor != rat->item1->altColor)
             rat->SetAltColor(rat->item1->altColor);
         rat->priority = priority;
@@ -277,24 +281,28 @@ void TBoard::RenewRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsRatLi
     qCDebug(lcDiagnostic) << "Net:" << net << "; Vias:" << pads.size();
 
     // Taken from the back, the first in rat order first: the lines then depend on the board alone.
-    std::stable_sort(pads.begin(), pads.end(),
-                     [](TGraphicsViaItem const* a, TGraphicsViaItem const* b) { return RatOrder(b, a); });
+    QVector<RatPad> sorted;
+    sorted.reserve(pads.size());
+    for (TGraphicsViaItem* pad : qAsConst(pads))
+        sorted << RatPad(pad);
+    std::stable_sort(sorted.begin(), sorted.end(), [](RatPad const& a, RatPad const& b) { return RatOrder(b, a); });
     // Pads that one piece of copper joins form a group; pours join nothing here.
-    QVector<QVector<TGraphicsViaItem*>> groups;
+    QVector<QVector<RatPad>> groups;
     QSet<TGraphicsViaItem*> taken;
-    while (!pads.isEmpty()) {
-        TGraphicsViaItem* pad = pads.takeLast();
+    while (!sorted.isEmpty()) {
+        const RatPad last = sorted.takeLast();
+        TGraphicsViaItem* pad = last.pad;
         if (taken.contains(pad))
             continue;
-        QVector<TGraphicsViaItem*> group;
+        QVector<RatPad> group;
         if (pad->linkedWires.isEmpty()) {
-            group << pad;
+            group << last;
             taken.insert(pad);
         } else {
             for (TGraphicsItem* item : pad->linkedWires.first()->Fragment())
                 if (item->type() == Selvane::ItemPad) {
                     auto* member = static_cast<TGraphicsViaItem*>(item);
-                    group << member;
+                    group << RatPad(member);
                     taken.insert(member);
                 }
             std::stable_sort(group.begin(), group.end(), RatOrder);
@@ -309,15 +317,15 @@ void TBoard::RenewRatsForNet(QList<TGraphicsViaItem*> pads, QList<TGraphicsRatLi
 
     QVector<QVector<QPointF>> points(groups.size());
     for (int g = 0; g < groups.size(); ++g)
-        for (TGraphicsViaItem* pad : qAsConst(groups.at(g)))
-            points[g] << pad->scenePos();
+        for (RatPad const& member : qAsConst(groups.at(g)))
+            points[g] << member.place;
     // The pairs to join, in the order the lines are made; a pair met again (either way round) is
     // joined once.
     QVector<Ends> wanted;
     QSet<Ends> joined;
     for (TRatLineSearch::Pair const& pair : TRatLineSearch::Link(points)) {
-        TGraphicsViaItem* a = groups.at(pair.groupA).at(pair.memberA);
-        TGraphicsViaItem* b = groups.at(pair.groupB).at(pair.memberB);
+        TGraphicsViaItem* a = groups.at(pair.groupA).at(pair.memberA).pad;
+        TGraphicsViaItem* b = groups.at(pair.groupB).at(pair.memberB).pad;
         if (joined.contains(Ends(a, b)) || joined.contains(Ends(b, a))) {
             qCDebug(lcDiagnostic) << "rat finded";
             continue;
@@ -402,11 +410,11 @@ void TBoard::UpdateRats(QList<unsigned short> const& componentIds, QSet<TGraphic
     }
     Gathered gathered = Gather(shown, &nets.known);
     auto previous = RatsOfNets(gathered, nets.known, workspace->scene());
+    // Loose lines of no renewed net have lost a pad to another net: they go.
     QList<TGraphicsRatLineItem*> stray;
-    if (!loose.isEmpty())
-        for (TGraphicsRatLineItem* rat : qAsConst(gathered.rats))
-            if (loose.contains(rat) && !nets.known.contains(rat->Net()))
-                stray << rat;
+    for (TGraphicsRatLineItem* rat : loose)
+        if (!nets.known.contains(rat->Net()))
+            stray << rat;
     DeleteRats(stray);
     DeleteRatsBesides(previous, nets.names);
     for (QString const& net : qAsConst(nets.names))
