@@ -1,5 +1,6 @@
 #include "application/dialogs/TDlgDirectories.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/Selvane.h"
 #include "application/TSettings.h"
 
@@ -58,7 +59,7 @@ void MakeDir(const QString& folder)
     if (QDir(folder).exists())
         return;
     if (QDir().mkdir(folder))
-        qDebug().noquote() << "Dir - " + QDir::toNativeSeparators(folder) + " created";
+        qCDebug(lcDiagnostic).noquote() << "Dir - " + QDir::toNativeSeparators(folder) + " created";
 }
 
 // The install root without its trailing separator; empty when the program sits in "/bin".

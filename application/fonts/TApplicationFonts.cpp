@@ -1,6 +1,7 @@
 // The application object's vector fonts: loading the fonts folder and finding a font by name.
 #include "application/TApplication.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/Selvane.h"
 #include "application/dialogs/TDlgDirectories.h"
 #include "application/fonts/TCharSet.h"
@@ -17,12 +18,12 @@ bool TApplication::LoadFonts()
         for (const QString& file : files) {
             if (TCharSet* font = TCharSet::ReadFile(folder.filePath(file))) {
                 charSets.append(font);
-                qDebug() << "Success read font";
+                qCDebug(lcDiagnostic) << "Success read font";
             }
         }
     }
     if (charSets.isEmpty()) {
-        qDebug() << "Warning! No found fonts. Exit.";
+        qCDebug(lcDiagnostic) << "Warning! No found fonts. Exit.";
         return false;
     }
     if (TDlgDirectories::HasNonreadableDirs()) {

@@ -1,5 +1,7 @@
 #include "application/fonts/TCharSet.h"
 
+#include "application/DiagnosticLog.h"
+
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
@@ -73,7 +75,7 @@ bool TCharSet::WriteFile(const QString& path, const TCharSet& font, const QStrin
 
 QDataStream& operator<<(QDataStream& stream, const TCharSet& font)
 {
-    qDebug() << "Save char count" << font.chars.size();
+    qCDebug(lcDiagnostic) << "Save char count" << font.chars.size();
     stream << qint32(font.chars.size());
     for (auto it = font.chars.cbegin(); it != font.chars.cend(); ++it)
         stream << qint32(it.key()) << it.value();
@@ -84,7 +86,7 @@ QDataStream& operator>>(QDataStream& stream, TCharSet& font)
 {
     qint32 count = 0;
     stream >> count;
-    qDebug() << "Load char count" << count;
+    qCDebug(lcDiagnostic) << "Load char count" << count;
     for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         TChar glyph;
         qint32 code = 0;

@@ -1,5 +1,6 @@
 #include "application/mainwindow/TMainWindow.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/Hotkeys.h"
 #include "application/Selvane.h"
 #include "application/TApplication.h"
@@ -260,7 +261,7 @@ void TMainWindow::slotClearStatusText()
 
 void TMainWindow::OpenSubWindow(QWidget* widget)
 {
-    qDebug() << "OpenSubWindow - " << widget;
+    qCDebug(lcDiagnostic) << "OpenSubWindow - " << widget;
     widget->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* window = mdiArea->addSubWindow(widget);
     window->showMaximized();

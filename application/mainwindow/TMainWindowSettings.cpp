@@ -1,6 +1,7 @@
 // The main window's Settings and Help entries and its stored window state.
 #include "application/mainwindow/TMainWindow.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/Selvane.h"
 #include "application/TApplication.h"
 #include "application/TSettings.h"
@@ -55,7 +56,7 @@ void TMainWindow::slotLang()
 void TMainWindow::slotTheme()
 {
     const bool dark = sender() == actDark;
-    qDebug() << (dark ? "Set dark theme" : "Set light theme");
+    qCDebug(lcDiagnostic) << (dark ? "Set dark theme" : "Set light theme");
     WriteCommon("Theme", dark ? QStringLiteral("Dark") : QStringLiteral("Light"));
     CheckChoice(dark ? actDark : actLight, dark ? actLight : actDark);
     SetTheme(dark);
@@ -72,7 +73,7 @@ void TMainWindow::slotInterfaceScale()
 {
     // Only stored: the scale factor must be in the environment before the application object exists.
     const bool x1 = sender() == actScaleX1;
-    qDebug() << (x1 ? "Set interface scale x1" : "Set interface scale x2");
+    qCDebug(lcDiagnostic) << (x1 ? "Set interface scale x1" : "Set interface scale x2");
     WriteCommon("InterfaceScale", x1 ? QStringLiteral("x1") : QStringLiteral("x2"));
     CheckChoice(x1 ? actScaleX1 : actScaleX2, x1 ? actScaleX2 : actScaleX1);
     QMessageBox::information(nullptr, regProgName,
@@ -101,7 +102,7 @@ void TMainWindow::slotColors()
     TDlgColors dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    qDebug() << "Save colors";
+    qCDebug(lcDiagnostic) << "Save colors";
     dialog.SaveToRegistry();
     for (TAbstractSubWindow* editor : SubWindows())
         editor->UpdateColorFromReg();
@@ -113,7 +114,7 @@ void TMainWindow::slotFonts()
     TDlgFonts dialog{QMap<QString, QString>(), QString()};
     if (dialog.exec() != QDialog::Accepted)
         return;
-    qDebug() << "Update fonts";
+    qCDebug(lcDiagnostic) << "Update fonts";
     for (TAbstractSubWindow* editor : SubWindows())
         editor->UpdateFonts();
 }

@@ -1,5 +1,6 @@
 #include "objects/library/TLibModel.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/dialogs/TDlgDirectories.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TDlgLibConverter.h"
@@ -106,7 +107,7 @@ void TLibModel::Start(QDir const& dir, TLibModelItem* node)
             if (!library.LoadContentFromFile(content)) {
                 // One bad file must not hide the others: it is left out and named for the user.
                 unreadableLibraries << path + QStringLiteral(" - ") + library.ErrorString();
-                qDebug().noquote() << QStringLiteral("Skip library - ") + path;
+                qCDebug(lcDiagnostic).noquote() << QStringLiteral("Skip library - ") + path;
                 continue;
             }
             binary = library.binary;

@@ -1,5 +1,6 @@
 #include "objects/library/TLibrary.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/dialogs/TDlgDirectories.h"
 #include "objects/TDocumentSaver.h"
 #include "objects/TTextDocument.h"
@@ -156,7 +157,7 @@ QHash<QString, int> FirstIndex(QStringList const& names)
 
 void Report(char const* text, QString const& path)
 {
-    qDebug().noquote() << QLatin1String(text) + path;
+    qCDebug(lcDiagnostic).noquote() << QLatin1String(text) + path;
 }
 
 } // namespace

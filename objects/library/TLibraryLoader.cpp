@@ -1,5 +1,6 @@
 #include "objects/library/TLibraryLoader.h"
 
+#include "application/DiagnosticLog.h"
 #include "objects/library/TLibrary.h"
 
 #include <QDebug>
@@ -40,13 +41,13 @@ void TLibraryLoader::DelLibrary(TLibrary* lib)
 {
     if (!lib)
         return;
-    qDebug().noquote() << QStringLiteral("TLibraryLoader DelLibrary ") + lib->treeItem.text(0);
+    qCDebug(lcDiagnostic).noquote() << QStringLiteral("TLibraryLoader DelLibrary ") + lib->treeItem.text(0);
     delete lib;
 }
 
 void TLibraryLoader::LoadLibrary(QString const& libPath)
 {
-    qDebug().noquote() << QStringLiteral("Set load library:") + libPath;
+    qCDebug(lcDiagnostic).noquote() << QStringLiteral("Set load library:") + libPath;
     QMutexLocker lock(&mutex);
     if (libPath == request)
         return;
@@ -68,7 +69,7 @@ void TLibraryLoader::run()
             SetAbort(false);
         }
         if (!path.isEmpty()) {
-            qDebug().noquote() << QStringLiteral("Load library:") + path;
+            qCDebug(lcDiagnostic).noquote() << QStringLiteral("Load library:") + path;
             auto* library = new TLibrary(path);
             connect(library, SIGNAL(sigLoadStatus(quint8)), this, SIGNAL(sigLoadStatus(quint8)));
             const bool ok = library->LoadFromFile(&abort);
@@ -97,5 +98,5 @@ void TLibraryLoader::run()
         }
         msleep(100);
     }
-    qDebug() << "Thread quit";
+    qCDebug(lcDiagnostic) << "Thread quit";
 }

@@ -2,6 +2,7 @@
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 #include "programs/libraryFabrin/dialogs/TDlgLibStat.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/TApplication.h"
 #include "application/mainwindow/TAbstractSubWindow.h"
 #include "application/mainwindow/TMdiArea.h"
@@ -55,7 +56,7 @@ TLibrary* TLibraryFabrin::OpenLibrary(const QString& path, unsigned char state)
     if (!QFileInfo(path).isFile())
         return nullptr;
 
-    qDebug() << "OpenLibrary" << path;
+    qCDebug(lcDiagnostic) << "OpenLibrary" << path;
     statusBar()->showMessage(TMainWindow::tr("Opening of the library \"%1\"").arg(name));
     auto* library = new TLibrary(path);
     const bool read = library->LoadFromFile();

@@ -2,6 +2,7 @@
 // one tab per object, wired to the window's commands.
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/Selvane.h"
 #include "application/mainwindow/TMdiArea.h"
 #include "objects/library/TComponent.h"
@@ -99,7 +100,7 @@ void TLibraryFabrin::ShowEditor(QWidget* editor, const QString& statusText, bool
     OpenSubWindow(editor);
     mdiArea->setActiveSubWindow(mdiArea->subWindowList(QMdiArea::CreationOrder).last());
     if (!component)
-        qDebug() << "Package opened";
+        qCDebug(lcDiagnostic) << "Package opened";
     statusBar()->clearMessage();
 }
 

@@ -2,6 +2,7 @@
 // the window closes and reopened at start-up.
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/Selvane.h"
 #include "application/SessionGroups.h"
 #include "application/TSettings.h"
@@ -70,7 +71,7 @@ void TLibraryFabrin::LoadSession(QSplashScreen* splash)
     for (const Entry& entry : qAsConst(entries)) {
         ShowSplashMessage(splash, QStringLiteral(" Library: ") + QFileInfo(entry.path).completeBaseName());
         if (!QFileInfo(entry.path).isFile()) {
-            qDebug() << "Session library not found -" << entry.path;
+            qCDebug(lcDiagnostic) << "Session library not found -" << entry.path;
             continue;
         }
         OpenLibrary(entry.path, entry.state);

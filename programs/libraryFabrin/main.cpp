@@ -1,5 +1,6 @@
 // Start-up of libraryFabrin: interface scale, application, fonts, splash screen, main window, the
 // library folder's index, the last session and the window state, then the event loop.
+#include "application/DiagnosticLog.h"
 #include "application/Selvane.h"
 #include "application/Startup.h"
 #include "application/TApplication.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
     // Owned by the window; the scan shows each library on the splash screen.
     auto* model = new TLibModel(&mainWindow, &splash);
     mainWindow.SetLibModel(model);
-    qDebug() << "Libraries loaded";
+    qCDebug(lcDiagnostic) << "Libraries loaded";
     mainWindow.LoadSession(&splash);
     mainWindow.LoadMainWindowState(regLibFabrin);
     splash.finish(&mainWindow);

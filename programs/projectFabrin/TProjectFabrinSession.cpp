@@ -91,7 +91,7 @@ void TProjectFabrin::slotAutoSaveTimeout()
             autoSaveFailures.remove(path);
             continue;
         }
-        qDebug() << "Autosave failed -" << path << project->ErrorString();
+        qCDebug(lcDiagnostic) << "Autosave failed -" << path << project->ErrorString();
         // Each failure is told once; the timer goes on, and a later success forgets it.
         if (autoSaveFailures.value(path) == project->ErrorString())
             continue;

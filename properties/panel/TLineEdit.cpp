@@ -1,5 +1,7 @@
 #include "properties/panel/TLineEdit.h"
 
+#include "application/DiagnosticLog.h"
+
 #include <QCheckBox>
 #include <QDebug>
 #include <QHBoxLayout>
@@ -72,7 +74,7 @@ void TLineEdit::slotEndEdit()
 void TLineEdit::mousePressEvent(QMouseEvent* event)
 {
     if (lineEdit->isVisible()) {
-        qDebug() << "mouse press";
+        qCDebug(lcDiagnostic) << "mouse press";
         ShowLabel();
         setText(lineEdit->text());
         editing = false;
@@ -119,7 +121,7 @@ void TLineEdit::keyPressEvent(QKeyEvent* event)
 
 void TLineEdit::focusOutEvent(QFocusEvent* event)
 {
-    qDebug() << "focus out";
+    qCDebug(lcDiagnostic) << "focus out";
     ShowLabel();
     QWidget::focusOutEvent(event);
 }

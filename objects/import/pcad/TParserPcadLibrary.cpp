@@ -1,5 +1,6 @@
 #include "objects/import/pcad/TParserPcadLibrary.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/fonts/TFont.h"
 #include "graphics/board/TGraphicsPadItem.h"
 #include "graphics/primitives/TGraphicsLineItem.h"
@@ -738,7 +739,7 @@ void TParserPcadLibrary::LoadCompDef(QString const& first)
             unnumbered[k - 1][pin->name].append(pin);
     }
     library->AddComponent(component, false);
-    qDebug().noquote() << QStringLiteral("Add component to library: Name: ") + name + QStringLiteral(", RefDes: ") + prefix
+    qCDebug(lcDiagnostic).noquote() << QStringLiteral("Add component to library: Name: ") + name + QStringLiteral(", RefDes: ") + prefix
                               + QStringLiteral(", Value: ") + value;
     QCoreApplication::processEvents();
 }

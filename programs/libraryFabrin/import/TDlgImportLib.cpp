@@ -1,5 +1,6 @@
 #include "programs/libraryFabrin/import/TDlgImportLib.h"
 
+#include "application/DiagnosticLog.h"
 #include "application/dialogs/TDlgDirectories.h"
 #include "objects/import/TImportFunc.h"
 #include "objects/import/eagle/TParserEagleLibrary.h"
@@ -450,7 +451,7 @@ void TDlgImportLib::slotReplace()
 {
     TDlgImpReplace dialog(files, libraries);
     if (dialog.exec() == QDialog::Accepted)
-        qDebug() << dialog.ReplaceTexts();
+        qCDebug(lcDiagnostic) << dialog.ReplaceTexts();
 }
 
 void TDlgImportLib::keyPressEvent(QKeyEvent* event)
