@@ -66,6 +66,7 @@ TSchPage& TSchPage::operator=(TSchPage const& other)
     description = other.description;
     rect = other.rect;
     DeleteItems();
+    itemsPending = false;
     defines = other.defines;
     return *this;
 }
@@ -157,12 +158,21 @@ bool TSchPage::FromXml(QString& line, QTextStream* stream)
 
 void TSchPage::SetGraphicsItems(QList<TGraphicsItem*> const& list)
 {
+    itemsPending = false;
     if (items != list)
         items = list;
 }
 
+void TSchPage::MakePendingItems()
+{
+    if (itemsPending)
+        SetGraphicsItems(CreateItemsFromDefines());
+}
+
 void TSchPage::CreateItemDefines(QList<TGraphicsItem*> const& list)
 {
+    if (itemsPending && list.isEmpty())
+        return;
     TProject const* project = Project();
     defines = TSheetDefinesWriter(project ? project->cacheLibrary : nullptr, project ? project->format : 2).Write(list);
 }
