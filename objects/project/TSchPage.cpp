@@ -144,14 +144,16 @@ bool TSchPage::FromXml(QString& line, QTextStream* stream)
     description = XmlStr(params, "notes");
     rect.setWidth(XmlFloat(params, "w", true));
     rect.setHeight(-double(XmlFloat(params, "h", true)));
-    while (stream && !stream->atEnd()) {
-        const QString next = stream->readLine();
+    // A line read grows its buffer as it goes: each is kept in a string of its own length, which
+    // on a large sheet is a good part of what the sheet holds.
+    QString next;
+    while (stream && stream->readLineInto(&next)) {
         if (next.startsWith(pageClose)) {
             DeleteItems();
             items = CreateItemsFromDefines();
             return true;
         }
-        defines << next;
+        defines << QString(next.constData(), next.size());
     }
     return false;
 }
