@@ -2,7 +2,8 @@
 // 2 to 40 pins, about 100,000 items) and times making the definition lines from the items,
 // writing the ".ksc", reading its lines alone, reading it back (items included) and rebuilding the
 // linked items from the lines alone, at a quarter, once and four times that size, so that the
-// growth shows; and the heap held per item by the read schematic and by an editor's working copy.
+// growth shows; and the heap held per item by the read schematic and by an editor's working copy
+// with one sheet opened, then with the items of every sheet made.
 // Times are the processor time of the thread, steadier than the clock on a shared machine.
 // "--scale F" runs one size only, F times the default number of parts per sheet.
 // Boards: the rat lines of a board of 2,000 pads (a full update, and one net of 1,000 unrouted
@@ -34,6 +35,7 @@
 #include <functional>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/resource.h>
 #endif
 
 namespace {
@@ -68,6 +70,17 @@ double HeldBytes()
 #else
     return 0;
 #endif
+}
+
+// The pages this thread has touched for the first time so far; 0 where the system cannot tell.
+long FirstTouches()
+{
+#if defined(__GLIBC__) && defined(RUSAGE_THREAD)
+    rusage usage{};
+    if (getrusage(RUSAGE_THREAD, &usage) == 0)
+        return usage.ru_minflt;
+#endif
+    return 0;
 }
 
 int CountItems(TSchematic const& schematic)
@@ -114,15 +127,21 @@ void Measure(int sheets, int parts)
     const double heldBefore = HeldBytes();
     TSchematic loaded{QString()};
     loaded.project = &project;
+    const long touchesBefore = FirstTouches();
     const double read = Time([&] { loaded.FromXml(path); });
+    const long readTouches = FirstTouches() - touchesBefore;
     const double heldRead = HeldBytes() - heldBefore;
-    // An editor's working copy: the schematic copied, with the items of its sheets made.
-    auto* working = new TSchematic(loaded);
-    for (TSchPage* page : working->pages)
-        page->SetGraphicsItems(page->CreateItemsFromDefines());
+    // An editor's working copy as opening one sheet makes it: the schematic copied, the items of
+    // the shown sheet made; then the items of every sheet, as a change reaching all sheets makes them.
+    TSchematic* working = loaded.CreateWorkingCopy();
+    if (!working->pages.isEmpty())
+        working->pages.first()->MakePendingItems();
     const double heldWorking = HeldBytes() - heldBefore - heldRead;
+    working->SaveTopItemsFromWorkspace();
+    const double heldEvery = HeldBytes() - heldBefore - heldRead;
     delete working;
     int rebuilt = 0;
+    const long touchesRebuild = FirstTouches();
     const double rebuild = Time([&] {
         for (TSchPage* page : loaded.pages) {
             QList<TGraphicsItem*> again = page->CreateItemsFromDefines();
@@ -130,6 +149,7 @@ void Measure(int sheets, int parts)
             qDeleteAll(again);
         }
     });
+    const long rebuildTouches = FirstTouches() - touchesRebuild;
     std::printf("  definition lines %10.1f ms\n", define);
     std::printf("  write .ksc       %10.1f ms  %.1f MB\n", write, bytes / 1e6);
     std::printf("  read .ksc        %10.1f ms  (%d items, linked)\n", read, CountItems(loaded));
@@ -139,10 +159,15 @@ void Measure(int sheets, int parts)
     // The read builds its items on memory the program touches for the first time; the rebuild
     // reuses memory freed sheet by sheet, so the difference is mostly that first touch.
     std::printf("  read / rebuild   %10.2f\n", rebuild > 0 ? read / rebuild : 0.0);
+    std::printf("  pages first touched  read %ld, rebuild %ld\n", readTouches, rebuildTouches);
     const int count = qMax(1, CountItems(loaded));
     std::printf("  memory read      %10.0f bytes per item  (%.0f MB)\n", heldRead / count, heldRead / 1e6);
-    std::printf("  working copy     %10.0f bytes per item  (%.0f MB, %.0f %% of the read schematic)\n",
-                heldWorking / count, heldWorking / 1e6, heldRead > 0 ? 100 * heldWorking / heldRead : 0.0);
+    std::printf("  working copy     %10.0f bytes per item  (%.0f MB, %.0f %% of the read schematic: one sheet "
+                "of %d opened)\n",
+                heldWorking / count, heldWorking / 1e6, heldRead > 0 ? 100 * heldWorking / heldRead : 0.0,
+                loaded.pages.size());
+    std::printf("  every sheet made %10.0f bytes per item  (%.0f MB, %.0f %% of the read schematic)\n",
+                heldEvery / count, heldEvery / 1e6, heldRead > 0 ? 100 * heldEvery / heldRead : 0.0);
     loaded.project = nullptr;
 }
 

@@ -169,7 +169,30 @@ void TGraphicsItem::SetMirrorV(bool on)
 
 void TGraphicsItem::UpdateMirror()
 {
-    setTransform(QTransform::fromScale(IsFlag(FlagMirrorH) ? -1 : 1, IsFlag(FlagMirrorV) ? -1 : 1));
+    SetTransformIfChanged(QTransform::fromScale(IsFlag(FlagMirrorH) ? -1 : 1, IsFlag(FlagMirrorV) ? -1 : 1));
+}
+
+// Items told of geometry changes may answer a change of the same value: they go through Qt as always.
+void TGraphicsItem::SetRotationIfChanged(double angle)
+{
+    if (angle != rotation() || (QGraphicsItem::flags() & ItemSendsGeometryChanges))
+        setRotation(angle);
+    else
+        prepareGeometryChange();
+}
+
+void TGraphicsItem::SetTransformIfChanged(QTransform const& matrix)
+{
+    if (matrix != transform() || (QGraphicsItem::flags() & (ItemSendsGeometryChanges | ItemSendsScenePositionChanges)))
+        setTransform(matrix);
+}
+
+void TGraphicsItem::SetTransformOriginIfChanged(QPointF const& origin)
+{
+    if (origin != transformOriginPoint() || (QGraphicsItem::flags() & ItemSendsGeometryChanges))
+        setTransformOriginPoint(origin);
+    else
+        prepareGeometryChange();
 }
 
 void TGraphicsItem::Move(QPointF const& offset)
@@ -370,9 +393,9 @@ void TGraphicsItem::CopyBaseParam(TGraphicsItem* other)
 {
     if (!other)
         return;
-    setRotation(other->rotation());
+    SetRotationIfChanged(other->rotation());
     setPos(other->pos());
-    setTransform(other->transform());
+    SetTransformIfChanged(other->transform());
     SetNet(other->Net());
     SetAltColor(other->altColor);
     workspace = nullptr;

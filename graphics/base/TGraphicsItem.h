@@ -106,6 +106,13 @@ public:
     QString FloatToMM(double v) const;
     QString PointToGerber(QPointF const& p) const;
 
+    // Qt gives an item a transform record of its own once its rotation, transform or transform
+    // origin is set, also to the value it has; these leave an item that keeps its value without
+    // one, so that the many items never turned or mirrored do not each carry it.
+    void SetRotationIfChanged(double angle);
+    void SetTransformIfChanged(QTransform const& matrix);
+    void SetTransformOriginIfChanged(QPointF const& origin);
+
     bool IsFlag(TFlag f) const { return flags & f; }
     bool IsTopLevel() const { return parentItem() == nullptr; }
 

@@ -24,9 +24,24 @@ bool IsPenStyle(int style)
 TGraphicsPenItem::TGraphicsPenItem(QGraphicsItem* parent)
     : TGraphicsItem(parent)
 {
+    static const QPen prototype = RoundPen(DefaultWidth);
+    pen = prototype;
     SetPenWidth(DefaultWidth);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
+}
+
+QPen TGraphicsPenItem::RoundPen(float width)
+{
+    QPen made;
+    made.setWidthF(width);
+    made.setCapStyle(Qt::RoundCap);
+    made.setJoinStyle(Qt::RoundJoin);
+    return made;
+}
+
+void TGraphicsPenItem::SharePen(QPen const& prototype)
+{
+    if (pen == prototype)
+        pen = prototype;
 }
 
 TGraphicsPenItem::TGraphicsPenItem(TGraphicsPenItem const& other)

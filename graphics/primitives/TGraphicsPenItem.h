@@ -46,6 +46,11 @@ public:
     TSizePainter* sizePainter = nullptr;
 
 protected:
+    // A pen of round caps and joins in the width given. Items keep a prototype of it made once and
+    // take it with SharePen, so that the many items drawn alike share one pen's data.
+    static QPen RoundPen(float width);
+    // Takes the prototype's data when the item's pen equals it; the item's pen stays as it was.
+    void SharePen(QPen const& prototype);
     // Over a selected and highlighted item, draws its outline again dashed in the view's
     // highlight colour; `drawOutline` draws the outline with the painter's current pen.
     void PaintHighlightDash(QPainter* painter, std::function<void()> const& drawOutline);

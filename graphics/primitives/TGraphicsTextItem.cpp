@@ -107,7 +107,7 @@ void TGraphicsTextItem::CopyBaseParam(TGraphicsItem* other)
         bound = source->bound;
         polygons = source->polygons;
         aboveLines = source->aboveLines;
-        setTransformOriginPoint(source->transformOriginPoint());
+        SetTransformOriginIfChanged(source->transformOriginPoint());
     }
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -181,7 +181,7 @@ void TGraphicsTextItem::BuildVectorPath()
         y += p;
     }
     CalcBound(polygons);
-    setTransformOriginPoint(bound.center());
+    SetTransformOriginIfChanged(bound.center());
 }
 
 void TGraphicsTextItem::BuildTrueTypePath()
@@ -197,7 +197,7 @@ void TGraphicsTextItem::BuildTrueTypePath()
     } else if (align == int(Qt::AlignCenter)) {
         bound.moveTopLeft(QPointF(-bound.width() / 2, -bound.height() / 2));
     }
-    setTransformOriginPoint(bound.center());
+    SetTransformOriginIfChanged(bound.center());
 }
 
 void TGraphicsTextItem::SetLineWidth(float w)
@@ -322,10 +322,10 @@ void TGraphicsTextItem::paint(QPainter* painter, QStyleOptionGraphicsItem const*
 void TGraphicsTextItem::UpdateMirror()
 {
     const QPointF c = bound.center();
-    setTransformOriginPoint(c);
+    SetTransformOriginIfChanged(c);
     const double sx = IsFlag(FlagMirrorH) ? -1 : 1;
     const double sy = IsFlag(FlagMirrorV) ? -1 : 1;
-    setTransform(QTransform::fromTranslate(-c.x(), -c.y()) * QTransform::fromScale(sx, sy)
+    SetTransformIfChanged(QTransform::fromTranslate(-c.x(), -c.y()) * QTransform::fromScale(sx, sy)
                  * QTransform::fromTranslate(c.x(), c.y()));
 }
 

@@ -29,6 +29,32 @@ const double boxMargin = 29.527559;
 // Diameter of the inversion circle (1.5 mm).
 const double circle = 17.716535568237305;
 
+// The line, with the circle of an inverted pin, for each length code: every pin of one style and
+// length draws the same path, so they share one made once. Unknown codes have no length.
+QPainterPath PinPath(bool inverse, int lengthCode)
+{
+    static const QVector<QPainterPath> paths = [] {
+        QVector<QPainterPath> made;
+        for (bool circled : {false, true})
+            for (int code = TGraphicsPinItem::PinZero; code <= TGraphicsPinItem::PinLong; ++code) {
+                QPainterPath path;
+                if (circled) {
+                    path.addEllipse(QRectF(0, -8.858267784118652, circle, circle));
+                    path.moveTo(circle, 0);
+                } else {
+                    path.moveTo(0, 0);
+                }
+                path.lineTo(TGraphicsPinItem::LengthOf(code), 0);
+                made << path;
+            }
+        return made;
+    }();
+    const int code = lengthCode >= TGraphicsPinItem::PinZero && lengthCode <= TGraphicsPinItem::PinLong
+        ? lengthCode
+        : int(TGraphicsPinItem::PinZero);
+    return paths.at((inverse ? 4 : 0) + code);
+}
+
 int RoundHalfUp(double v)
 {
     return int(std::floor(v + 0.5));
@@ -36,9 +62,16 @@ int RoundHalfUp(double v)
 
 } // namespace
 
+QPen const& TGraphicsPinItem::PinPen()
+{
+    static const QPen prototype = RoundPen(PinPenWidth);
+    return prototype;
+}
+
 TGraphicsPinItem::TGraphicsPinItem(QGraphicsItem* parent)
     : TGraphicsPenItem(parent)
 {
+    pen = PinPen();
     SetPenWidth(PinPenWidth);
     SetLayer(Selvane::SchPin);
     nameText = CreateChildText(Selvane::SchPinName);
@@ -99,6 +132,7 @@ void TGraphicsPinItem::SetupFromCopy(TGraphicsPinItem const& other)
 {
     auto* source = const_cast<TGraphicsPinItem*>(&other);
     TGraphicsPenItem::CopyBaseParam(source);
+    SharePen(PinPen());
     pinType = other.pinType;
     pinStyle = other.pinStyle;
     pinLength = other.pinLength;
@@ -324,15 +358,8 @@ float TGraphicsPinItem::LengthOf(int code)
 void TGraphicsPinItem::UpdatePath()
 {
     prepareGeometryChange();
-    path = QPainterPath();
     length = LengthOf(pinLength);
-    if (pinStyle == PinInverse) {
-        path.addEllipse(QRectF(0, -8.858267784118652, circle, circle));
-        path.moveTo(circle, 0);
-    } else {
-        path.moveTo(0, 0);
-    }
-    path.lineTo(length, 0);
+    path = PinPath(pinStyle == PinInverse, pinLength);
 }
 
 QRectF TGraphicsPinItem::boundingRect() const

@@ -97,6 +97,8 @@ public:
     QPainterPath path;
 
 private:
+    // The pen pins are made with, shared by every pin drawn with it.
+    static QPen const& PinPen();
     TGraphicsTextItem* CreateChildText(Selvane::Layer l);
     // The angle and parent mirror state the texts are placed for, and the mirror flags they get.
     void TextMirror(bool* mirrorH, bool* mirrorV) const;

@@ -72,6 +72,28 @@ Symbol const* FindSymbol(int value)
     return nullptr;
 }
 
+// The outline of each of the nine symbols, made once: every port of a symbol shares it.
+QPainterPath SymbolPath(int value)
+{
+    static const QVector<QPainterPath> outlines = [] {
+        QVector<QPainterPath> made;
+        for (Symbol const& symbol : symbols) {
+            QPainterPath outline;
+            for (Step const& step : symbol.steps) {
+                const QPointF p(step.x * mm, step.y * mm);
+                if (step.op == 'M')
+                    outline.moveTo(p);
+                else
+                    outline.lineTo(p);
+            }
+            made << outline;
+        }
+        return made;
+    }();
+    Symbol const* found = FindSymbol(value);
+    return found ? outlines.at(int(found - symbols)) : QPainterPath();
+}
+
 Symbol const* FindWord(QStringRef const& word)
 {
     for (char const* w : readOrder)
@@ -109,7 +131,7 @@ TGraphicsPortItem::TGraphicsPortItem(TGraphicsPortItem const& other)
     CopyBaseParam(const_cast<TGraphicsPortItem*>(&other));
     SetName(other.Net());
     SetNameVisible(other.nameVisible);
-    nameText->setRotation(other.nameText->rotation());
+    nameText->SetRotationIfChanged(other.nameText->rotation());
     nameText->setPos(other.nameText->pos());
     SetSingleFlag(FlagClassA, true);
     SetSingleFlag(FlagClassB, true);
@@ -142,17 +164,8 @@ TGraphicsItem* TGraphicsPortItem::CreateCopy()
 void TGraphicsPortItem::SetPortSymbol(int s)
 {
     prepareGeometryChange();
-    path = QPainterPath();
     symbol = s;
-    if (Symbol const* found = FindSymbol(s)) {
-        for (Step const& step : found->steps) {
-            const QPointF p(step.x * mm, step.y * mm);
-            if (step.op == 'M')
-                path.moveTo(p);
-            else
-                path.lineTo(p);
-        }
-    }
+    path = SymbolPath(s);
 }
 
 int TGraphicsPortItem::PortType() const
@@ -183,7 +196,7 @@ QPointF TGraphicsPortItem::GetNamePos() const
 
 void TGraphicsPortItem::UpdateNamePos()
 {
-    nameText->setRotation(0);
+    nameText->SetRotationIfChanged(0);
     nameText->setPos(GetNamePos());
 }
 

@@ -426,9 +426,11 @@ TDocumentSaver::TextDocument TProject::SchematicDocument(bool backup)
     TSchematic* source = schematic;
     if (backup && editorSchematic) {
         source = editorSchematic;
-        source->SaveTopItemsFromWorkspace();
+        // Sheets the editor has not made items for keep their lines.
+        source->TakeViewItems();
         for (TSchPage* page : source->pages)
-            page->CreateItemDefines(page->items);
+            if (!page->ItemsPending())
+                page->CreateItemDefines(page->items);
     }
     return {DocumentPath("ksc", backup), [source](QTextStream& stream) { source->ToXml(stream); }};
 }

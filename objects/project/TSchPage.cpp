@@ -66,6 +66,7 @@ TSchPage& TSchPage::operator=(TSchPage const& other)
     description = other.description;
     rect = other.rect;
     DeleteItems();
+    itemsPending = false;
     defines = other.defines;
     return *this;
 }
@@ -143,26 +144,37 @@ bool TSchPage::FromXml(QString& line, QTextStream* stream)
     description = XmlStr(params, "notes");
     rect.setWidth(XmlFloat(params, "w", true));
     rect.setHeight(-double(XmlFloat(params, "h", true)));
-    while (stream && !stream->atEnd()) {
-        const QString next = stream->readLine();
+    // A line read grows its buffer as it goes: each is kept in a string of its own length, which
+    // on a large sheet is a good part of what the sheet holds.
+    QString next;
+    while (stream && stream->readLineInto(&next)) {
         if (next.startsWith(pageClose)) {
             DeleteItems();
             items = CreateItemsFromDefines();
             return true;
         }
-        defines << next;
+        defines << QString(next.constData(), next.size());
     }
     return false;
 }
 
 void TSchPage::SetGraphicsItems(QList<TGraphicsItem*> const& list)
 {
+    itemsPending = false;
     if (items != list)
         items = list;
 }
 
+void TSchPage::MakePendingItems()
+{
+    if (itemsPending)
+        SetGraphicsItems(CreateItemsFromDefines());
+}
+
 void TSchPage::CreateItemDefines(QList<TGraphicsItem*> const& list)
 {
+    if (itemsPending && list.isEmpty())
+        return;
     TProject const* project = Project();
     defines = TSheetDefinesWriter(project ? project->cacheLibrary : nullptr, project ? project->format : 2).Write(list);
 }

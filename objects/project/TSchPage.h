@@ -47,8 +47,15 @@ public:
     // Makes the list the sheet's items; nothing is copied or deleted.
     void SetGraphicsItems(QList<TGraphicsItem*> const& list);
     // Replaces the definition lines by lines made from the items, which need not be the sheet's;
-    // the items keep all but the mark of written wire fragments.
+    // the items keep all but the mark of written wire fragments. A sheet whose items are still to
+    // be made keeps its lines when given no items: they are the lines those items would give.
     void CreateItemDefines(QList<TGraphicsItem*> const& list);
+    // An editor's working copy makes a sheet's items only when the sheet is shown or every
+    // sheet's items are needed, so that opening one sheet does not build them all.
+    void SetItemsPending(bool on) { itemsPending = on; }
+    bool ItemsPending() const { return itemsPending; }
+    // Makes the items from the definition lines when they are still to be made.
+    void MakePendingItems();
     // New linked items made from the definition lines, owned by the caller.
     QList<TGraphicsItem*> CreateItemsFromDefines() const;
     // Links the items of an older binary sheet as its link vector says. A group count that does
@@ -67,4 +74,6 @@ public:
 
 private:
     void DeleteItems();
+
+    bool itemsPending = false;
 };

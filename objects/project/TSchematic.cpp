@@ -467,7 +467,22 @@ void TSchematic::AddNetClass(TNetClass* netClass)
 
 // ---- items
 
+TSchematic* TSchematic::CreateWorkingCopy() const
+{
+    auto* copy = new TSchematic(*this);
+    for (TSchPage* page : copy->pages)
+        page->SetItemsPending(true);
+    return copy;
+}
+
 void TSchematic::SaveTopItemsFromWorkspace()
+{
+    TakeViewItems();
+    for (TSchPage* page : qAsConst(pages))
+        page->MakePendingItems();
+}
+
+void TSchematic::TakeViewItems()
 {
     TSchPage* page = CurrentPage();
     if (!view || !page)

@@ -74,8 +74,14 @@ public:
     // Takes ownership; a class named "Default" goes in front.
     void AddNetClass(TNetClass* netClass);
 
+    // An editor's working copy: a copy whose sheets make their items from their definition lines
+    // when first shown or needed (TSchPage::MakePendingItems); owned by the caller.
+    TSchematic* CreateWorkingCopy() const;
     // Makes the top-level items of the editor view, temporary and inner items left out, the
     // items of the open sheet; nothing without a view or an open sheet.
+    void TakeViewItems();
+    // TakeViewItems, then every sheet whose items are still to be made gets them, so that whoever
+    // walks the items of all sheets afterwards finds them all.
     void SaveTopItemsFromWorkspace();
     // Brings the net table in line with the nets the wires of all sheets carry: new wire nets are
     // added, nets no wire carries (also those only a port or label names) are deleted.

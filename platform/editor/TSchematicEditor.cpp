@@ -38,10 +38,9 @@ TSchematicEditor::TSchematicEditor(Selvane::Program program, TSchPage* sheet, TD
     menuView->addAction(actShowOnPcb);
 
     if (schematic) {
-        working = new TSchematic(*schematic);
-        // The copy's sheets carry only definition lines: the editor makes their items.
-        for (TSchPage* page : working->pages)
-            page->SetGraphicsItems(page->CreateItemsFromDefines());
+        // The copy's sheets carry only definition lines: a sheet's items are made when it is
+        // shown, or when a change reaches every sheet.
+        working = schematic->CreateWorkingCopy();
         working->view = workspace;
         working->open = true;
         schematic->open = true;
@@ -97,11 +96,12 @@ void TSchematicEditor::slotSchPage(QString name)
         return;
     TSchPage* shown = CurrentPage();
     if (shown) {
-        working->SaveTopItemsFromWorkspace();
+        working->TakeViewItems();
         if (TSchPage* page = ProjectPage(shown))
             page->SetOpen(false);
         shown->SetOpen(false);
     }
+    target->MakePendingItems();
     target->SetOpen(true);
     if (TSchPage* page = ProjectPage(target))
         page->SetOpen(true);
@@ -149,8 +149,11 @@ void TSchematicEditor::StoreDocuments()
 {
     if (!working || !schematic)
         return;
-    working->SaveTopItemsFromWorkspace();
+    working->TakeViewItems();
     for (TSchPage* page : working->pages) {
+        // A sheet without items made is as the project's sheet was when the editor opened.
+        if (page->ItemsPending())
+            continue;
         page->CreateItemDefines(page->items);
         TSchPage* target = ProjectPage(page);
         if (target && target->defines != page->defines) {

@@ -205,6 +205,8 @@ private slots:
                                 window.actClose, window.actCloseAll})
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 
+        // Sheet1 is not shown: its items are made as a change reaching every sheet makes them.
+        editor->WorkingSchematic()->SaveTopItemsFromWorkspace();
         editor->AddUndoCmd(new TCmdTestTextSize(ProjectFixture::Title(editor->WorkingSchematic()->pages.first()->items), 80));
         QVERIFY(window.actSave->isEnabled());
 

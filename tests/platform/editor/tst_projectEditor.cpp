@@ -220,6 +220,58 @@ private slots:
         QCOMPARE(ProjectFixture::Title(project->schematic->pages.first()->items)->font.font.pixelSize(), 100);
     }
 
+    // The working copy makes a sheet's items when the sheet is shown or a change reaches every
+    // sheet; until then the sheet keeps the project's lines through edits and saves of the others.
+    void sheetsNotShownKeepTheirLinesUntilNeeded()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<TProject> project = ProjectFixture::MakeProject(dir.path(), "amp");
+        QVERIFY(project);
+        TSchPage* second = project->schematic->pages.at(1);
+        const QStringList secondLines = second->defines;
+        const QList<TGraphicsItem*> secondItems = second->items;
+        QVERIFY(!secondLines.isEmpty() && !secondItems.isEmpty());
+        int parts = 0;
+        for (TSchPage const* page : project->schematic->pages)
+            for (TGraphicsItem const* item : page->items)
+                parts += item->type() == Selvane::ItemPart;
+
+        auto* editor = new TSchematicEditor(Selvane::ProgramProject, project->schematic->pages.first(), nullptr);
+        TSchematic* working = editor->WorkingSchematic();
+        QVERIFY(!working->pages.first()->items.isEmpty());
+        QVERIFY(working->pages.at(1)->items.isEmpty());
+        QCOMPARE(working->pages.at(1)->defines, secondLines);
+
+        // An edit of the first sheet, and a backup written while the editor is open.
+        editor->AddUndoCmd(new TCmdTestTextSize(ProjectFixture::Title(editor->CurrentPage()->items), 100));
+        QCOMPARE(second->defines, secondLines);
+        QCOMPARE(second->items, secondItems);
+        QVERIFY(project->SaveProject(true, true));
+        {
+            TSchematic backup{QString()};
+            backup.project = project.get();
+            QVERIFY(backup.FromXml(project->FilePath().chopped(4) + QStringLiteral("_bkp.ksc")));
+            QCOMPARE(backup.pages.size(), 2);
+            QCOMPARE(backup.pages.at(1)->defines, secondLines);
+            QCOMPARE(ProjectFixture::Title(backup.pages.first()->items)->font.font.pixelSize(), 100);
+            backup.project = nullptr;
+        }
+
+        // Every sheet's items are there for a walk over all sheets.
+        QCOMPARE(working->PartItems(0).size(), parts);
+        QVERIFY(!working->pages.at(1)->items.isEmpty());
+        editor->slotSchPage("Sheet2");
+        QCOMPARE(editor->CurrentPage(), working->pages.at(1));
+        QCOMPARE(editor->CurrentPage()->items.first()->scene(), editor->workspace->scene());
+        editor->AddUndoCmd(new TCmdTestTakeOff(editor->CurrentPage()->items.first()));
+        QVERIFY(second->defines != secondLines);
+
+        TBoxAnswerer answerer(QMessageBox::No);
+        QVERIFY(editor->close());
+        delete editor;
+        QCOMPARE(second->defines, secondLines);
+    }
+
     void noOnClosingReturnsToTheSavedState()
     {
         QTemporaryDir dir;
