@@ -2,6 +2,7 @@
 
 #include "application/Selvane.h"
 #include "application/TApplication.h"
+#include "application/launcher/HeapPages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -83,8 +84,8 @@ void TLauncher::Run(const QString& name)
 void TLauncher::Start(const QString& root, const QString& name)
 {
     const QString script = root + name + ".sh";
-    if (QFile::exists(script))
-        QProcess::startDetached(script, QStringList());
-    else
-        QProcess::startDetached(name, QStringList());
+    QProcess process;
+    process.setProgram(QFile::exists(script) ? script : name);
+    process.setProcessEnvironment(HeapPages::Environment());
+    process.startDetached();
 }

@@ -12,11 +12,14 @@
 // Synchronisation: a schematic of 1,000 components followed by an empty open board, at a quarter,
 // once and four times that size.
 // "--boards" runs the boards only, "--sheets" the sheets only, "--sync" the synchronisation only.
+// The heap is on large pages as the launcher starts the programs ("--small-pages" leaves the C
+// library's default); the first line says which.
 // "--write PATH SHEETS PARTS" only writes a generated project of that size at PATH (".kpr"), for
 // the tests and the fuzz seeds.
 #include "ProjectGenerator.h"
 
 #include "application/TApplication.h"
+#include "application/launcher/HeapPages.h"
 #include "graphics/board/TGraphicsRatLineItem.h"
 #include "graphics/primitives/TGraphicsLinkedTextItem.h"
 #include "objects/project/TBoard.h"
@@ -36,6 +39,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -323,8 +327,21 @@ void MeasureSync(int components)
 
 int main(int argc, char** argv)
 {
+#if defined(__linux__) && defined(__GLIBC__)
+    // The C library reads its settings at start: the bench starts itself again with them.
+    bool smallPages = false;
+    for (int i = 1; i < argc; ++i)
+        smallPages = smallPages || qstrcmp(argv[i], "--small-pages") == 0;
+    const QString tunables = qEnvironmentVariable("GLIBC_TUNABLES");
+    if (!smallPages && HeapPages::Tunables(tunables) != tunables) {
+        qputenv("GLIBC_TUNABLES", HeapPages::Tunables(tunables).toLocal8Bit());
+        execv("/proc/self/exe", argv);
+        qputenv("GLIBC_TUNABLES", tunables.toLocal8Bit());
+    }
+#endif
     TApplication app(argc, argv);
     const QStringList args = app.arguments();
+    std::printf("GLIBC_TUNABLES=%s\n", qPrintable(qEnvironmentVariable("GLIBC_TUNABLES")));
     const int sheets = 20;
     const int parts = 250;
     const int writeAt = args.indexOf(QStringLiteral("--write"));

@@ -1,5 +1,7 @@
 #include "application/launcher/TLauncher.h"
 
+#include "application/launcher/HeapPages.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -8,15 +10,21 @@
 
 namespace {
 
-// Writes an executable script that leaves `marker` behind when run.
-bool WriteMarkerScript(const QString& path, const QString& marker)
+// Writes an executable shell script of the one command.
+bool WriteScript(const QString& path, const QString& command)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\n").arg(marker).toUtf8());
+    file.write(QStringLiteral("#!/bin/sh\n%1\n").arg(command).toUtf8());
     file.close();
     return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Writes an executable script that leaves `marker` behind when run.
+bool WriteMarkerScript(const QString& path, const QString& marker)
+{
+    return WriteScript(path, QStringLiteral("echo started >> '%1'").arg(marker));
 }
 
 int MarkerLines(const QString& marker)
@@ -57,6 +65,40 @@ private slots:
         qputenv("PATH", oldPath);
         QTRY_COMPARE_WITH_TIMEOUT(MarkerLines(marker), 1, 10000);
         QVERIFY(!QFile::exists(root.filePath("wrong")));
+    }
+
+    // The programs start with their heap on large pages; the user's own C library settings stay.
+    void startsProgramsWithTheHeapOnLargePages()
+    {
+        QTemporaryDir root;
+        const QString marker = root.filePath("tunables");
+        QVERIFY(WriteScript(root.filePath("projectFabrin.sh"),
+                            QStringLiteral("echo \"$GLIBC_TUNABLES\" > '%1.part' && mv '%1.part' '%1'").arg(marker)));
+        const QByteArray old = qgetenv("GLIBC_TUNABLES");
+        qputenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0");
+        TLauncher::Start(root.path() + '/', "projectFabrin");
+        qputenv("GLIBC_TUNABLES", old);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        QFile seen(marker);
+        QVERIFY(seen.open(QIODevice::ReadOnly));
+        QCOMPARE(seen.readAll().trimmed(), QByteArray("glibc.malloc.tcache_count=0:glibc.malloc.hugetlb=1"));
+    }
+
+    void heapSettingJoinsTheOthers_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << "" << "glibc.malloc.hugetlb=1";
+        QTest::newRow("another") << "glibc.malloc.arena_max=2" << "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1";
+        QTest::newRow("the user's own choice") << "glibc.malloc.hugetlb=0" << "glibc.malloc.hugetlb=0";
+        QTest::newRow("the user's among others") << "a=1:glibc.malloc.hugetlb=2" << "a=1:glibc.malloc.hugetlb=2";
+        QTest::newRow("a longer name") << "glibc.malloc.hugetlbx=1" << "glibc.malloc.hugetlbx=1:glibc.malloc.hugetlb=1";
+    }
+    void heapSettingJoinsTheOthers()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, expected);
+        QCOMPARE(HeapPages::Tunables(given), expected);
     }
 
     void russianTooltipsUntranslatedTitle()
