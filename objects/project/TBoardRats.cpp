@@ -5,7 +5,6 @@
 #include "graphics/board/TGraphicsNetTiePcbItem.h"
 #include "graphics/board/TGraphicsPackageItem.h"
 #include "graphics/board/TGraphicsPadItem.h"
-#include "graphics/board/TGraphicsPourItem.h"
 #include "graphics/board/TGraphicsRatLineItem.h"
 #include "graphics/board/TGraphicsViaItem.h"
 #include "graphics/board/TGraphicsWireItem.h"
@@ -37,18 +36,15 @@ bool IsPadOrVia(QGraphicsItem const* item)
 
 // What one pass over the shown items gathers.
 struct Gathered {
-    QList<QGraphicsItem*> shown;
     // Pads with a net, by net, in the order the view lists them.
     QHash<QString, QList<TGraphicsViaItem*>> pads;
     QList<TGraphicsRatLineItem*> rats;
-    QList<TGraphicsPourItem*> pours;
 };
 
 Gathered Gather(QList<QGraphicsItem*> const& shown, QSet<QString> const* only)
 {
     Gathered gathered;
-    gathered.shown = shown;
-    for (QGraphicsItem* item : qAsConst(gathered.shown)) {
+    for (QGraphicsItem* item : shown) {
         switch (item->type()) {
         case Selvane::ItemPad: {
             auto* pad = static_cast<TGraphicsPadItem*>(item);
@@ -59,9 +55,6 @@ Gathered Gather(QList<QGraphicsItem*> const& shown, QSet<QString> const* only)
         }
         case Selvane::ItemRatLine:
             gathered.rats << static_cast<TGraphicsRatLineItem*>(item);
-            break;
-        case Selvane::ItemPour:
-            gathered.pours << static_cast<TGraphicsPourItem*>(item);
             break;
         default:
             break;

@@ -45,6 +45,13 @@ private:
     QStatusBar* bar;
 };
 
+// The path of a project made and closed in the folder; empty when it could not be made.
+QString MadeProject(QString const& folder, QString const& name)
+{
+    std::unique_ptr<TProject> made = ProjectFixture::MakeProject(folder, name);
+    return made ? made->FilePath() : QString();
+}
+
 bool Shown(TProjectFabrin& window)
 {
     window.resize(900, 600);
@@ -64,12 +71,8 @@ private slots:
     void openingShowsTheBusyCursorAndStatusFirst()
     {
         QTemporaryDir dir;
-        QString path;
-        {
-            std::unique_ptr<TProject> made = ProjectFixture::MakeProject(dir.path(), "amp");
-            QVERIFY(made);
-            path = made->FilePath();
-        }
+        const QString path = MadeProject(dir.path(), "amp");
+        QVERIFY(!path.isEmpty());
         TProjectFabrin window;
         QVERIFY(Shown(window));
 
@@ -98,12 +101,8 @@ private slots:
     void openingTheBoardShowsTheBusyCursorAndStatusFirst()
     {
         QTemporaryDir dir;
-        QString path;
-        {
-            std::unique_ptr<TProject> made = ProjectFixture::MakeProject(dir.path(), "psu");
-            QVERIFY(made);
-            path = made->FilePath();
-        }
+        const QString path = MadeProject(dir.path(), "psu");
+        QVERIFY(!path.isEmpty());
         TProjectFabrin window;
         QVERIFY(Shown(window));
         QVERIFY(window.OpenProject(path));
