@@ -28,24 +28,22 @@ QString TNewerBackup::BackupPath(QString const& projectPath)
 bool TNewerBackup::Exists(QString const& projectPath)
 {
     const QString base = TProject::BasePathOf(projectPath);
-    bool differs = false;
-    QDateTime newestBackup;
-    QDateTime newestProject;
+    // Each file against its own original: the project file alone may be written after a tick
+    // (its notes), which says nothing of the sheets the tick backed up.
     for (QString const& extension : extensions) {
         const QFileInfo backup(base + QStringLiteral("_bkp") + extension);
         if (!backup.isFile())
             continue;
         const QFileInfo original(base + extension);
-        if (!newestBackup.isValid() || backup.lastModified() > newestBackup)
-            newestBackup = backup.lastModified();
-        if (original.isFile() && (!newestProject.isValid() || original.lastModified() > newestProject))
-            newestProject = original.lastModified();
+        if (!original.isFile())
+            return true;
         // Every tick writes the backup, changed or not: only other contents tell of unsaved work.
-        if (!original.isFile() || Contents(backup.filePath()) != Contents(original.filePath()))
-            differs = true;
+        // Files written in the same instant count as newer: better asked once too often than lost.
+        if (backup.lastModified() >= original.lastModified()
+            && Contents(backup.filePath()) != Contents(original.filePath()))
+            return true;
     }
-    // Files written in the same instant count as newer: better asked once too often than lost.
-    return differs && !(newestProject.isValid() && newestBackup < newestProject);
+    return false;
 }
 
 QString TNewerBackup::AsidePath(QString const& projectPath)

@@ -14,8 +14,8 @@ public:
 
     // The backup project file of a project file: "_bkp" before ".kpr".
     static QString BackupPath(QString const& projectPath);
-    // True when the project's backup files differ from its files and are not older than them:
-    // the autosave wrote work that was never saved.
+    // True when one of the project's backup files differs from its own original, or has none, and
+    // is not older than it: the autosave wrote work that was never saved.
     static bool Exists(QString const& projectPath);
     // The first "_bkp1", "_bkp2", ... project file beside the project whose three files are all
     // free, where the backup is kept aside.

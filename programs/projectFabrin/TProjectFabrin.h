@@ -137,6 +137,9 @@ private:
     void CloseEditorWindow(QMdiSubWindow* window);
     // Tells of a backup that holds unsaved work and opens it or keeps it aside, as the user says.
     void TakeUpNewerBackup(TProject* project);
-    // Writes notes changed in the tree: at once when nothing else is unsaved, else as the user says.
-    void SaveNotes(TProject* project);
+    // Writes the project file and, with `all`, its other files; a failure is told in a box.
+    bool WriteProject(TProject* project, bool all);
+    // Writes notes changed in the tree: at once when nothing else is unsaved (the project file
+    // alone with `projectFileOnly`), else as the user says.
+    void SaveNotes(TProject* project, bool projectFileOnly = false);
 };

@@ -76,17 +76,20 @@ void TProjectFabrin::SetTreeChanged(TProject* project)
         treeChanged << project;
 }
 
+bool TProjectFabrin::WriteProject(TProject* project, bool all)
+{
+    if (project->SaveProject(all, false))
+        return true;
+    QMessageBox::warning(nullptr, programTitle,
+                         tr("The project \"%1\" was not saved:\n%2").arg(project->treeItem.text(0), project->ErrorString()),
+                         QMessageBox::Ok);
+    return false;
+}
+
 bool TProjectFabrin::SaveProject(TProject* project)
 {
-    if (!project)
+    if (!project || !WriteProject(project, true))
         return false;
-    if (!project->SaveProject(true, false)) {
-        QMessageBox::warning(nullptr, programTitle,
-                             tr("The project \"%1\" was not saved:\n%2")
-                                 .arg(project->treeItem.text(0), project->ErrorString()),
-                             QMessageBox::Ok);
-        return false;
-    }
     treeChanged.removeAll(project);
     for (TProjectEditor* editor : ProjectEditors(project))
         editor->hasChanges = false;
@@ -346,11 +349,9 @@ void TProjectFabrin::slotProjectInfo(QString projectPath)
     if (dialog.exec() != 1)
         return;
     project->description = dialog.edit->toPlainText();
-    if (!project->SaveProject(false, false))
-        QMessageBox::warning(nullptr, programTitle,
-                             tr("The project \"%1\" was not saved:\n%2")
-                                 .arg(project->treeItem.text(0), project->ErrorString()),
-                             QMessageBox::Ok);
+    // The project file carries the library cache of the sheets as they are now: with unsaved
+    // edits it is written only with them.
+    SaveNotes(project, true);
 }
 
 void TProjectFabrin::slotCloseProject(QString projectPath)

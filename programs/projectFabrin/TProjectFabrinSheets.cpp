@@ -337,10 +337,11 @@ void TProjectFabrin::slotNotesBoard(QString projectPath, QString name)
     SaveNotes(board->project);
 }
 
-void TProjectFabrin::SaveNotes(TProject* project)
+void TProjectFabrin::SaveNotes(TProject* project, bool projectFileOnly)
 {
+    const bool unsaved = HasUnsavedChanges(project);
     // Saving writes the documents as the editors hold them: unsaved work is written only when asked.
-    if (HasUnsavedChanges(project)
+    if (unsaved
         && QMessageBox::question(nullptr, programTitle,
                                  tr("The project \"%1\" has unsaved changes, which would be saved with the notes.\n"
                                     "Save the whole project now? Otherwise the notes are saved with the project's "
@@ -351,5 +352,8 @@ void TProjectFabrin::SaveNotes(TProject* project)
         SetTreeChanged(project);
         return;
     }
-    SaveProject(project);
+    if (projectFileOnly && !unsaved)
+        WriteProject(project, false);
+    else
+        SaveProject(project);
 }

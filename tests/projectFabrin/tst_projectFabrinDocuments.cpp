@@ -611,11 +611,13 @@ private slots:
             window.slotSave();
             window.slotProjectInfo(amp->FilePath());
             window.slotCloseProject(amp->FilePath());
-            QCOMPARE(answerer.boxes.size(), 4);
+            // The notes come with unsaved edits: the whole project is to be saved with them.
+            QCOMPARE(answerer.boxes.size(), 5);
             QVERIFY2(answerer.boxes.at(0).startsWith(failed), qPrintable(answerer.boxes.at(0)));
-            QVERIFY2(answerer.boxes.at(1).startsWith(failed), qPrintable(answerer.boxes.at(1)));
-            QCOMPARE(answerer.boxes.at(2), QStringLiteral("Project Fabrin|Project has changed \n Do you want to save the changes?\n\namp"));
-            QVERIFY2(answerer.boxes.at(3).startsWith(failed), qPrintable(answerer.boxes.at(3)));
+            QVERIFY2(answerer.boxes.at(1).contains("has unsaved changes"), qPrintable(answerer.boxes.at(1)));
+            QVERIFY2(answerer.boxes.at(2).startsWith(failed), qPrintable(answerer.boxes.at(2)));
+            QCOMPARE(answerer.boxes.at(3), QStringLiteral("Project Fabrin|Project has changed \n Do you want to save the changes?\n\namp"));
+            QVERIFY2(answerer.boxes.at(4).startsWith(failed), qPrintable(answerer.boxes.at(4)));
         }
         QVERIFY(window.statusBar()->currentMessage().isEmpty());
         // The project, its editors and their changes stay.

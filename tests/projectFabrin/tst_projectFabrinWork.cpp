@@ -23,6 +23,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -47,6 +48,9 @@ QString MakeProjectFile(QString const& folder, QString const& name)
     std::unique_ptr<TProject> project = ProjectFixture::MakeProject(folder, name);
     return project ? project->FilePath() : QString();
 }
+
+// The title's size of an edit: 24 points, which the files keep exactly.
+int const editedSize = 100;
 
 // Lets the window's autosave timer tick once, as it does every few minutes.
 bool Tick(TProjectFabrin& window)
@@ -113,6 +117,40 @@ QGraphicsItem* FirstItem(TProjectEditor* editor)
     return nullptr;
 }
 
+// The bytes of the three files "<base>.kpr", ".ksc" and ".kbo" of a folder, by extension.
+QMap<QString, QByteArray> ProjectFiles(QString const& folder, QString const& base)
+{
+    QMap<QString, QByteArray> files;
+    for (char const* extension : {".kpr", ".ksc", ".kbo"})
+        files.insert(extension, ReadAll(folder + "/" + base + extension));
+    return files;
+}
+
+// Writes the project's backup as the autosave does, with one file's document changed ("kpr",
+// "ksc" or "kbo"; none for an empty text).
+bool WriteBackup(QString const& path, QString const& changed)
+{
+    TProject project(path);
+    if (project.LoadFailed() || !project.schematic || !project.board)
+        return false;
+    if (changed == "kpr")
+        project.description = QStringLiteral("changed");
+    else if (changed == "ksc") {
+        TSchPage* sheet = project.schematic->pages.first();
+        ProjectFixture::Title(sheet->items)->font.font.setPixelSize(60);
+        sheet->CreateItemDefines(sheet->items);
+    }
+    else if (changed == "kbo")
+        project.board->description = QStringLiteral("changed");
+    return project.SaveProject(true, true);
+}
+
+bool SetModified(QString const& path, QDateTime const& time)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
 // The changes of the test are let go, so that the window ends without a question.
 void Forget(TProjectFabrin& window)
 {
@@ -120,6 +158,21 @@ void Forget(TProjectFabrin& window)
         editor->hasChanges = false;
     window.treeChanged.clear();
 }
+
+// Lets the changes go however the test ends, so that a failed check never leaves the window
+// asking at its end.
+class TForgetAtEnd
+{
+public:
+    explicit TForgetAtEnd(TProjectFabrin& window)
+        : window(window)
+    {
+    }
+    ~TForgetAtEnd() { Forget(window); }
+
+private:
+    TProjectFabrin& window;
+};
 
 QStringList MenuTitles(TProjectFabrin& window)
 {
@@ -216,6 +269,134 @@ private slots:
         }
         Forget(*first);
         delete first;
+    }
+
+    // A sheet edited, the autosave ticks, the project's notes are written from its node's menu, and
+    // the program dies: the next start finds the edit, in the backup it offers or in the project.
+    void projectNotesAfterAnAutosave_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("edit unsaved, notes wait for the save") << true << int(QMessageBox::No);
+        QTest::newRow("edit saved with the notes") << true << int(QMessageBox::Yes);
+        QTest::newRow("nothing unsaved") << false << int(QMessageBox::Yes);
+    }
+
+    void projectNotesAfterAnAutosave()
+    {
+        QFETCH(bool, edited);
+        QFETCH(int, answer);
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        const QString folder = dir.filePath("amp");
+        const QMap<QString, QByteArray> saved = ProjectFiles(folder, "amp");
+        const int savedSize = ProjectFixture::Title(TProject(path).schematic->pages.first()->items)->font.font.pixelSize();
+        {
+            TProjectFabrin first;
+            first.SetLibModel(nullptr);
+            // The program dies: nothing more is written.
+            const TForgetAtEnd forgetFirst(first);
+            TProject* amp = first.OpenProject(path);
+            QVERIFY(ShowActive(first));
+            // An opened board editor brings the board up to date, a change of its own.
+            if (edited) {
+                first.slotOpenSchPage(amp->FilePath(), "Sheet1");
+                auto* editor = TabEditor<TSchematicEditor>(first);
+                QVERIFY(editor);
+                editor->AddUndoCmd(new TCmdTestTextSize(ProjectFixture::Title(editor->CurrentPage()->items), editedSize));
+            }
+            QVERIFY(Tick(first));
+            first.navigator->setCurrentItem(&amp->treeItem);
+            {
+                TBoxAnswerer answerer{QMessageBox::StandardButton(answer)};
+                answerer.handlers << NotesAnswer("project notes");
+                first.navigator->actProjectNotes->trigger();
+                QCOMPARE(answerer.dialogs.size(), 1);
+                QCOMPARE(answerer.boxes.size(), edited ? 1 : 0);
+                if (edited)
+                    QVERIFY2(answerer.boxes.first().contains("unsaved changes"), qPrintable(answerer.boxes.first()));
+            }
+            const QMap<QString, QByteArray> now = ProjectFiles(folder, "amp");
+            if (!edited) {
+                // The project file alone, at once.
+                QVERIFY(now.value(".kpr") != saved.value(".kpr"));
+                QCOMPARE(now.value(".ksc"), saved.value(".ksc"));
+                QCOMPARE(now.value(".kbo"), saved.value(".kbo"));
+            } else if (answer == QMessageBox::No) {
+                QCOMPARE(now, saved);
+                QVERIFY(first.HasUnsavedChanges(amp));
+            }
+            first.autoSaveTimer->stop();
+        }
+        TProjectFabrin second;
+        second.SetLibModel(nullptr);
+        const TForgetAtEnd forgetSecond(second);
+        const bool offered = edited && answer == QMessageBox::No;
+        {
+            TBoxAnswerer answerer(QMessageBox::Yes);
+            QVERIFY(second.OpenProject(path));
+            QCOMPARE(answerer.boxes.size(), offered ? 1 : 0);
+        }
+        QCOMPARE(second.projects.size(), offered ? 2 : 1);
+        TProject* shown = second.projects.last();
+        QVERIFY(ShowActive(second));
+        second.slotOpenSchPage(shown->FilePath(), "Sheet1");
+        auto* editor = TabEditor<TSchematicEditor>(second);
+        QVERIFY(editor && editor->Project() == shown);
+        QCOMPARE(ProjectFixture::Title(editor->CurrentPage()->items)->font.font.pixelSize(), edited ? editedSize : savedSize);
+        if (!offered)
+            QCOMPARE(TProject(path).description, QStringLiteral("project notes"));
+    }
+
+    // Each backup file is judged against its own original: one written after the backup tells
+    // nothing of the others.
+    void backupJudgedFileByFile_data()
+    {
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<int>("backupAge");
+        QTest::addColumn<bool>("projectFileLater");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("sheets newer, project file written later") << "ksc" << 10 << true << true;
+        QTest::newRow("board newer, project file written later") << "kbo" << 10 << true << true;
+        QTest::newRow("sheets older than their file") << "ksc" << -10 << false << false;
+        QTest::newRow("project file in the same instant") << "kpr" << 0 << false << true;
+        QTest::newRow("project file older than its file") << "kpr" << 10 << true << false;
+        QTest::newRow("all alike, project file written later") << "" << 10 << true << false;
+    }
+
+    void backupJudgedFileByFile()
+    {
+        QFETCH(QString, changed);
+        QFETCH(int, backupAge);
+        QFETCH(bool, projectFileLater);
+        QFETCH(bool, asked);
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        const QString folder = dir.filePath("amp");
+        QVERIFY(WriteBackup(path, changed));
+        const QMap<QString, QByteArray> backups = ProjectFiles(folder, "amp_bkp");
+        const QMap<QString, QByteArray> originals = ProjectFiles(folder, "amp");
+        for (QString const& extension : originals.keys())
+            QCOMPARE(backups.value(extension) != originals.value(extension), extension == "." + changed);
+        // Written at the times of the row, as the autosave and the saves of a session leave them.
+        const QDateTime saved = QDateTime::currentDateTime().addSecs(-3600);
+        for (char const* extension : {"kpr", "ksc", "kbo"}) {
+            QVERIFY(SetModified(folder + "/amp." + extension, saved));
+            QVERIFY(SetModified(folder + "/amp_bkp." + extension, saved.addSecs(backupAge)));
+        }
+        if (projectFileLater)
+            QVERIFY(SetModified(folder + "/amp.kpr", saved.addSecs(20)));
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        {
+            TBoxAnswerer answerer(QMessageBox::No);
+            QVERIFY(window.OpenProject(path));
+            QCOMPARE(answerer.boxes.size(), asked ? 1 : 0);
+        }
+        if (asked)
+            QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backups);
+        else
+            QCOMPARE(ProjectFiles(folder, "amp_bkp"), backups);
     }
 
     void autosaveFailureIsToldOnceAndTheTimerGoesOn()
