@@ -77,6 +77,9 @@ public:
     QList<TProject*> projects;
     // Projects whose sheets or board were added, renamed or deleted since their last save.
     QList<TProject*> treeChanged;
+    // Projects whose backup holding unsaved work stays where the autosave writes: their autosave is
+    // off until they are closed.
+    QList<TProject*> autoSaveHeld;
     // The last autosave failure told for each project path, so that it is told only once.
     QHash<QString, QString> autoSaveFailures;
     QTimer* autoSaveTimer = nullptr;
@@ -139,6 +142,8 @@ private:
     void TakeUpNewerBackup(TProject* project);
     // Writes the project file and, with `all`, its other files; a failure is told in a box.
     bool WriteProject(TProject* project, bool all);
+    // Keeps the project's autosave off until the project is closed.
+    void HoldAutoSave(TProject* project);
     // Writes notes changed in the tree: at once when nothing else is unsaved (the project file
     // alone with `projectFileOnly`), else as the user says.
     void SaveNotes(TProject* project, bool projectFileOnly = false);

@@ -126,31 +126,44 @@ bool TProjectFabrin::HasUnsavedChanges(TProject* project) const
 }
 
 // A backup that holds unsaved work is shown to the user before the next tick can write over it:
-// opened beside the project, or kept under a name of its own.
+// kept under a name of its own, which no tick writes, and opened from there when the user wants it.
 void TProjectFabrin::TakeUpNewerBackup(TProject* project)
 {
     const QString path = project->FilePath();
     if (!TNewerBackup::Exists(path))
         return;
     const QString backup = CanonicalPath(TNewerBackup::BackupPath(path));
-    if (FindProject(backup))
+    // Already open as a project: the user has it, and no tick of this project may write over it.
+    if (FindProject(backup)) {
+        HoldAutoSave(project);
         return;
+    }
     const QString aside = CanonicalPath(TNewerBackup::AsidePath(path));
     const QString text = tr("The autosave of the project \"%1\" holds changes that were not saved; it is newer than "
-                            "the project:\n%2\n\nOpen the backup beside the project? Otherwise it is kept as \"%3\".")
+                            "the project:\n%2\n\nIt is kept as \"%3\". Open it beside the project?")
                              .arg(project->treeItem.text(0), backup, aside);
-    if (QMessageBox::question(nullptr, programTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        != QMessageBox::Yes) {
-        QString error;
-        if (TNewerBackup::MoveAside(path, aside, &error)) {
-            statusBar()->showMessage(tr("The backup is kept as \"%1\".").arg(aside), 10000);
-            return;
-        }
+    const bool open = QMessageBox::question(nullptr, programTitle, text, QMessageBox::Yes | QMessageBox::No,
+                                            QMessageBox::Yes)
+        == QMessageBox::Yes;
+    QString error;
+    if (!TNewerBackup::MoveAside(path, aside, &error)) {
+        // Left where the autosave writes, the backup is opened by nobody and written by no tick.
+        HoldAutoSave(project);
         QMessageBox::warning(nullptr, programTitle,
-                             tr("The backup cannot be kept aside, so it is opened beside the project:\n%1").arg(error),
+                             tr("The backup cannot be kept aside:\n%1\n\nIt stays as \"%2\", and the project's "
+                                "autosave is off until the project is closed.")
+                                 .arg(error, backup),
                              QMessageBox::Ok);
+        return;
     }
-    OpenProject(backup);
+    if (!open || !OpenProject(aside))
+        statusBar()->showMessage(tr("The backup is kept as \"%1\".").arg(aside), 10000);
+}
+
+void TProjectFabrin::HoldAutoSave(TProject* project)
+{
+    if (project && !autoSaveHeld.contains(project))
+        autoSaveHeld << project;
 }
 
 TProject* TProjectFabrin::OpenProject(QString const& filePath)
@@ -375,6 +388,7 @@ void TProjectFabrin::slotCloseProject(QString projectPath)
         CloseEditorWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
     projects.removeAll(project);
     treeChanged.removeAll(project);
+    autoSaveHeld.removeAll(project);
     autoSaveFailures.remove(project->FilePath());
     delete project;
     slotActiveProjectChanged();
@@ -438,6 +452,7 @@ void TProjectFabrin::slotCloseAll()
         while (!projects.isEmpty())
             delete projects.takeLast();
         treeChanged.clear();
+        autoSaveHeld.clear();
         autoSaveFailures.clear();
     }
     UpdateFileActions();

@@ -83,8 +83,9 @@ void TProjectFabrin::slotAutoSaveTimeout()
     statusBar()->showMessage(tr("Autosave..."));
     QStringList news;
     for (TProject* project : qAsConst(projects)) {
-        // A backup open as a project is not backed up over by its original.
-        if (FindProject(QDir::toNativeSeparators(BackupPath(project->FilePath()))))
+        // A backup open as a project, or left in place holding unsaved work, is not backed up
+        // over by its original.
+        if (autoSaveHeld.contains(project) || FindProject(QDir::toNativeSeparators(BackupPath(project->FilePath()))))
             continue;
         const QString path = project->FilePath();
         if (project->SaveProject(true, true)) {

@@ -194,22 +194,26 @@ private slots:
         TSettings::SaveProjectsAutoSave(2);
     }
 
-    // The program dies after an autosave of unsaved work; the next start tells of the backup and
-    // the next tick leaves it where the user chose to have it.
+    // The program dies after an autosave of unsaved work; the next start tells of the backup, keeps
+    // it aside whatever the answer, and no later tick writes over it, also once the backup taken
+    // up is saved and closed.
     void newerBackupSurvivesTheNextStart_data()
     {
         QTest::addColumn<bool>("edited");
         QTest::addColumn<int>("answer");
-        QTest::newRow("kept aside") << true << int(QMessageBox::No);
-        QTest::newRow("opened") << true << int(QMessageBox::Yes);
-        QTest::newRow("box closed") << true << int(QMessageBox::Escape);
-        QTest::newRow("backup as saved") << false << int(QMessageBox::Yes);
+        QTest::addColumn<bool>("saveTakenUp");
+        QTest::newRow("kept aside") << true << int(QMessageBox::No) << false;
+        QTest::newRow("opened and closed") << true << int(QMessageBox::Yes) << false;
+        QTest::newRow("opened, saved and closed") << true << int(QMessageBox::Yes) << true;
+        QTest::newRow("box closed") << true << int(QMessageBox::Escape) << false;
+        QTest::newRow("backup as saved") << false << int(QMessageBox::Yes) << false;
     }
 
     void newerBackupSurvivesTheNextStart()
     {
         QFETCH(bool, edited);
         QFETCH(int, answer);
+        QFETCH(bool, saveTakenUp);
         QTemporaryDir dir;
         const QString path = MakeProjectFile(dir.path(), "amp");
         const QString folder = dir.filePath("amp");
@@ -224,18 +228,20 @@ private slots:
             first->slotOpenSchPage(amp->FilePath(), "Sheet1");
             auto* editor = TabEditor<TSchematicEditor>(*first);
             QVERIFY(editor);
-            editor->AddUndoCmd(new TCmdTestTextSize(ProjectFixture::Title(editor->CurrentPage()->items), 77));
+            editor->AddUndoCmd(new TCmdTestTextSize(ProjectFixture::Title(editor->CurrentPage()->items), editedSize));
         }
         QVERIFY(Tick(*first));
         const QByteArray backup = ReadAll(folder + "/amp_bkp.ksc");
         QVERIFY(!backup.isEmpty());
         QCOMPARE(backup != ReadAll(folder + "/amp.ksc"), edited);
+        const QMap<QString, QByteArray> backups = ProjectFiles(folder, "amp_bkp");
 
         // The first program is left as it is, as a killed one would be, and a second one starts.
         first->autoSaveTimer->stop();
         first->hide();
         TProjectFabrin second;
         second.SetLibModel(nullptr);
+        const TForgetAtEnd forgetSecond(second);
         {
             TBoxAnswerer answerer{QMessageBox::StandardButton(answer)};
             second.LoadSession(nullptr);
@@ -252,21 +258,39 @@ private slots:
         if (!edited) {
             QCOMPARE(second.projects.size(), 1);
             QCOMPARE(ReadAll(folder + "/amp_bkp.ksc"), backup);
-        } else if (answer == QMessageBox::Yes) {
-            QCOMPARE(second.projects.size(), 2);
-            QCOMPARE(second.projects.at(1)->FilePath(), QDir(folder).canonicalPath() + "/amp_bkp.kpr");
-            QCOMPARE(ReadAll(folder + "/amp_bkp.ksc"), backup);
-        } else {
-            QCOMPARE(second.projects.size(), 1);
-            QCOMPARE(ReadAll(folder + "/amp_bkp1.ksc"), backup);
-            QVERIFY(QFile::exists(folder + "/amp_bkp1.kpr") && QFile::exists(folder + "/amp_bkp1.kbo"));
-            // What the tick writes now is the project as saved.
-            QCOMPARE(ReadAll(folder + "/amp_bkp.ksc"), ReadAll(folder + "/amp.ksc"));
-            TProject kept(folder + "/amp_bkp1.kpr");
-            TProject saved(path);
-            QVERIFY(ProjectFixture::Title(kept.schematic->pages.first()->items)->font.font.pixelSize()
-                    != ProjectFixture::Title(saved.schematic->pages.first()->items)->font.font.pixelSize());
+            Forget(*first);
+            delete first;
+            return;
         }
+        // Whatever the answer, the backup went aside whole, where no tick writes.
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backups);
+        QCOMPARE(second.projects.size(), answer == QMessageBox::Yes ? 2 : 1);
+        if (answer == QMessageBox::Yes) {
+            TProject* takenUp = second.projects.at(1);
+            QCOMPARE(takenUp->FilePath(), QDir(folder).canonicalPath() + "/amp_bkp1.kpr");
+            // The edit is there to see.
+            second.slotOpenSchPage(takenUp->FilePath(), "Sheet1");
+            auto* editor = TabEditor<TSchematicEditor>(second);
+            QVERIFY(editor && editor->Project() == takenUp);
+            QCOMPARE(ProjectFixture::Title(editor->CurrentPage()->items)->font.font.pixelSize(), editedSize);
+            if (saveTakenUp)
+                QVERIFY(second.SaveProject(takenUp));
+            const QMap<QString, QByteArray> kept = ProjectFiles(folder, "amp_bkp1");
+            {
+                TBoxAnswerer answerer(QMessageBox::No);
+                second.slotCloseProject(takenUp->FilePath());
+            }
+            QCOMPARE(second.projects.size(), 1);
+            QVERIFY(Tick(second));
+            QVERIFY(Tick(second));
+            QCOMPARE(ProjectFiles(folder, "amp_bkp1"), kept);
+        }
+        // What the tick writes now is the project as saved.
+        QCOMPARE(ReadAll(folder + "/amp_bkp.ksc"), ReadAll(folder + "/amp.ksc"));
+        TProject kept(folder + "/amp_bkp1.kpr");
+        TProject saved(path);
+        QVERIFY(ProjectFixture::Title(kept.schematic->pages.first()->items)->font.font.pixelSize()
+                != ProjectFixture::Title(saved.schematic->pages.first()->items)->font.font.pixelSize());
         Forget(*first);
         delete first;
     }
@@ -397,6 +421,51 @@ private slots:
             QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backups);
         else
             QCOMPARE(ProjectFiles(folder, "amp_bkp"), backups);
+    }
+
+    // A backup that cannot be moved aside stays where it is, opened by nobody, and the project's
+    // autosave leaves it alone until the project is closed; opened again, the project asks again.
+    void backupThatCannotBeKeptAside_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("open it") << int(QMessageBox::Yes);
+        QTest::newRow("keep it") << int(QMessageBox::No);
+    }
+
+    void backupThatCannotBeKeptAside()
+    {
+        QFETCH(int, answer);
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        const QString folder = dir.filePath("amp");
+        QVERIFY(WriteBackup(path, "ksc"));
+        const QMap<QString, QByteArray> backups = ProjectFiles(folder, "amp_bkp");
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        {
+            TReadOnlyFile locked(folder);
+            if (!locked.IsSet())
+                QSKIP("this system lets every file be written");
+            TBoxAnswerer answerer(QMessageBox::Ok);
+            answerer.answers << QMessageBox::StandardButton(answer);
+            QVERIFY(window.OpenProject(path));
+            QCOMPARE(answerer.boxes.size(), 2);
+            QVERIFY2(answerer.boxes.at(1).contains("The backup cannot be kept aside")
+                         && answerer.boxes.at(1).contains(QDir::toNativeSeparators(folder + "/amp_bkp.kpr")),
+                     qPrintable(answerer.boxes.at(1)));
+        }
+        QCOMPARE(window.projects.size(), 1);
+        QVERIFY(Tick(window));
+        QVERIFY(Tick(window));
+        QCOMPARE(ProjectFiles(folder, "amp_bkp"), backups);
+        QVERIFY(!QFile::exists(folder + "/amp_bkp1.kpr"));
+        window.slotCloseProject(window.projects.first()->FilePath());
+        {
+            TBoxAnswerer answerer(QMessageBox::No);
+            QVERIFY(window.OpenProject(path));
+            QCOMPARE(answerer.boxes.size(), 1);
+        }
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backups);
     }
 
     void autosaveFailureIsToldOnceAndTheTimerGoesOn()

@@ -156,21 +156,25 @@
         <source>The autosave of the project &quot;%1&quot; holds changes that were not saved; it is newer than the project:
 %2
 
-Open the backup beside the project? Otherwise it is kept as &quot;%3&quot;.</source>
+It is kept as &quot;%3&quot;. Open it beside the project?</source>
         <translation>Автосохранение проекта &quot;%1&quot; содержит несохранённые изменения; оно новее проекта:
 %2
 
-Открыть резервную копию рядом с проектом? Иначе она будет сохранена как &quot;%3&quot;.</translation>
+Оно сохранено как &quot;%3&quot;. Открыть его рядом с проектом?</translation>
     </message>
     <message>
         <source>The backup is kept as &quot;%1&quot;.</source>
         <translation>Резервная копия сохранена как &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The backup cannot be kept aside, so it is opened beside the project:
-%1</source>
-        <translation>Резервную копию не удаётся отложить, поэтому она открыта рядом с проектом:
-%1</translation>
+        <source>The backup cannot be kept aside:
+%1
+
+It stays as &quot;%2&quot;, and the project's autosave is off until the project is closed.</source>
+        <translation>Резервную копию не удаётся отложить:
+%1
+
+Она остаётся как &quot;%2&quot;, а автосохранение проекта отключено до его закрытия.</translation>
     </message>
     <message>
         <source>The project &quot;%1&quot; is opened without these files, which cannot be read:
