@@ -505,18 +505,24 @@ bool TProject::SaveBoard(bool backup)
 // ever writes over it.
 bool TProject::KeepDamagedAside()
 {
-    while (!damagedFiles.isEmpty()) {
-        const QString path = damagedFiles.first();
-        // After a Save As the damaged file stands under the old name, in nobody's way.
+    for (int i = 0; i < damagedFiles.size();) {
+        const QString path = damagedFiles.at(i);
+        const bool exists = QFileInfo::exists(path);
+        // After a Save As the damaged file stands under the old name, in nobody's way; it is
+        // remembered, as the project may come back to that name (a Save As that failed).
         const bool inTheWay = path == DocumentPath("ksc", false) || path == DocumentPath("kbo", false);
-        if (inTheWay && QFileInfo::exists(path)) {
+        if (exists && !inTheWay) {
+            ++i;
+            continue;
+        }
+        if (exists) {
             const QString aside = TDocumentSaver::BackupPath(path);
             QFile file(path);
             if (!file.rename(aside))
                 return Fail(tr("Cannot rename the file \"%1\" to \"%2\": %3")
                                 .arg(Native(path), Native(aside), file.errorString()));
         }
-        damagedFiles.removeFirst();
+        damagedFiles.removeAt(i);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // The project program keeps the user's work: a newer autosave found after a crash, autosave
 // failures, Save As names, notes beside unsaved edits, a synchronised pair closed with "No",
-// damaged document files, one spelling per project, and the View menu after Save As and Close All.
+// damaged document files (after a failed Save As too), one spelling per project, and the View menu
+// after Save As and Close All.
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "application/mainwindow/TMdiArea.h"
@@ -11,6 +12,7 @@
 #include "platform/editor/TSchematicEditor.h"
 #include "platform/tools/TDlgNotes.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
+#include "programs/projectFabrin/dialogs/TDlgAddSchPage.h"
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MainWindowTabs.h"
@@ -86,6 +88,34 @@ TBoxAnswerer::DialogHandler SaveAsAnswer(QString const& name)
         QTest::keyClicks(edit, name);
         // Return once this handler is left, so that a question of the dialog can be answered.
         QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
+    };
+}
+
+// Opens the project as the user does; `boxes` are the messages that opening showed.
+TProject* OpenProject(TProjectFabrin& window, QString const& path, QStringList& boxes)
+{
+    TBoxAnswerer answerer;
+    TProject* project = window.OpenProject(path);
+    boxes = answerer.boxes;
+    return project;
+}
+
+// A file's path as the program's messages show it.
+QString ShownPath(QString const& file)
+{
+    return QDir::toNativeSeparators(QFileInfo(file).canonicalFilePath());
+}
+
+// A handler that types a sheet's name into the add-sheet dialog and accepts it with Return.
+TBoxAnswerer::DialogHandler SheetNameAnswer(QString const& name)
+{
+    return [name](QDialog* dialog) {
+        auto* sheet = qobject_cast<TDlgAddSchPage*>(dialog);
+        QVERIFY(sheet);
+        sheet->nameEdit->setFocus();
+        sheet->nameEdit->selectAll();
+        QTest::keyClicks(sheet->nameEdit, name);
+        QTest::keyClick(sheet->nameEdit, Qt::Key_Return);
     };
 }
 
@@ -385,17 +415,23 @@ private slots:
     }
 
     // A damaged board or schematic file: the project opens with the rest, the file is named
-    // once, no tick touches it and the first save keeps it under a "bin" name.
+    // once, no tick touches it and the save after the missing document is added again keeps it
+    // under a "bin" name; also when a Save As that could not be written left the project at its
+    // old name first.
     void damagedDocumentFile_data()
     {
         QTest::addColumn<QString>("damaged");
-        QTest::newRow("board") << "kbo";
-        QTest::newRow("schematic") << "ksc";
+        QTest::addColumn<bool>("saveAsFails");
+        QTest::newRow("board") << "kbo" << false;
+        QTest::newRow("schematic") << "ksc" << false;
+        QTest::newRow("board, after a failed Save As") << "kbo" << true;
+        QTest::newRow("schematic, after a failed Save As") << "ksc" << true;
     }
 
     void damagedDocumentFile()
     {
         QFETCH(QString, damaged);
+        QFETCH(bool, saveAsFails);
         QTemporaryDir dir;
         const QString path = MakeProjectFile(dir.path(), "amp");
         const QString file = dir.filePath("amp/amp." + damaged);
@@ -404,27 +440,55 @@ private slots:
         QVERIFY(WriteAll(file, bytes));
         TProjectFabrin window;
         window.SetLibModel(nullptr);
-        TProject* amp = nullptr;
-        {
-            TBoxAnswerer answerer;
-            amp = window.OpenProject(path);
-            QVERIFY(amp);
-            QCOMPARE(answerer.boxes.size(), 1);
-            QVERIFY2(answerer.boxes.first().contains(QDir::toNativeSeparators(QFileInfo(file).canonicalFilePath())),
-                     qPrintable(answerer.boxes.first()));
-        }
+        QStringList boxes;
+        TProject* amp = OpenProject(window, path, boxes);
+        QVERIFY(amp);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(ShownPath(file)), qPrintable(boxes.first()));
         QCOMPARE(amp->board != nullptr, damaged != "kbo");
         QCOMPARE(amp->schematic != nullptr, damaged != "ksc");
         QVERIFY(Tick(window));
         QCOMPARE(ReadAll(file), bytes);
+        // The editor of the document that did read makes the project the active one.
+        const QString oldPath = amp->FilePath();
+        QVERIFY(ShowActive(window));
+        if (damaged == "ksc")
+            window.slotOpenBoard(oldPath, "PCB");
+        else
+            window.slotOpenSchPage(oldPath, "Sheet1");
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), oldPath);
+        if (saveAsFails) {
+            QVERIFY(QDir().mkpath(dir.filePath("locked")));
+            TReadOnlyFile locked(dir.filePath("locked"));
+            if (!locked.IsSet())
+                QSKIP("this system lets every file be written");
+            TBoxAnswerer answerer;
+            answerer.handlers << SaveAsAnswer(dir.filePath("locked/amp2"));
+            window.actSaveAs->trigger();
+            QCOMPARE(answerer.dialogs.size(), 1);
+            QCOMPARE(answerer.boxes.size(), 1);
+            QVERIFY2(answerer.boxes.first().contains("\" was not saved:"), qPrintable(answerer.boxes.first()));
+            QCOMPARE(amp->FilePath(), oldPath);
+        }
         // The missing document comes back new; the damaged file goes aside first.
-        if (damaged == "kbo")
-            window.slotAddBoard(amp->FilePath());
-        QVERIFY(window.SaveProject(amp));
+        {
+            TBoxAnswerer answerer;
+            if (damaged == "ksc") {
+                answerer.handlers << SheetNameAnswer("Inputs");
+                window.slotAddSchPage(oldPath);
+                QVERIFY(amp->SchPage("Inputs"));
+            } else {
+                window.slotAddBoard(oldPath);
+                QVERIFY(amp->board);
+            }
+            window.actSaveAll->trigger();
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        }
         QCOMPARE(ReadAll(file + "bin"), bytes);
-        TProject reread(amp->FilePath());
+        TProject reread(oldPath);
         QVERIFY(!reread.LoadFailed());
         QVERIFY(reread.DamagedFiles().isEmpty());
+        QVERIFY(damaged == "ksc" ? reread.SchPage("Inputs") != nullptr : reread.board != nullptr);
         Forget(window);
     }
 
