@@ -1,7 +1,7 @@
 // The project program keeps the user's work: a newer autosave found after a crash, autosave
 // failures, Save As names, notes beside unsaved edits, a synchronised pair closed with "No",
-// damaged document files (after a failed Save As too), one spelling per project, and the View menu
-// after Save As and Close All.
+// damaged document files (after a failed Save As too) and board stacks that do not read, one
+// spelling per project, and the View menu after Save As and Close All.
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "application/mainwindow/TMdiArea.h"
@@ -11,6 +11,7 @@
 #include "platform/editor/TBoardEditor.h"
 #include "platform/editor/TSchematicEditor.h"
 #include "platform/tools/TDlgNotes.h"
+#include "objects/project/TLayerStack.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
 #include "programs/projectFabrin/dialogs/TDlgAddSchPage.h"
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
@@ -117,6 +118,14 @@ TBoxAnswerer::DialogHandler SheetNameAnswer(QString const& name)
         QTest::keyClicks(sheet->nameEdit, name);
         QTest::keyClick(sheet->nameEdit, Qt::Key_Return);
     };
+}
+
+// The `stack` element of a board file, from its opening line to its closing one.
+QByteArray StackElement(QByteArray const& board)
+{
+    const int from = board.indexOf("<stack ");
+    const int to = board.indexOf("</stack>\n", from);
+    return from < 0 || to < 0 ? QByteArray() : board.mid(from, to + 9 - from);
 }
 
 // Changes the position of the first item of an editor's scene.
@@ -489,6 +498,69 @@ private slots:
         QVERIFY(!reread.LoadFailed());
         QVERIFY(reread.DamagedFiles().isEmpty());
         QVERIFY(damaged == "ksc" ? reread.SchPage("Inputs") != nullptr : reread.board != nullptr);
+        Forget(window);
+    }
+
+    // A board whose layer stack does not read opens with the default stack, and its file is named
+    // once; the first save keeps that file with its four-layer stack under a "bin" name, and the
+    // next save makes no other copy. A stack that reads says nothing and is written back.
+    void boardStackThatDoesNotRead_data()
+    {
+        QTest::addColumn<QByteArray>("layers");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("nine layers") << QByteArray("9") << false;
+        QTest::newRow("one layer") << QByteArray("1") << false;
+        QTest::newRow("six layers, four rows") << QByteArray("6") << false;
+        QTest::newRow("four layers") << QByteArray("4") << true;
+    }
+
+    void boardStackThatDoesNotRead()
+    {
+        QFETCH(QByteArray, layers);
+        QFETCH(bool, reads);
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        const QString file = dir.filePath("amp/amp.kbo");
+        // The board's stack gives way to a four-layer one with notes and via spans.
+        QByteArray stack = StackElement(ReadAll(SELVANE_TEST_DATA "/objects/project/board/controller.kbo"));
+        QVERIFY(stack.startsWith("<stack format=\"1\" layers=\"4\""));
+        stack.replace(0, stack.indexOf('>'), "<stack format=\"1\" layers=\"" + layers + '"');
+        QByteArray bytes = ReadAll(file);
+        const QByteArray own = StackElement(bytes);
+        QVERIFY(!own.isEmpty());
+        bytes.replace(own, stack);
+        QVERIFY(WriteAll(file, bytes));
+
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        QStringList boxes;
+        TProject* amp = OpenProject(window, path, boxes);
+        QVERIFY(amp);
+        QCOMPARE(boxes.size(), reads ? 0 : 1);
+        if (!reads)
+            QVERIFY2(boxes.first().contains(ShownPath(file)), qPrintable(boxes.first()));
+        QVERIFY(amp->board);
+        QCOMPARE(int(amp->board->layerStack->etchCount), reads ? 4 : 2);
+        QVERIFY(Tick(window));
+        QCOMPARE(ReadAll(file), bytes);
+
+        // The board stays usable: it opens in its editor, and the project saves from there.
+        QVERIFY(ShowActive(window));
+        window.slotOpenBoard(amp->FilePath(), "PCB");
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+        for (int save = 0; save < 2; ++save) {
+            TBoxAnswerer answerer;
+            window.actSaveAll->trigger();
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        }
+        QCOMPARE(QFile::exists(file + "bin"), !reads);
+        QVERIFY(!QFile::exists(file + "bin1"));
+        if (!reads)
+            QCOMPARE(ReadAll(file + "bin"), bytes);
+        QCOMPARE(StackElement(ReadAll(file)).startsWith("<stack format=\"1\" layers=\"4\""), reads);
+        TProject reread(amp->FilePath());
+        QVERIFY(!reread.LoadFailed());
+        QVERIFY(reread.DamagedFiles().isEmpty());
         Forget(window);
     }
 
