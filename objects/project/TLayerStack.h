@@ -52,6 +52,8 @@ public:
 
     QString name;
     QString description;
+    // Made by Default or read whole by FromXml: a board whose file's stack did not read keeps its
+    // default rows with this flag cleared.
     bool valid = false;
     quint8 etchCount = 0;
     quint8 rowWidth = 7;

@@ -10,6 +10,7 @@
 #include "objects/library/TLibrary.h"
 #include "objects/project/TBoard.h"
 #include "objects/project/TBoardStreamReader.h"
+#include "objects/project/TLayerStack.h"
 #include "objects/project/TNetModel.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
@@ -91,6 +92,7 @@ void TProject::CopyFrom(TProject const& other)
     fromBinary = other.fromBinary;
     loadFailed = other.loadFailed;
     damagedFiles = other.damagedFiles;
+    unreadStackFile = other.unreadStackFile;
     errorString = other.errorString;
     cacheLibrary = new TLibrary(*other.cacheLibrary);
     active = false;
@@ -153,16 +155,28 @@ bool TProject::LoadProject()
         }
     }
     const QString boardPath = DocumentPath("kbo", false);
+    unreadStackFile.clear();
     if (QFileInfo::exists(boardPath)) {
         SetBoard(new TBoard(QString()));
         if (!board->FromXml(boardPath)) {
             DeleteBoard(board);
             damagedFiles << boardPath;
+        } else if (!board->layerStack->valid) {
+            // The board stays usable with the default stack, but a save would write that stack
+            // over the file's: the file is kept as a damaged one is.
+            unreadStackFile = boardPath;
+            damagedFiles << boardPath;
         }
     }
     loadFailed = false;
-    if (!damagedFiles.isEmpty())
-        errorString = tr("These files cannot be read: %1").arg(Native(damagedFiles.join(QStringLiteral(", "))));
+    QStringList reasons;
+    const QStringList leftOut = LeftOutFiles();
+    if (!leftOut.isEmpty())
+        reasons << tr("These files cannot be read: %1").arg(Native(leftOut.join(QStringLiteral(", "))));
+    if (!unreadStackFile.isEmpty())
+        reasons << tr("The layer stack of the file %1 cannot be read; the board has the default stack.")
+                       .arg(Native(unreadStackFile));
+    errorString = reasons.join(QLatin1Char(' '));
     return damagedFiles.isEmpty();
 }
 
@@ -415,6 +429,18 @@ QStringList TProject::DamagedFiles() const
     return damagedFiles;
 }
 
+QStringList TProject::LeftOutFiles() const
+{
+    QStringList files = damagedFiles;
+    files.removeAll(unreadStackFile);
+    return files;
+}
+
+QString TProject::UnreadStackFile() const
+{
+    return unreadStackFile;
+}
+
 QString TProject::DocumentPath(char const* extension, bool backup) const
 {
     return BasePath() + (backup ? QStringLiteral("_bkp.") : QStringLiteral(".")) + QLatin1String(extension);
@@ -505,18 +531,24 @@ bool TProject::SaveBoard(bool backup)
 // ever writes over it.
 bool TProject::KeepDamagedAside()
 {
-    while (!damagedFiles.isEmpty()) {
-        const QString path = damagedFiles.first();
-        // After a Save As the damaged file stands under the old name, in nobody's way.
+    for (int i = 0; i < damagedFiles.size();) {
+        const QString path = damagedFiles.at(i);
+        const bool exists = QFileInfo::exists(path);
+        // After a Save As the damaged file stands under the old name, in nobody's way; it is
+        // remembered, as the project may come back to that name (a Save As that failed).
         const bool inTheWay = path == DocumentPath("ksc", false) || path == DocumentPath("kbo", false);
-        if (inTheWay && QFileInfo::exists(path)) {
+        if (exists && !inTheWay) {
+            ++i;
+            continue;
+        }
+        if (exists) {
             const QString aside = TDocumentSaver::BackupPath(path);
             QFile file(path);
             if (!file.rename(aside))
                 return Fail(tr("Cannot rename the file \"%1\" to \"%2\": %3")
                                 .arg(Native(path), Native(aside), file.errorString()));
         }
-        damagedFiles.removeFirst();
+        damagedFiles.removeAt(i);
     }
     return true;
 }

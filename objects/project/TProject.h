@@ -35,8 +35,9 @@ public:
 
     // Reads the three files of the path in the tool tip. False, with the reason in ErrorString,
     // when the project file or an existing schematic or board file does not read whole. A text
-    // project whose schematic or board file does not read opens without that document, which is
-    // listed in DamagedFiles.
+    // project whose schematic or board file does not read opens without that document, and one
+    // whose board's layer stack does not read opens the board with the default stack; either file
+    // is listed in DamagedFiles.
     bool LoadProject();
     // The text form of the project file.
     bool FromXml(QString const& path);
@@ -57,9 +58,14 @@ public:
     // the library cache lacks, each once in the order met: those items are kept as their lines.
     QStringList MissingComponents() const;
     QStringList MissingPackages() const;
-    // The schematic and board files that exist but did not read; they are never written over, and
-    // the first save of all documents moves them aside under the first free "bin" name.
+    // The schematic and board files that exist but did not read whole; they are never written
+    // over, and the first save of all documents moves them aside under the first free "bin" name.
     QStringList DamagedFiles() const;
+    // Those of them whose document was left out.
+    QStringList LeftOutFiles() const;
+    // The board file whose layer stack did not read at opening, empty when none: the board was
+    // opened with the default stack, and the file is among the damaged ones.
+    QString UnreadStackFile() const;
     // The path of a project file less its extension, the base of its other files' names.
     static QString BasePathOf(QString const& path);
 
@@ -131,4 +137,5 @@ private:
     bool loadFailed = false;
     QString errorString;
     QStringList damagedFiles;
+    QString unreadStackFile;
 };

@@ -208,9 +208,9 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
         QMessageBox::warning(nullptr, programTitle, text, QMessageBox::Ok);
     }
     // A schematic or board file that did not read leaves its document out; the project keeps it.
-    if (!project->DamagedFiles().isEmpty()) {
+    if (!project->LeftOutFiles().isEmpty()) {
         QStringList files;
-        for (QString const& file : project->DamagedFiles())
+        for (QString const& file : project->LeftOutFiles())
             files << QDir::toNativeSeparators(file);
         QMessageBox::warning(nullptr, programTitle,
                              tr("The project \"%1\" is opened without these files, which cannot be read:\n%2\n\n"
@@ -219,6 +219,14 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
                                  .arg(name, files.join(QLatin1Char('\n'))),
                              QMessageBox::Ok);
     }
+    // The board opens with the default stack; the file keeps the stack the user had.
+    if (!project->UnreadStackFile().isEmpty())
+        QMessageBox::warning(nullptr, programTitle,
+                             tr("The layer stack of the board of the project \"%1\" cannot be read:\n%2\n\nThe "
+                                "board is opened with the default two-layer stack. The file is kept: before the "
+                                "project's files are saved, it is renamed with \"bin\" added to its name.")
+                                 .arg(name, QDir::toNativeSeparators(project->UnreadStackFile())),
+                             QMessageBox::Ok);
     TakeUpNewerBackup(project);
     return project;
 }

@@ -1,6 +1,7 @@
 // The project program keeps the user's work: a newer autosave found after a crash, autosave
 // failures, Save As names, notes beside unsaved edits, a synchronised pair closed with "No",
-// damaged document files, one spelling per project, and the View menu after Save As and Close All.
+// damaged document files (after a failed Save As too) and board stacks that do not read, one
+// spelling per project, and the View menu after Save As and Close All.
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "application/mainwindow/TMdiArea.h"
@@ -10,7 +11,9 @@
 #include "platform/editor/TBoardEditor.h"
 #include "platform/editor/TSchematicEditor.h"
 #include "platform/tools/TDlgNotes.h"
+#include "objects/project/TLayerStack.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
+#include "programs/projectFabrin/dialogs/TDlgAddSchPage.h"
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MainWindowTabs.h"
@@ -91,6 +94,42 @@ TBoxAnswerer::DialogHandler SaveAsAnswer(QString const& name)
         // Return once this handler is left, so that a question of the dialog can be answered.
         QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
     };
+}
+
+// Opens the project as the user does; `boxes` are the messages that opening showed.
+TProject* OpenProject(TProjectFabrin& window, QString const& path, QStringList& boxes)
+{
+    TBoxAnswerer answerer;
+    TProject* project = window.OpenProject(path);
+    boxes = answerer.boxes;
+    return project;
+}
+
+// A file's path as the program's messages show it.
+QString ShownPath(QString const& file)
+{
+    return QDir::toNativeSeparators(QFileInfo(file).canonicalFilePath());
+}
+
+// A handler that types a sheet's name into the add-sheet dialog and accepts it with Return.
+TBoxAnswerer::DialogHandler SheetNameAnswer(QString const& name)
+{
+    return [name](QDialog* dialog) {
+        auto* sheet = qobject_cast<TDlgAddSchPage*>(dialog);
+        QVERIFY(sheet);
+        sheet->nameEdit->setFocus();
+        sheet->nameEdit->selectAll();
+        QTest::keyClicks(sheet->nameEdit, name);
+        QTest::keyClick(sheet->nameEdit, Qt::Key_Return);
+    };
+}
+
+// The `stack` element of a board file, from its opening line to its closing one.
+QByteArray StackElement(QByteArray const& board)
+{
+    const int from = board.indexOf("<stack ");
+    const int to = board.indexOf("</stack>\n", from);
+    return from < 0 || to < 0 ? QByteArray() : board.mid(from, to + 9 - from);
 }
 
 // Changes the position of the first item of an editor's scene.
@@ -635,17 +674,23 @@ private slots:
     }
 
     // A damaged board or schematic file: the project opens with the rest, the file is named
-    // once, no tick touches it and the first save keeps it under a "bin" name.
+    // once, no tick touches it and the save after the missing document is added again keeps it
+    // under a "bin" name; also when a Save As that could not be written left the project at its
+    // old name first.
     void damagedDocumentFile_data()
     {
         QTest::addColumn<QString>("damaged");
-        QTest::newRow("board") << "kbo";
-        QTest::newRow("schematic") << "ksc";
+        QTest::addColumn<bool>("saveAsFails");
+        QTest::newRow("board") << "kbo" << false;
+        QTest::newRow("schematic") << "ksc" << false;
+        QTest::newRow("board, after a failed Save As") << "kbo" << true;
+        QTest::newRow("schematic, after a failed Save As") << "ksc" << true;
     }
 
     void damagedDocumentFile()
     {
         QFETCH(QString, damaged);
+        QFETCH(bool, saveAsFails);
         QTemporaryDir dir;
         const QString path = MakeProjectFile(dir.path(), "amp");
         const QString file = dir.filePath("amp/amp." + damaged);
@@ -654,24 +699,115 @@ private slots:
         QVERIFY(WriteAll(file, bytes));
         TProjectFabrin window;
         window.SetLibModel(nullptr);
-        TProject* amp = nullptr;
-        {
-            TBoxAnswerer answerer;
-            amp = window.OpenProject(path);
-            QVERIFY(amp);
-            QCOMPARE(answerer.boxes.size(), 1);
-            QVERIFY2(answerer.boxes.first().contains(QDir::toNativeSeparators(QFileInfo(file).canonicalFilePath())),
-                     qPrintable(answerer.boxes.first()));
-        }
+        QStringList boxes;
+        TProject* amp = OpenProject(window, path, boxes);
+        QVERIFY(amp);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(ShownPath(file)), qPrintable(boxes.first()));
         QCOMPARE(amp->board != nullptr, damaged != "kbo");
         QCOMPARE(amp->schematic != nullptr, damaged != "ksc");
         QVERIFY(Tick(window));
         QCOMPARE(ReadAll(file), bytes);
+        // The editor of the document that did read makes the project the active one.
+        const QString oldPath = amp->FilePath();
+        QVERIFY(ShowActive(window));
+        if (damaged == "ksc")
+            window.slotOpenBoard(oldPath, "PCB");
+        else
+            window.slotOpenSchPage(oldPath, "Sheet1");
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), oldPath);
+        if (saveAsFails) {
+            QVERIFY(QDir().mkpath(dir.filePath("locked")));
+            TReadOnlyFile locked(dir.filePath("locked"));
+            if (!locked.IsSet())
+                QSKIP("this system lets every file be written");
+            TBoxAnswerer answerer;
+            answerer.handlers << SaveAsAnswer(dir.filePath("locked/amp2"));
+            window.actSaveAs->trigger();
+            QCOMPARE(answerer.dialogs.size(), 1);
+            QCOMPARE(answerer.boxes.size(), 1);
+            QVERIFY2(answerer.boxes.first().contains("\" was not saved:"), qPrintable(answerer.boxes.first()));
+            QCOMPARE(amp->FilePath(), oldPath);
+        }
         // The missing document comes back new; the damaged file goes aside first.
-        if (damaged == "kbo")
-            window.slotAddBoard(amp->FilePath());
-        QVERIFY(window.SaveProject(amp));
+        {
+            TBoxAnswerer answerer;
+            if (damaged == "ksc") {
+                answerer.handlers << SheetNameAnswer("Inputs");
+                window.slotAddSchPage(oldPath);
+                QVERIFY(amp->SchPage("Inputs"));
+            } else {
+                window.slotAddBoard(oldPath);
+                QVERIFY(amp->board);
+            }
+            window.actSaveAll->trigger();
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        }
         QCOMPARE(ReadAll(file + "bin"), bytes);
+        TProject reread(oldPath);
+        QVERIFY(!reread.LoadFailed());
+        QVERIFY(reread.DamagedFiles().isEmpty());
+        QVERIFY(damaged == "ksc" ? reread.SchPage("Inputs") != nullptr : reread.board != nullptr);
+        Forget(window);
+    }
+
+    // A board whose layer stack does not read opens with the default stack, and its file is named
+    // once; the first save keeps that file with its four-layer stack under a "bin" name, and the
+    // next save makes no other copy. A stack that reads says nothing and is written back.
+    void boardStackThatDoesNotRead_data()
+    {
+        QTest::addColumn<QByteArray>("layers");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("nine layers") << QByteArray("9") << false;
+        QTest::newRow("one layer") << QByteArray("1") << false;
+        QTest::newRow("six layers, four rows") << QByteArray("6") << false;
+        QTest::newRow("four layers") << QByteArray("4") << true;
+    }
+
+    void boardStackThatDoesNotRead()
+    {
+        QFETCH(QByteArray, layers);
+        QFETCH(bool, reads);
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        const QString file = dir.filePath("amp/amp.kbo");
+        // The board's stack gives way to a four-layer one with notes and via spans.
+        QByteArray stack = StackElement(ReadAll(SELVANE_TEST_DATA "/objects/project/board/controller.kbo"));
+        QVERIFY(stack.startsWith("<stack format=\"1\" layers=\"4\""));
+        stack.replace(0, stack.indexOf('>'), "<stack format=\"1\" layers=\"" + layers + '"');
+        QByteArray bytes = ReadAll(file);
+        const QByteArray own = StackElement(bytes);
+        QVERIFY(!own.isEmpty());
+        bytes.replace(own, stack);
+        QVERIFY(WriteAll(file, bytes));
+
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        QStringList boxes;
+        TProject* amp = OpenProject(window, path, boxes);
+        QVERIFY(amp);
+        QCOMPARE(boxes.size(), reads ? 0 : 1);
+        if (!reads)
+            QVERIFY2(boxes.first().contains(ShownPath(file)), qPrintable(boxes.first()));
+        QVERIFY(amp->board);
+        QCOMPARE(int(amp->board->layerStack->etchCount), reads ? 4 : 2);
+        QVERIFY(Tick(window));
+        QCOMPARE(ReadAll(file), bytes);
+
+        // The board stays usable: it opens in its editor, and the project saves from there.
+        QVERIFY(ShowActive(window));
+        window.slotOpenBoard(amp->FilePath(), "PCB");
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+        for (int save = 0; save < 2; ++save) {
+            TBoxAnswerer answerer;
+            window.actSaveAll->trigger();
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        }
+        QCOMPARE(QFile::exists(file + "bin"), !reads);
+        QVERIFY(!QFile::exists(file + "bin1"));
+        if (!reads)
+            QCOMPARE(ReadAll(file + "bin"), bytes);
+        QCOMPARE(StackElement(ReadAll(file)).startsWith("<stack format=\"1\" layers=\"4\""), reads);
         TProject reread(amp->FilePath());
         QVERIFY(!reread.LoadFailed());
         QVERIFY(reread.DamagedFiles().isEmpty());

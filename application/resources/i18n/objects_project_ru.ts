@@ -39,6 +39,10 @@
         <source>These files cannot be read: %1</source>
         <translation>Эти файлы не удаётся прочитать: %1</translation>
     </message>
+    <message>
+        <source>The layer stack of the file %1 cannot be read; the board has the default stack.</source>
+        <translation>Не удаётся прочитать стек слоёв файла %1; у платы стандартный стек.</translation>
+    </message>
 </context>
 <context>
     <name>TSchematic</name>

@@ -187,6 +187,16 @@ They are kept: before the project's files are saved, they are renamed with &quot
 Они сохраняются: перед сохранением файлов проекта они будут переименованы, к их именам добавится &quot;bin&quot;.</translation>
     </message>
     <message>
+        <source>The layer stack of the board of the project &quot;%1&quot; cannot be read:
+%2
+
+The board is opened with the default two-layer stack. The file is kept: before the project's files are saved, it is renamed with &quot;bin&quot; added to its name.</source>
+        <translation>Не удаётся прочитать стек слоёв платы проекта &quot;%1&quot;:
+%2
+
+Плата открыта со стандартным двухслойным стеком. Файл сохраняется: перед сохранением файлов проекта он будет переименован, к его имени добавится &quot;bin&quot;.</translation>
+    </message>
+    <message>
         <source>There may be files of another project in the directory.
 Those with the names of the new project's files are kept, renamed with &quot;bin&quot; added to their names.
 

@@ -367,23 +367,28 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("description");
         QTest::addColumn<int>("etchCount");
-        QTest::addRow("minimal") << minimalBody << QString() << 2;
+        // A stack that does not read leaves the default one, marked not valid for the project to see.
+        QTest::addColumn<bool>("stackRead");
+        QTest::addRow("minimal") << minimalBody << QString() << 2 << true;
         QTest::addRow("description right before the stack")
-            << "<description>\n  Two\nlines  \n</description>\n" + minimalBody << "Two\nlines" << 2;
-        QTest::addRow("description on one line") << "<description>One</description>\n" + minimalBody << "One" << 2;
+            << "<description>\n  Two\nlines  \n</description>\n" + minimalBody << "Two\nlines" << 2 << true;
+        QTest::addRow("description on one line")
+            << "<description>One</description>\n" + minimalBody << "One" << 2 << true;
         QTest::addRow("stack refused") << "<stack format=\"1\" layers=\"9\">\n</stack>\n" + drcSection + paramsSection
                                               + graphicsSection
-                                       << QString() << 2;
-        QTest::addRow("no end of pcb") << stackSection + drcSection + paramsSection + graphicsSection << QString() << 2;
+                                       << QString() << 2 << false;
+        QTest::addRow("no end of pcb") << stackSection + drcSection + paramsSection + graphicsSection << QString() << 2
+                                       << true;
         QTest::addRow("four layers") << "<stack format=\"1\" layers=\"4\">\n" + SignalRows(4).toUtf8() + "</stack>\n"
                                             + drcSection + paramsSection + graphicsSection
-                                     << QString() << 4;
+                                     << QString() << 4 << true;
     }
     void accepted()
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, description);
         QFETCH(int, etchCount);
+        QFETCH(bool, stackRead);
         QTemporaryDir dir;
         const QString path = dir.filePath("ok.kbo");
         QVERIFY(WriteAll(path, BoardFile(body)));
@@ -391,6 +396,7 @@ private slots:
         QVERIFY(board.FromXml(path));
         QCOMPARE(board.description, description);
         QCOMPARE(int(board.layerStack->etchCount), etchCount);
+        QCOMPARE(board.layerStack->valid, stackRead);
         QVERIFY(board.itemLines.isEmpty());
     }
 

@@ -57,6 +57,7 @@ private slots:
         QVERIFY(CopyProject("minimal", dir.path()));
         TProject project(dir.filePath("minimal.kpr"));
         QVERIFY2(!project.LoadFailed(), qPrintable(project.ErrorString()));
+        QVERIFY2(project.DamagedFiles().isEmpty(), qPrintable(project.ErrorString()));
         QVERIFY(project.schematic);
         QVERIFY(project.board);
         QCOMPARE(project.board->project, &project);
