@@ -58,7 +58,7 @@ public:
     bool IsLinkedTo(TGraphicsItem* item) const;
     // On item, the link naming oldSection names newSection instead; this section is unchanged.
     void ReplaceLinkedItem(TGraphicsItem* item, TGraphicsItem* oldSection, TGraphicsItem* newSection);
-    // Clears this section's own link naming the item (the first when both do), nothing on the
+    // Clears this section's own links naming the item (both ends when both do), nothing on the
     // item's side: for items that are going away.
     void ClearLink(TGraphicsItem* item);
     // Splits at p; the new section (owned by the caller) takes the second part when keepFirst.
