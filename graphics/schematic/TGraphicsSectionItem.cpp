@@ -340,6 +340,13 @@ bool TGraphicsSectionItem::LinkToLast(TGraphicsItem* item)
     return true;
 }
 
+bool TGraphicsSectionItem::LinkOnce(TGraphicsItem* item, bool first)
+{
+    if (item && (first ? link2 : link1) == item)
+        return false;
+    return first ? LinkToFirst(item) : LinkToLast(item);
+}
+
 bool TGraphicsSectionItem::UnlinkFrom(TGraphicsItem* item)
 {
     if (!item)

@@ -54,6 +54,9 @@ public:
     bool Link(TGraphicsItem* item, bool first);
     bool LinkToFirst(TGraphicsItem* item);
     bool LinkToLast(TGraphicsItem* item);
+    // Joins the first or the last end to the item, unless the other end holds it already: the item
+    // records the section once and would let go of one end only. False when refused or not linked.
+    bool LinkOnce(TGraphicsItem* item, bool first);
     bool UnlinkFrom(TGraphicsItem* item);
     bool IsLinkedTo(TGraphicsItem* item) const;
     // On item, the link naming oldSection names newSection instead; this section is unchanged.

@@ -199,6 +199,26 @@ private slots:
         section.reset();
     }
 
+    // A second link of one end pair to the same item is refused; another item is taken.
+    void linkOnceRefusesTheItemOfTheOtherEnd()
+    {
+        NetSection s(QPointF(0, 0), QPointF(10, 0));
+        TGraphicsJunctionItem junction;
+        TGraphicsPinItem pin;
+        QVERIFY(s.LinkOnce(&junction, true));
+        QVERIFY(!s.LinkOnce(&junction, false));
+        QCOMPARE(s.link1, &junction);
+        QCOMPARE(s.link2, nullptr);
+        QCOMPARE(junction.linkedSections, QList<TGraphicsSectionItem*>{&s});
+        QVERIFY(s.LinkOnce(&pin, false));
+        QCOMPARE(s.link2, &pin);
+        QVERIFY(!s.LinkOnce(&pin, true));
+        QCOMPARE(s.link1, &junction);
+        QVERIFY(s.LinkOnce(nullptr, true));
+        QCOMPARE(s.link1, nullptr);
+        QVERIFY(junction.linkedSections.isEmpty());
+    }
+
     void replaceLinkedItem()
     {
         NetSection a(QPointF(0, 0), QPointF(10, 0));
