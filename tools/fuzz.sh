@@ -5,9 +5,9 @@
 #     seconds   time for each target (default 600)
 #     parallel  targets running at once (default 3)
 #     target    names from fuzz/CMakeLists.txt (default: all)
-# Each target starts from its corpus fuzz/corpus/<target>, keeps what it learns in
-# build-fuzz/corpus/<target>, and writes any crash, time-out or out-of-memory input to
-# build-fuzz/findings/<date-time>/<target>/; its log is build-fuzz/logs/<target>.log. The exit status is 1
+# Each target starts from its corpus fuzz/corpus/<target> and its hostile files fuzz/hostile/<target>,
+# keeps what it learns in build-fuzz/corpus/<target>, and writes any crash, time-out or out-of-memory
+# input to build-fuzz/findings/<date-time>/<target>/; its log is build-fuzz/logs/<target>.log. The exit status is 1
 # when any target found something. Add each finding, once mended, to fuzz/corpus/<target>/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,11 +38,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run() {
   local name=$1
   local corpus="$build/corpus/$name" findings="$build/findings/$stamp/$name"
+  local seeds=("$root/fuzz/corpus/$name")
+  [ -d "$root/fuzz/hostile/$name" ] && seeds+=("$root/fuzz/hostile/$name")
   mkdir -p "$corpus" "$findings"
   # -fork keeps fuzzing past a finding, so one run shows every fault found in the time given.
   "$build/fuzz/fuzz_$name" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 \
-    -artifact_prefix="$findings/" "$corpus" "$root/fuzz/corpus/$name" >"$build/logs/$name.log" 2>&1 || true
+    -artifact_prefix="$findings/" "$corpus" "${seeds[@]}" >"$build/logs/$name.log" 2>&1 || true
   echo "$name: ${seconds}s, $(find "$findings" -type f | wc -l) finding(s)"
 }
 

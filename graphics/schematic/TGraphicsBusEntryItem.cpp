@@ -242,10 +242,7 @@ void TGraphicsBusEntryItem::UnlinkFromNet()
 {
     if (!wire)
         return;
-    if (wire->link1 == this)
-        wire->link1 = nullptr;
-    else if (wire->link2 == this)
-        wire->link2 = nullptr;
+    wire->ClearLink(this);
     wire->update();
     wire = nullptr;
     update();

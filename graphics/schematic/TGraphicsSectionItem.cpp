@@ -340,15 +340,19 @@ bool TGraphicsSectionItem::LinkToLast(TGraphicsItem* item)
     return true;
 }
 
+bool TGraphicsSectionItem::LinkOnce(TGraphicsItem* item, bool first)
+{
+    if (item && (first ? link2 : link1) == item)
+        return false;
+    return first ? LinkToFirst(item) : LinkToLast(item);
+}
+
 bool TGraphicsSectionItem::UnlinkFrom(TGraphicsItem* item)
 {
     if (!item)
         return false;
     if (TGraphicsSectionItem* section = AsSection(item)) {
-        if (section->link1 == this)
-            section->link1 = nullptr;
-        else if (section->link2 == this)
-            section->link2 = nullptr;
+        section->ClearLink(this);
     } else if (auto* target = dynamic_cast<TSectionLinkTarget*>(item)) {
         target->RemoveSectionLink(this);
     }
@@ -367,7 +371,7 @@ void TGraphicsSectionItem::ClearLink(TGraphicsItem* item)
         return;
     if (link1 == item)
         link1 = nullptr;
-    else if (link2 == item)
+    if (link2 == item)
         link2 = nullptr;
 }
 

@@ -54,11 +54,14 @@ public:
     bool Link(TGraphicsItem* item, bool first);
     bool LinkToFirst(TGraphicsItem* item);
     bool LinkToLast(TGraphicsItem* item);
+    // Joins the first or the last end to the item, unless the other end holds it already: the item
+    // records the section once and would let go of one end only. False when refused or not linked.
+    bool LinkOnce(TGraphicsItem* item, bool first);
     bool UnlinkFrom(TGraphicsItem* item);
     bool IsLinkedTo(TGraphicsItem* item) const;
     // On item, the link naming oldSection names newSection instead; this section is unchanged.
     void ReplaceLinkedItem(TGraphicsItem* item, TGraphicsItem* oldSection, TGraphicsItem* newSection);
-    // Clears this section's own link naming the item (the first when both do), nothing on the
+    // Clears this section's own links naming the item (both ends when both do), nothing on the
     // item's side: for items that are going away.
     void ClearLink(TGraphicsItem* item);
     // Splits at p; the new section (owned by the caller) takes the second part when keepFirst.

@@ -174,11 +174,12 @@ void TBoardDefinesReader::ReadFragment()
                 }
             } else if (TGraphicsItem* item = target(link1)) {
                 standIns.Place(item, wire->Point1());
-                wire->LinkToFirst(item);
+                wire->LinkOnce(item, true);
             }
+            // An item that holds the first end already is no link of the last.
             if (TGraphicsItem* item = link2.isNull() ? nullptr : target(link2)) {
                 standIns.Place(item, wire->Point2());
-                wire->LinkToLast(item);
+                wire->LinkOnce(item, false);
             }
             previous = link2.isNull() ? wire : nullptr;
         }

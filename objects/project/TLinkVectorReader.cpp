@@ -42,18 +42,10 @@ bool TLinkVectorReader::Pair(TGraphicsItem* item, TGraphicsSectionItem** linked,
     TGraphicsSectionItem* section = item ? Section(position) : nullptr;
     if (section && type != 0 && section->type() != type)
         section = nullptr;
+    // Both ends of one section never hold the same item.
+    const bool joined = section && section->LinkOnce(item, end == 1);
     if (linked)
-        *linked = section;
-    // Both ends of one section never hold the same item: the item would let go of one end only.
-    if (!section || (end == 1 ? section->link2 : section->link1) == item) {
-        if (linked)
-            *linked = nullptr;
-        return true;
-    }
-    if (end == 1)
-        section->LinkToFirst(item);
-    else
-        section->LinkToLast(item);
+        *linked = joined ? section : nullptr;
     return true;
 }
 

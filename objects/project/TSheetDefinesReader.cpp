@@ -175,10 +175,11 @@ void TSheetDefinesReader::ReadBusses()
                 previous->SetPoint2(bus->pos());
                 bus->LinkToFirst(previous);
             } else if (const int j = Position(link1, busJunctions.size()); j >= 0) {
-                bus->LinkToFirst(busJunctions.at(j));
+                bus->LinkOnce(busJunctions.at(j), true);
             }
+            // A cross that holds the first end already is no link of the last.
             if (const int j = Position(link2, busJunctions.size()); j >= 0)
-                bus->LinkToLast(busJunctions.at(j));
+                bus->LinkOnce(busJunctions.at(j), false);
             previous = link2.isNull() ? bus : nullptr;
         }
     });
@@ -281,12 +282,13 @@ void TSheetDefinesReader::ReadFragment(QString& line)
             } else {
                 TGraphicsItem* target = WireTarget(link1, pins, junctions);
                 standIns.Place(target, wire->Point1());
-                wire->LinkToFirst(target);
+                wire->LinkOnce(target, true);
             }
+            // An item that holds the first end already is no link of the last.
             if (!link2.isNull()) {
                 TGraphicsItem* target = WireTarget(link2, pins, junctions);
                 standIns.Place(target, wire->Point2());
-                wire->LinkToLast(target);
+                wire->LinkOnce(target, false);
             }
             previous = link2.isNull() ? wire : nullptr;
         } else if (Begins(next, "<label") && current) {

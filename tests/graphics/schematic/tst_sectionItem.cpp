@@ -1,13 +1,20 @@
 #include "SectionFixture.h"
 
 #include "graphics/primitives/TGraphicsRectItem.h"
+#include "graphics/schematic/TGraphicsBusEntryItem.h"
+#include "graphics/schematic/TGraphicsBusItem.h"
 #include "graphics/schematic/TGraphicsJunctionItem.h"
+#include "graphics/schematic/TGraphicsNetItem.h"
+#include "graphics/schematic/TGraphicsPartItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
+#include "graphics/schematic/TGraphicsPortItem.h"
 #include "application/TSettings.h"
 #include "workspace/TWorkspace.h"
 
 #include <QDataStream>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -147,6 +154,69 @@ private slots:
         QCOMPARE(entry.wire, linked && !toBus ? &s : nullptr);
         QVERIFY(s.UnlinkFrom(&entry));
         QVERIFY(!entry.bus && !entry.wire && !s.link1);
+    }
+
+    void itemGoingFirstLeavesNoEndOnIt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (char const* kind : {"part pin", "port", "junction", "bus entry", "bus cross"})
+            QTest::newRow(kind) << QString(kind);
+    }
+    // A section tied at both ends to one item, as an older file could make it: the item goes first
+    // (its sheet closes, its part is deleted) and takes both ends with it, so that the section's
+    // own end reaches nothing freed.
+    void itemGoingFirstLeavesNoEndOnIt()
+    {
+        QFETCH(QString, kind);
+        std::unique_ptr<TGraphicsSectionItem> section;
+        if (kind == "bus cross")
+            section.reset(new TGraphicsBusItem(nullptr));
+        else
+            section.reset(new TGraphicsNetItem(nullptr));
+        section->SetPoint2(QPointF(10, 0));
+        TGraphicsItem* owner = nullptr;
+        TGraphicsItem* end = nullptr;
+        if (kind == "part pin") {
+            owner = new TGraphicsPartItem(nullptr);
+            end = new TGraphicsPinItem(owner);
+        } else if (kind == "port") {
+            auto* port = new TGraphicsPortItem(nullptr);
+            owner = port;
+            end = port->pin;
+        } else if (kind == "bus entry") {
+            owner = end = new TGraphicsBusEntryItem(nullptr);
+        } else {
+            auto* junction = new TGraphicsJunctionItem(nullptr);
+            junction->SetLayer(kind == "junction" ? Selvane::SchNet : Selvane::SchBus);
+            owner = end = junction;
+        }
+        QVERIFY(section->LinkToFirst(end));
+        QVERIFY(section->LinkToLast(end));
+        QVERIFY(section->link1 == end && section->link2 == end);
+        delete owner;
+        QCOMPARE(section->link1, nullptr);
+        QCOMPARE(section->link2, nullptr);
+        section.reset();
+    }
+
+    // A second link of one end pair to the same item is refused; another item is taken.
+    void linkOnceRefusesTheItemOfTheOtherEnd()
+    {
+        NetSection s(QPointF(0, 0), QPointF(10, 0));
+        TGraphicsJunctionItem junction;
+        TGraphicsPinItem pin;
+        QVERIFY(s.LinkOnce(&junction, true));
+        QVERIFY(!s.LinkOnce(&junction, false));
+        QCOMPARE(s.link1, &junction);
+        QCOMPARE(s.link2, nullptr);
+        QCOMPARE(junction.linkedSections, QList<TGraphicsSectionItem*>{&s});
+        QVERIFY(s.LinkOnce(&pin, false));
+        QCOMPARE(s.link2, &pin);
+        QVERIFY(!s.LinkOnce(&pin, true));
+        QCOMPARE(s.link1, &junction);
+        QVERIFY(s.LinkOnce(nullptr, true));
+        QCOMPARE(s.link1, nullptr);
+        QVERIFY(junction.linkedSections.isEmpty());
     }
 
     void replaceLinkedItem()

@@ -412,6 +412,64 @@ private slots:
     }
 
 
+    void oneItemAtBothEndsReadsAsInTheBinaryForm_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (char const* kind : {"part pin", "net tie pin", "port", "junction", "bus entry", "bus cross"})
+            QTest::newRow(kind) << QString(kind);
+    }
+
+    // A section whose two ends name one item, made so in code: the text writer names the item at
+    // both ends; read back, the text gives the links that the binary reader gives from the link
+    // vector of the same items, where a junction that names both ends links the first only.
+    void oneItemAtBothEndsReadsAsInTheBinaryForm()
+    {
+        QFETCH(QString, kind);
+        Sheet sheet;
+        Items items;
+        TGraphicsItem* end = nullptr;
+        if (kind == "part pin") {
+            end = sheet.Part(1, {10, 10}, items.list)->PinItem("1");
+        } else if (kind == "net tie pin") {
+            auto* tie = new TGraphicsNetTieSchItem(nullptr);
+            items.list << tie;
+            end = tie->pin2;
+        } else if (kind == "port") {
+            auto* port = new TGraphicsPortItem(nullptr);
+            items.list << port;
+            end = port->pin;
+        } else if (kind == "bus entry") {
+            end = new TGraphicsBusEntryItem(nullptr);
+            items.list << end;
+        } else {
+            auto* junction = new TGraphicsJunctionItem(nullptr);
+            junction->SetLayer(kind == "junction" ? Selvane::SchNet : Selvane::SchBus);
+            items.list << junction;
+            end = junction;
+        }
+        TGraphicsSectionItem* section = nullptr;
+        if (kind == "bus cross") {
+            section = new TGraphicsBusItem(nullptr);
+            section->SetPoint2(QPointF(10, 0) * mm);
+            items.list << section;
+        } else {
+            section = NetWire({0, 0}, {10, 0}, items.list);
+        }
+        QVERIFY(section->LinkToFirst(end) && section->LinkToLast(end));
+
+        const QStringList lines = sheet.Write(items.list);
+        const QRegularExpression twice(" link1=\"([^n\"]+)\" link2=\"\\1\"");
+        QCOMPARE(lines.filter(twice).size(), 1);
+        Items fromText;
+        fromText.list = sheet.Read(lines);
+        const QStringList text = Dump(fromText.list);
+        QCOMPARE(text.filter(" 1> -").size(), 0);
+        QCOMPARE(text.filter(" 2> -").size(), 1);
+        QCOMPARE(text, ReadLinks(sheet, items.list, W::SheetLinks(items.list)));
+        if (end->type() == Selvane::ItemJunction)
+            QCOMPARE(text, ReadLinks(sheet, items.list, {0, 0, 0, 1, 2, 0, 1, 0, 2, 0, 0, 0}));
+    }
+
     // ---- damaged files
 
     // Every cut of a file fails its read; inflated counts fail it or read less, never more.

@@ -27,6 +27,20 @@
 
 using namespace BoardFixture;
 
+namespace {
+
+// The lines of a board with one package and, after its own, one more fragment of these lines.
+QStringList WithFragment(Board& board, QStringList const& fragment)
+{
+    Items package;
+    board.Package({0, 0}, package.list);
+    QStringList lines = board.Write(package.list);
+    lines.removeAll("</fragments>");
+    return lines + QStringList{"<fragment>"} + fragment + QStringList{"</fragment>", "</fragments>"};
+}
+
+} // namespace
+
 class TestBoardDefines : public QObject
 {
     Q_OBJECT
@@ -238,17 +252,46 @@ private slots:
     {
         QFETCH(QString, value);
         Board board;
-        Items package;
-        board.Package({0, 0}, package.list);
-        QStringList lines = board.Write(package.list);
-        lines.removeAll("</fragments>");
-        lines << "<fragment>" << "<rpad id=\"" + value + "\" num=\"1\"/>" << "<via x=\"0\" y=\"0\"/>"
-              << "<wire x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\" layer=\"68\" link1=\"" + value + "\" link2=\"" + value + "\"/>"
-              << "</fragment>" << "</fragments>";
+        const QStringList lines = WithFragment(
+            board, {"<rpad id=\"" + value + "\" num=\"1\"/>", "<via x=\"0\" y=\"0\"/>",
+                    "<wire x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\" layer=\"68\" link1=\"" + value + "\" link2=\"" + value + "\"/>"});
         Items read;
         read.list = board.Read(lines);
         auto* trace = First<TGraphicsWireItem>(read.list, Selvane::ItemWire);
         QVERIFY(trace);
+        QCOMPARE(trace->link1, nullptr);
+        QCOMPARE(trace->link2, nullptr);
+    }
+
+    void oneItemAtBothEndsLinksTheFirstOnly_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("type");
+        QTest::newRow("package pad") << "<rpad id=\"0\" num=\"1\"/>" << int(Selvane::ItemPad);
+        QTest::newRow("via") << "<via x=\"0\" y=\"0\"/>" << int(Selvane::ItemVia);
+        QTest::newRow("cross") << "<cross x=\"0\" y=\"0\"/>" << int(Selvane::ItemJunction);
+    }
+
+    // A trace whose two ends name one item links the first end only, as the binary reader does;
+    // the item can then go before the trace.
+    void oneItemAtBothEndsLinksTheFirstOnly()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, type);
+        Board board;
+        Items read;
+        read.list = board.Read(WithFragment(
+            board, {item, "<wire x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\" layer=\"68\" link1=\"0\" link2=\"0\"/>"}));
+        auto* trace = First<TGraphicsWireItem>(read.list, Selvane::ItemWire);
+        QVERIFY(trace && trace->link1);
+        QCOMPARE(trace->link1->type(), type);
+        QCOMPARE(trace->link2, nullptr);
+        QVERIFY(board.Write(read.list).filter("<wire").first().endsWith(" link1=\"0\" link2=\"n\"/>"));
+
+        TGraphicsItem* owner = trace->link1->parentItem() ? static_cast<TGraphicsItem*>(trace->link1->parentItem())
+                                                          : trace->link1;
+        QVERIFY(read.list.removeOne(owner));
+        delete owner;
         QCOMPARE(trace->link1, nullptr);
         QCOMPARE(trace->link2, nullptr);
     }

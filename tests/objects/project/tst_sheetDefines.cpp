@@ -317,6 +317,76 @@ private slots:
         QCOMPARE(TSheetDefinesReader::Position(QStringRef(&value), 7), -1);
     }
 
+    void oneItemAtBothEndsLinksTheFirstOnly_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("owner");
+        const QString wire("<wire x1=\"10\" y1=\"10\" x2=\"20\" y2=\"10\" link1=\"%1\" link2=\"%1\"/>");
+        // A sheet of one fragment, with the groups that come before the fragments.
+        auto sheet = [](QStringList const& parts, QStringList const& groups, QStringList const& fragment) {
+            return QStringList{"<parts>"} + parts + QStringList{"</parts>"} + groups + QStringList{"<fragments>"}
+                   + (fragment.isEmpty() ? QStringList() : QStringList{"<fragment net=\"A\">"} + fragment + QStringList{"</fragment>"})
+                   + QStringList{"</fragments>"};
+        };
+        const QStringList noPorts{"<ports>", "</ports>"};
+        QTest::newRow("part pin") << sheet({"<part cmp=\"DD\" cid=\"1\" x=\"10\" y=\"10\" num=\"1\"/>"}, noPorts,
+                                           {"<rpin id=\"0\" num=\"1\"/>", wire.arg("r0")})
+                                  << int(Selvane::ItemPart);
+        QTest::newRow("net tie pin") << sheet({"<tie cid=\"2\" x=\"10\" y=\"10\" name=\"NT1\"/>"}, noPorts,
+                                              {"<rpin id=\"0\" num=\"2\"/>", wire.arg("r0")})
+                                     << int(Selvane::ItemNetTieSch);
+        QTest::newRow("port") << sheet({}, {"<ports>", "<port sym=\"s3\" x=\"10\" y=\"10\" name=\"A\"/>", "</ports>"},
+                                       {wire.arg("p0")})
+                              << int(Selvane::ItemPort);
+        QTest::newRow("junction") << sheet({}, noPorts, {"<junction x=\"10\" y=\"10\"/>", wire.arg("j0")})
+                                  << int(Selvane::ItemJunction);
+        QTest::newRow("bus entry") << sheet({}, noPorts + QStringList{"<entries>", "<entry x=\"10\" y=\"10\"/>", "</entries>"},
+                                            {wire.arg("b0")})
+                                   << int(Selvane::ItemBusEntry);
+        QTest::newRow("bus cross") << sheet({}, noPorts + QStringList{"<busses>", "<cross x=\"10\" y=\"10\"/>",
+                                                                      "<bus x1=\"10\" y1=\"10\" x2=\"20\" y2=\"10\" link1=\"0\" link2=\"0\"/>",
+                                                                      "</busses>"},
+                                            {})
+                                   << int(Selvane::ItemJunction);
+    }
+
+    // A wire or bus whose two ends name one item: the item records the section once, so the
+    // first end keeps it and the last joins nothing, as the binary reader does; the sheet reads
+    // whole and writes the last end back free. The item can then go before the section.
+    void oneItemAtBothEndsLinksTheFirstOnly()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, owner);
+        Sheet sheet;
+        Items read;
+        read.list = sheet.Read(lines);
+        TGraphicsSectionItem* section = nullptr;
+        TGraphicsItem* item = nullptr;
+        for (TGraphicsItem* each : read.list) {
+            if (TGraphicsSectionItem::IsSection(each))
+                section = static_cast<TGraphicsSectionItem*>(each);
+            else if (each->type() == owner)
+                item = each;
+        }
+        QVERIFY(section && item);
+        QVERIFY(section->link1);
+        QCOMPARE(section->link1 == item ? item : section->link1->parentItem(), item);
+        QCOMPARE(section->link2, nullptr);
+
+        const QStringList written = sheet.Write(read.list);
+        const QStringList ends = written.filter(QRegularExpression("^<(wire|bus) "));
+        QCOMPARE(ends.size(), 1);
+        QVERIFY2(ends.first().endsWith(" link2=\"n\"/>"), qPrintable(ends.first()));
+        Items again;
+        again.list = sheet.Read(written);
+        QCOMPARE(Dump(again.list), Dump(read.list));
+
+        read.list.removeOne(item);
+        delete item;
+        QCOMPARE(section->link1, nullptr);
+        QCOMPARE(section->link2, nullptr);
+    }
+
     // The backup of a schematic open in an editor is written from the editor's items; the
     // project's own sheet keeps its lines.
     void backupOfAnOpenSchematicComesFromTheEditorsItems()
