@@ -59,7 +59,7 @@ TPropertySetForText::TPropertySetForText(QList<TGraphicsItem*> const& given, QLi
     const QString family = first ? TCmdTextFontName::Read(first) : QString();
     const int points = first ? TFontSize::PointsFromPixels(first->font.font.pixelSize()) : 0;
     const bool bold = first && TCmdTextBold::IsBold(first);
-    const bool italic = first && TCmdTextItalic::Read(first);
+    const bool italic = first && TCmdTextItalic::IsItalic(first);
     const int align = first ? TCmdTextAlign::Read(first) : 0;
     const int angle = first ? int(first->rotation()) : 0;
     const bool mirrorH = first && TCmdTextMirrH::Read(first);
@@ -70,7 +70,7 @@ TPropertySetForText::TPropertySetForText(QList<TGraphicsItem*> const& given, QLi
     bool sameMirrorH = true, sameMirrorV = true, sameLayer = true;
     for (TGraphicsTextItem* text : items) {
         sameBold = sameBold && TCmdTextBold::IsBold(text) == bold;
-        sameItalic = sameItalic && TCmdTextItalic::Read(text) == italic;
+        sameItalic = sameItalic && TCmdTextItalic::IsItalic(text) == italic;
         sameAlign = sameAlign && TCmdTextAlign::Read(text) == align;
         sameAngle = sameAngle && int(text->rotation()) == angle;
         sameMirrorH = sameMirrorH && TCmdTextMirrH::Read(text) == mirrorH;
