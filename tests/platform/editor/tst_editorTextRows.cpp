@@ -1,6 +1,6 @@
-// The text rows of the schematic editor's property panel as the user works them: the Italic box
-// clicked and Edit > Undo taken from the menu bar, with the application's vector fonts loaded as
-// in the program.
+// The text and tag rows of the schematic editor's property panel as the user works them: the
+// Italic box clicked and Edit > Undo taken from the menu bar, and the font type of a selection
+// of both kinds, with the application's vector fonts loaded as in the program.
 #include "application/TApplication.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsTagItem.h"
@@ -8,6 +8,8 @@
 #include "objects/project/TSchematic.h"
 #include "platform/editor/TSchematicEditor.h"
 #include "properties/panel/TPropertyCheck.h"
+#include "properties/panel/TPropertyEnum.h"
+#include "properties/panel/TPropertySetForTag.h"
 #include "properties/panel/TPropertySetForText.h"
 #include "tests/support/ApplicationFonts.h"
 #include "tests/support/EditorWindow.h"
@@ -15,6 +17,7 @@
 #include "tests/support/ProjectFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -134,6 +137,84 @@ private slots:
         for (int k = 0; k < texts.size(); ++k)
             QCOMPARE(int(texts.at(k)->font.font.style()), styles.at(k));
         QCOMPARE(schematic->UndoStack()->index(), 0);
+    }
+
+    // Items of both font kinds show no kind, so that either kind the user picks, the one the row
+    // used to show included, reaches them all in one step; the font names stay there to pick one
+    // for all of them.
+    void mixedFontType_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("type");
+        QTest::addRow("texts") << "text" << int(Selvane::ItemText);
+        QTest::addRow("tags") << "tag" << int(Selvane::ItemTag);
+    }
+    void mixedFontType()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, type);
+        NotesProject notes(kind);
+        QVERIFY(notes.project);
+        EditorWindow shown(new TSchematicEditor(Selvane::ProgramProject, notes.project->schematic->pages.first(), nullptr));
+        QVERIFY(shown.Active());
+        auto* schematic = static_cast<TSchematicEditor*>(shown.editor.data());
+        QList<TGraphicsTextItem*> items = NotesProject::Named(schematic, type, {"Note", "Rev"});
+        QCOMPARE(items.size(), 2);
+        // The sheet's line keeps no kind for a tag: the kinds are given on the sheet.
+        items.at(0)->font.vector = true;
+        items.at(0)->font.font.setFamily(QStringLiteral("Simple"));
+        items.at(1)->font.vector = false;
+        items.at(1)->font.font.setFamily(QStringLiteral("DejaVu Sans"));
+        const QStringList before{Kind(items.at(0)), Kind(items.at(1))};
+        auto typeRow = [&]() -> TPropertyEnum* {
+            if (auto* set = Shown<TPropertySetForText>(*schematic))
+                return set->fontTypeRow;
+            auto* set = Shown<TPropertySetForTag>(*schematic);
+            return set ? set->typeRow : nullptr;
+        };
+        auto nameRow = [&]() -> TPropertyEnum* {
+            if (auto* set = Shown<TPropertySetForText>(*schematic))
+                return set->fontNameRow;
+            auto* set = Shown<TPropertySetForTag>(*schematic);
+            return set ? set->fontRow : nullptr;
+        };
+
+        // Both orders of selection: whichever item the rows take their values from.
+        for (bool reversed : {false, true}) {
+            schematic->SetSelection(reversed ? QList<TGraphicsItem*>{items.at(1), items.at(0)}
+                                             : QList<TGraphicsItem*>{items.at(0), items.at(1)});
+            QVERIFY(typeRow());
+            QCOMPARE(Combo(typeRow())->currentIndex(), -1);
+            QVERIFY(Texts(nameRow()).contains(nameRow()->CurrentText()));
+
+            ClickCaption(schematic->PropertyPanel(), typeRow());
+            Keys(reversed ? "T" : "V");
+            const QString chosen = reversed ? QStringLiteral("TrueType, ") : QStringLiteral("Vector, ");
+            QCOMPARE(schematic->UndoStack()->count(), 1);
+            QVERIFY(Kind(items.at(0)).startsWith(chosen));
+            QCOMPARE(Kind(items.at(1)), Kind(items.at(0)));
+            shown.Undo();
+            QCOMPARE((QStringList{Kind(items.at(0)), Kind(items.at(1))}), before);
+        }
+
+        // A name picked from the list reaches both, each keeping its kind.
+        schematic->SetSelection({items.at(0), items.at(1)});
+        QVERIFY(nameRow());
+        const QStringList names = Texts(nameRow());
+        const QString current = nameRow()->CurrentText();
+        QString other;
+        for (QString const& name : names)
+            if (name != current)
+                other = name;
+        QVERIFY(!other.isEmpty());
+        QVERIFY(Choose(nameRow(), other));
+        QCOMPARE(schematic->UndoStack()->count(), 1);
+        QCOMPARE(items.at(0)->font.font.family(), other);
+        QCOMPARE(items.at(1)->font.font.family(), other);
+        QVERIFY(items.at(0)->font.vector);
+        QVERIFY(!items.at(1)->font.vector);
+        shown.Undo();
+        QCOMPARE((QStringList{Kind(items.at(0)), Kind(items.at(1))}), before);
     }
 };
 
