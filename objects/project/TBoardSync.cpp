@@ -199,6 +199,10 @@ void TBoard::SynchronizeComponents(QList<unsigned short> ids)
 
     QSet<unsigned short> seenTies;
     for (TGraphicsNetTieSchItem* sheetTie : qAsConst(sheetTies)) {
+        // Id 0 is no net tie: such a sheet tie has no board tie, and a board tie of id 0 (one
+        // placed straight on the board) belongs to none.
+        if (sheetTie->cid == 0)
+            continue;
         seenTies.insert(static_cast<unsigned short>(sheetTie->cid));
         TGraphicsNetTiePcbItem* tie = tieOf.value(sheetTie->cid);
         if (!tie) {
@@ -356,7 +360,7 @@ void TBoard::UpdatePadNets(QList<unsigned short> ids, bool texts)
     }
     for (TGraphicsNetTiePcbItem* tie : qAsConst(boardTies))
         for (TGraphicsNetTieSchItem* sheetTie : qAsConst(sheetTies)) {
-            if (sheetTie->cid != tie->cid)
+            if (sheetTie->cid != tie->cid || tie->cid == 0)
                 continue;
             for (auto end : {qMakePair(tie->pad1, sheetTie->pin1), qMakePair(tie->pad2, sheetTie->pin2)}) {
                 if (!end.first || !end.second)

@@ -6,13 +6,23 @@ TCmdTextItalic::TCmdTextItalic(QList<TGraphicsTextItem*> const& texts, bool ital
     TakeAll(texts);
 }
 
-bool TCmdTextItalic::Read(TGraphicsTextItem* text)
+bool TCmdTextItalic::IsItalic(TGraphicsTextItem* text)
 {
     return text->font.font.style() != QFont::StyleNormal;
 }
 
+QFont::Style TCmdTextItalic::Read(TGraphicsTextItem* text)
+{
+    return text->font.font.style();
+}
+
 void TCmdTextItalic::Apply(TGraphicsTextItem* text, bool italic)
 {
-    text->font.font.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
+    Apply(text, italic ? QFont::StyleItalic : QFont::StyleNormal);
+}
+
+void TCmdTextItalic::Apply(TGraphicsTextItem* text, QFont::Style style)
+{
+    text->font.font.setStyle(style);
     text->UpdatePath(false);
 }

@@ -40,6 +40,12 @@ int TPropertyEnum::CurrentEnum() const
     return combo ? combo->currentData().toInt() : -1;
 }
 
+int TPropertyEnum::CurrentEnumOr(int none) const
+{
+    QComboBox* combo = Combo();
+    return combo && combo->currentIndex() < 0 ? none : CurrentEnum();
+}
+
 QString TPropertyEnum::CurrentText() const
 {
     QComboBox* combo = Combo();

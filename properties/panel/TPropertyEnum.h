@@ -17,6 +17,8 @@ public:
     void AddItem(QString const& text, int value);
     // The current entry's value, 0 for an entry without one; -1 when the row has no box.
     int CurrentEnum() const;
+    // The current entry's value, or `none` while no entry is current (a row of items that differ).
+    int CurrentEnumOr(int none) const;
     QString CurrentText() const;
     // An unknown value changes nothing.
     void SetCurrentEnum(int value);

@@ -46,7 +46,10 @@ TPropertySetForTag::TPropertySetForTag(QList<TGraphicsItem*> const& items, TProj
     typeRow = new TPropertyEnum(tr("Font Type:"));
     typeRow->AddItem(QStringLiteral("Vector"), 0);
     typeRow->AddItem(QStringLiteral("True Type"), 1);
-    typeRow->SetCurrentEnum(last->font.vector ? 0 : 1);
+    if (AllAgree(tags, [](TGraphicsTagItem* tag) { return tag->font.vector; }))
+        typeRow->SetCurrentEnum(last->font.vector ? 0 : 1);
+    else
+        typeRow->ShowNoChoice();
     connect(typeRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForTag::SetTrueTrue);
 
     fontRow = new TPropertyEnum(tr("Font Name:"));
@@ -92,7 +95,10 @@ TPropertySetForTag::TPropertySetForTag(QList<TGraphicsItem*> const& items, TProj
 
 QString TPropertySetForTag::UpdateFonts()
 {
-    const bool trueType = typeRow->CurrentEnum() != 0;
+    if (tags.isEmpty())
+        return QString();
+    // Tags of both kinds show no kind; the fonts offered are then those of the last tag's kind.
+    const bool trueType = typeRow->CurrentEnumOr(tags.last()->font.vector ? 0 : 1) != 0;
     const QStringList fonts = trueType ? TDlgChangeFont::TrueTypeFamilies() : TDlgChangeFont::VectorFamilies();
     const QString wanted = TPropertySetForText::ChooseFont(
         fonts, fontRow->CurrentText(),

@@ -1,5 +1,6 @@
 // The property set of sheet tags: the tag name and the text attributes (font type, font name,
-// size in points, alignment, line width). The rows show the last tag of the list.
+// size in points, alignment, line width). The rows show the last tag of the list; a choice row
+// of tags that differ shows none.
 #pragma once
 
 #include "properties/panel/TPropertySet.h"

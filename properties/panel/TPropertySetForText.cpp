@@ -59,18 +59,19 @@ TPropertySetForText::TPropertySetForText(QList<TGraphicsItem*> const& given, QLi
     const QString family = first ? TCmdTextFontName::Read(first) : QString();
     const int points = first ? TFontSize::PointsFromPixels(first->font.font.pixelSize()) : 0;
     const bool bold = first && TCmdTextBold::IsBold(first);
-    const bool italic = first && TCmdTextItalic::Read(first);
+    const bool italic = first && TCmdTextItalic::IsItalic(first);
     const int align = first ? TCmdTextAlign::Read(first) : 0;
     const int angle = first ? int(first->rotation()) : 0;
     const bool mirrorH = first && TCmdTextMirrH::Read(first);
     const bool mirrorV = first && TCmdTextMirrV::Read(first);
     const Selvane::Layer layer = first ? TCmdTextLayer::Read(first) : Selvane::LayerNone;
     const QColor color = first ? first->altColor : QColor();
-    bool sameBold = true, sameItalic = true, sameAlign = true, sameAngle = true;
+    bool sameKind = true, sameBold = true, sameItalic = true, sameAlign = true, sameAngle = true;
     bool sameMirrorH = true, sameMirrorV = true, sameLayer = true;
     for (TGraphicsTextItem* text : items) {
+        sameKind = sameKind && text->font.vector == !trueType;
         sameBold = sameBold && TCmdTextBold::IsBold(text) == bold;
-        sameItalic = sameItalic && TCmdTextItalic::Read(text) == italic;
+        sameItalic = sameItalic && TCmdTextItalic::IsItalic(text) == italic;
         sameAlign = sameAlign && TCmdTextAlign::Read(text) == align;
         sameAngle = sameAngle && int(text->rotation()) == angle;
         sameMirrorH = sameMirrorH && TCmdTextMirrH::Read(text) == mirrorH;
@@ -79,7 +80,10 @@ TPropertySetForText::TPropertySetForText(QList<TGraphicsItem*> const& given, QLi
     }
 
     fontTypeRow = new TPropertyEnum(tr("Font Type:"), {QStringLiteral("Vector"), QStringLiteral("True Type")});
-    fontTypeRow->SetCurrentEnum(trueType ? 1 : 0);
+    if (sameKind)
+        fontTypeRow->SetCurrentEnum(trueType ? 1 : 0);
+    else
+        fontTypeRow->ShowNoChoice();
     connect(fontTypeRow, &TPropertyEnum::sigEnumChanged, this, &TPropertySetForText::SetTrueTrue);
 
     fontNameRow = new TPropertyEnum(tr("Font Name:"));
@@ -192,7 +196,9 @@ QString TPropertySetForText::RefillFonts()
     if (!fontNameRow || !fontTypeRow)
         return QString();
     const QString current = fontNameRow->CurrentText();
-    const bool trueType = fontTypeRow->CurrentEnum() != 0;
+    // Texts of both kinds show no kind; the names offered are then those of the first text's kind.
+    const bool firstTrueType = !items.isEmpty() && !items.first()->font.vector;
+    const bool trueType = fontTypeRow->CurrentEnumOr(firstTrueType ? 1 : 0) != 0;
     const QStringList list = fontFamilies ? fontFamilies(trueType) : QStringList();
     const QString chosen = ChooseFont(list, current,
                                       trueType ? QStringList{QStringLiteral("Arial"), QStringLiteral("Helvetica")}

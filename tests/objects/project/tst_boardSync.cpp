@@ -333,6 +333,39 @@ private slots:
             QVERIFY(pad->Net().isEmpty());
     }
 
+    // A net tie of id 0 has no partner: a board tie of id 0 (placed straight on the board) keeps
+    // its pads' nets whatever sheet ties of id 0 there are, and a sheet tie of id 0 gets no board
+    // tie of its own.
+    void netTieOfIdZeroIsNeverMatched_data()
+    {
+        QTest::addColumn<bool>("boardTie");
+        QTest::addColumn<int>("sheetTies");
+        QTest::newRow("board tie and sheet tie") << true << 1;
+        QTest::newRow("board tie and two sheet ties") << true << 2;
+        QTest::newRow("two sheet ties, no board tie") << false << 2;
+    }
+    void netTieOfIdZeroIsNeverMatched()
+    {
+        QFETCH(bool, boardTie);
+        QFETCH(int, sheetTies);
+        Synced synced;
+        TGraphicsNetTiePcbItem* tie = boardTie ? synced.BoardTie(0) : nullptr;
+        if (tie) {
+            tie->pad1->SetNet("OWN1");
+            tie->pad2->SetNet("OWN2");
+        }
+        for (int k = 0; k < sheetTies; ++k)
+            synced.SheetTie(0, QStringLiteral("S%1A").arg(k), QStringLiteral("S%1B").arg(k));
+        for (int round = 0; round < 2; ++round)
+            synced.board->SynchronizeComponents({});
+        synced.board->UpdatePadNets({0}, true);
+        QCOMPARE(synced.Ties(0), boardTie ? 1 : 0);
+        if (tie) {
+            QCOMPARE(tie->pad1->Net(), QString("OWN1"));
+            QCOMPARE(tie->pad2->Net(), QString("OWN2"));
+        }
+    }
+
     // A package redrawn because its component's footprint changed shows its RefDes and value as
     // it did, whatever the board's defaults.
     void redrawnPackageKeepsItsTextVisibility_data()

@@ -26,17 +26,14 @@
 #include "properties/panel/TPropertyText.h"
 #include "properties/panel/TPropertyWidget.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/EditorWindow.h"
 #include "tests/support/PanelRows.h"
 #include "tests/support/ProjectFixture.h"
 #include "workspace/TWorkspace.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDockWidget>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -48,46 +45,6 @@ namespace {
 
 constexpr double mm = 11.811023622047244;
 
-// The editor in a window as the program shows it: the view in the middle, the panel docked
-// beside it and the editor's menus in the menu bar.
-class EditorWindow
-{
-public:
-    explicit EditorWindow(TProjectEditor* editor)
-        : editor(editor)
-    {
-        window.setCentralWidget(editor);
-        for (QDockWidget* dock : editor->docks)
-            window.addDockWidget(Qt::RightDockWidgetArea, dock);
-        for (QMenu* menu : editor->menus)
-            window.menuBar()->addMenu(menu);
-        window.resize(1000, 700);
-        window.show();
-        window.activateWindow();
-    }
-
-    // The editor goes first, while the docks of its panel are still there.
-    ~EditorWindow() { delete editor.data(); }
-
-    bool Active() { return QTest::qWaitForWindowActive(&window); }
-
-    // Clicks the menu bar's Edit and then its first entry, Undo.
-    void Undo()
-    {
-        QMenu* edit = editor->menus.first();
-        QMenuBar* bar = window.menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(edit->menuAction()).center());
-        QTRY_VERIFY(edit->isVisible());
-        QAction* undo = edit->actions().first();
-        QVERIFY(undo->isEnabled());
-        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->actionGeometry(undo).center());
-        QTRY_VERIFY(!edit->isVisible());
-    }
-
-    QMainWindow window;
-    QPointer<TProjectEditor> editor;
-};
-
 template <class Item>
 QList<Item*> OfType(QList<TGraphicsItem*> const& items, int type)
 {
@@ -97,12 +54,6 @@ QList<Item*> OfType(QList<TGraphicsItem*> const& items, int type)
             found << static_cast<Item*>(item);
     }
     return found;
-}
-
-template <class Set>
-Set* Shown(TProjectEditor& editor)
-{
-    return qobject_cast<Set*>(editor.PropertyPanel()->current);
 }
 
 // The project of the editor tests, in a folder that goes with it.

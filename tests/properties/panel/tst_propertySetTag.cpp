@@ -113,7 +113,9 @@ private slots:
         QCOMPARE(set.nameRow->lineEdit->label->text(), QString("TITLE"));
         QVERIFY(set.nameRow->checkBox->isHidden());
         QCOMPARE(Texts(set.typeRow), (QStringList{"Vector", "True Type"}));
-        QCOMPARE(set.typeRow->CurrentText(), QString("Vector"));
+        // The tags differ in their font type: none is shown, and the names are those of the last
+        // tag's type.
+        QCOMPARE(Combo(set.typeRow)->currentIndex(), -1);
         QCOMPARE(Texts(set.fontRow), TApplication::Instance()->CharSetNames());
         QCOMPARE(set.fontRow->CurrentText(), QString("Simple"));
         QCOMPARE(set.sizeRow->CurrentText(), QString("12"));
