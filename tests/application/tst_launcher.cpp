@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +26,31 @@ bool WriteScript(const QString& path, const QString& command)
 bool WriteMarkerScript(const QString& path, const QString& marker)
 {
     return WriteScript(path, QStringLiteral("echo started >> '%1'").arg(marker));
+}
+
+// What a started program sees of the C library settings: "GLIBC_TUNABLES|SELVANE_HEAP_PAGES",
+// "unset" for either that is not set.
+const QString seeSettings = QStringLiteral(
+    "printf '%s|%s\\n' \"${GLIBC_TUNABLES-unset}\" \"${SELVANE_HEAP_PAGES-unset}\"");
+
+// Sets the environment variable `name` to `value`, or takes it away for a null value.
+void SetOrUnset(const char* name, const QByteArray& value)
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+// Runs `program` to its end in `environment` (the test's own for an empty one) and gives its output.
+QString Output(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return QStringLiteral("not finished: ") + process.errorString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
 }
 
 int MarkerLines(const QString& marker)
@@ -73,7 +99,7 @@ private slots:
         QTemporaryDir root;
         const QString marker = root.filePath("tunables");
         QVERIFY(WriteScript(root.filePath("projectFabrin.sh"),
-                            QStringLiteral("echo \"$GLIBC_TUNABLES\" > '%1.part' && mv '%1.part' '%1'").arg(marker)));
+                            QStringLiteral("%1 > '%2.part' && mv '%2.part' '%2'").arg(seeSettings, marker)));
         const QByteArray old = qgetenv("GLIBC_TUNABLES");
         qputenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=0");
         TLauncher::Start(root.path() + '/', "projectFabrin");
@@ -81,7 +107,42 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
         QFile seen(marker);
         QVERIFY(seen.open(QIODevice::ReadOnly));
-        QCOMPARE(seen.readAll().trimmed(), QByteArray("glibc.malloc.tcache_count=0:glibc.malloc.hugetlb=1"));
+        QCOMPARE(seen.readAll().trimmed(), QByteArray("glibc.malloc.tcache_count=0:glibc.malloc.hugetlb=1|1"));
+    }
+
+    // A working program keeps the heap setting it was started with from the programs it starts,
+    // when the launcher or a script added it; the user's own settings reach them.
+    void startedProgramsGetNoAddedHeapSetting_data()
+    {
+        QTest::addColumn<QString>("tunables");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("seen");
+        const QString none;
+        QTest::newRow("added alone") << HeapPages::Tunables("") << "1" << "unset|unset";
+        QTest::newRow("added to others") << HeapPages::Tunables("a=1:b=2") << "1" << "a=1:b=2|unset";
+        QTest::newRow("added to an empty entry") << HeapPages::Tunables("a=1:") << "1" << "a=1:|unset";
+        QTest::newRow("the user's own") << "glibc.malloc.hugetlb=1" << none << "glibc.malloc.hugetlb=1|unset";
+        QTest::newRow("the user's among others") << "glibc.malloc.hugetlb=0:a=1" << none
+                                                 << "glibc.malloc.hugetlb=0:a=1|unset";
+        QTest::newRow("others only") << "a=1" << none << "a=1|unset";
+        QTest::newRow("nothing") << none << none << "unset|unset";
+    }
+    void startedProgramsGetNoAddedHeapSetting()
+    {
+        QFETCH(QString, tunables);
+        QFETCH(QString, mark);
+        QFETCH(QString, seen);
+        // This test program stands for a working program started so; what it starts inherits
+        // its environment, as a browser opened for a help page does.
+        const QByteArray oldTunables = qgetenv("GLIBC_TUNABLES");
+        const QByteArray oldMark = qgetenv("SELVANE_HEAP_PAGES");
+        SetOrUnset("GLIBC_TUNABLES", tunables.isNull() ? QByteArray() : tunables.toLocal8Bit());
+        SetOrUnset("SELVANE_HEAP_PAGES", mark.isNull() ? QByteArray() : mark.toLocal8Bit());
+        HeapPages::KeepFromStartedPrograms();
+        const QString started = Output("sh", {"-c", seeSettings}, QProcessEnvironment());
+        SetOrUnset("GLIBC_TUNABLES", oldTunables);
+        SetOrUnset("SELVANE_HEAP_PAGES", oldMark);
+        QCOMPARE(started, seen);
     }
 
     void heapSettingJoinsTheOthers_data()
