@@ -1,11 +1,14 @@
 #include "application/launcher/TLauncher.h"
 
 #include "application/launcher/HeapPages.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +54,55 @@ QString Output(const QString& program, const QStringList& arguments, const QProc
     if (!process.waitForFinished(30000))
         return QStringLiteral("not finished: ") + process.errorString();
     return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
+}
+
+// The environment of the tests with the two settings as given, a null text leaving one out.
+QProcessEnvironment EnvironmentWith(const QString& tunables, const QString& mark)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("GLIBC_TUNABLES");
+    environment.remove("SELVANE_HEAP_PAGES");
+    if (!tunables.isNull())
+        environment.insert("GLIBC_TUNABLES", tunables);
+    if (!mark.isNull())
+        environment.insert("SELVANE_HEAP_PAGES", mark);
+    return environment;
+}
+
+// The arguments of a desktop file's Exec value as a desktop environment takes them apart: the
+// string value's escapes first, then arguments split at spaces, double quotes grouping them, a
+// backslash in quotes taking the next character as it is and "%%" standing for "%".
+QStringList DesktopExecArguments(const QString& value)
+{
+    QString unescaped;
+    for (int i = 0; i < value.size(); ++i)
+        unescaped += value.at(i) == '\\' && i + 1 < value.size() ? value.at(++i) : value.at(i);
+    QStringList arguments;
+    QString argument;
+    bool quoted = false;
+    bool started = false;
+    for (int i = 0; i < unescaped.size(); ++i) {
+        const QChar c = unescaped.at(i);
+        if (quoted && c == '\\' && i + 1 < unescaped.size()) {
+            argument += unescaped.at(++i);
+        } else if (c == '%' && unescaped.mid(i + 1, 1) == "%") {
+            argument += unescaped.at(++i);
+        } else if (c == '"') {
+            quoted = !quoted;
+            started = true;
+        } else if (c == ' ' && !quoted) {
+            if (started)
+                arguments << argument;
+            argument.clear();
+            started = false;
+        } else {
+            argument += c;
+            started = true;
+        }
+    }
+    if (started)
+        arguments << argument;
+    return arguments;
 }
 
 int MarkerLines(const QString& marker)
@@ -108,6 +160,79 @@ private slots:
         QFile seen(marker);
         QVERIFY(seen.open(QIODevice::ReadOnly));
         QCOMPARE(seen.readAll().trimmed(), QByteArray("glibc.malloc.tcache_count=0:glibc.malloc.hugetlb=1|1"));
+    }
+
+    // The scripts of the install root, as the build writes them, start the programs as the
+    // launcher does; one the launcher started passes its settings on as they are.
+    void scriptsStartTheProgramsWithTheHeapOnLargePages_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("tunables");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("seen");
+        const QString none;
+        QTest::newRow("project, none") << "projectFabrin" << none << none << "glibc.malloc.hugetlb=1|1";
+        QTest::newRow("library, none") << "libraryFabrin" << none << none << "glibc.malloc.hugetlb=1|1";
+        QTest::newRow("empty") << "projectFabrin" << "" << none << "glibc.malloc.hugetlb=1|1";
+        QTest::newRow("another") << "projectFabrin" << "glibc.malloc.arena_max=2" << none
+                                 << "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1|1";
+        QTest::newRow("a longer name") << "libraryFabrin" << "glibc.malloc.hugetlbx=1" << none
+                                       << "glibc.malloc.hugetlbx=1:glibc.malloc.hugetlb=1|1";
+        QTest::newRow("the user's own choice") << "projectFabrin" << "glibc.malloc.hugetlb=0" << none
+                                               << "glibc.malloc.hugetlb=0|unset";
+        QTest::newRow("the user's among others") << "libraryFabrin" << "a=1:glibc.malloc.hugetlb" << none
+                                                 << "a=1:glibc.malloc.hugetlb|unset";
+        QTest::newRow("from the launcher") << "projectFabrin" << "a=1:glibc.malloc.hugetlb=1" << "1"
+                                           << "a=1:glibc.malloc.hugetlb=1|1";
+    }
+    void scriptsStartTheProgramsWithTheHeapOnLargePages()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, tunables);
+        QFETCH(QString, mark);
+        QFETCH(QString, seen);
+        QTemporaryDir root;
+        const QString script = root.filePath(program + ".sh");
+        QVERIFY(QFile::copy(ProgramRun::BuildRoot() + '/' + program + ".sh", script));
+        QVERIFY(QDir(root.path()).mkdir("bin"));
+        QVERIFY(WriteScript(root.filePath("bin/" + program), seeSettings));
+        QCOMPARE(Output(script, QStringList(), EnvironmentWith(tunables, mark)), seen);
+        // The same join as the launcher's.
+        QCOMPARE(seen.section('|', 0, 0), HeapPages::Tunables(tunables));
+    }
+
+    // The installed desktop files start the programs through the installed scripts, also from a
+    // folder whose name a desktop file must quote.
+    void desktopFilesStartTheProgramsWithTheHeapOnLargePages_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("project") << "projectFabrin";
+        QTest::newRow("library") << "libraryFabrin";
+    }
+    void desktopFilesStartTheProgramsWithTheHeapOnLargePages()
+    {
+        QFETCH(QString, program);
+        const QString cmake = QStandardPaths::findExecutable("cmake");
+        QVERIFY(!cmake.isEmpty());
+        QTemporaryDir folder;
+        const QString prefix = folder.filePath("Selvane \"VEVA\" $HOME 100% `x`");
+        QCOMPARE(Output(cmake, {"--install", ProgramRun::BuildRoot(), "--component", "starters", "--prefix", prefix},
+                        QProcessEnvironment::systemEnvironment())
+                     .contains("Installing"),
+                 true);
+        QVERIFY(QDir(prefix).mkdir("bin"));
+        QVERIFY(WriteScript(prefix + "/bin/" + program, seeSettings));
+
+        QFile desktop(prefix + "/share/applications/selvane-" + program + ".desktop");
+        QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(desktop.readAll()).split('\n');
+        QCOMPARE(lines.value(0), QString("[Desktop Entry]"));
+        const QStringList exec = lines.filter(QRegularExpression("^Exec="));
+        QCOMPARE(exec.size(), 1);
+        const QStringList arguments = DesktopExecArguments(exec.first().mid(5));
+        QCOMPARE(arguments, QStringList(prefix + '/' + program + ".sh"));
+        QCOMPARE(Output(arguments.first(), QStringList(), EnvironmentWith("a=1", QString())),
+                 QString("a=1:glibc.malloc.hugetlb=1|1"));
     }
 
     // A working program keeps the heap setting it was started with from the programs it starts,
