@@ -4,6 +4,7 @@
 #include "application/Selvane.h"
 #include "application/Startup.h"
 #include "application/TApplication.h"
+#include "application/launcher/HeapPages.h"
 #include "objects/library/TLibModel.h"
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 
@@ -14,6 +15,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before any thread runs, as it changes the environment.
+    HeapPages::KeepFromStartedPrograms();
     Selvane::SetupInterfaceScale();
     TApplication app(argc, argv);
     QWidget* window = nullptr;
