@@ -25,6 +25,7 @@
 #include "properties/panel/TPropertyFloatSpin.h"
 #include "properties/panel/TPropertyLayer.h"
 #include "properties/panel/TPropertyWidget.h"
+#include "tests/support/ItemMarks.h"
 #include "tests/support/PanelRows.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/TBoxAnswerer.h"
@@ -182,14 +183,14 @@ private slots:
             return t->link2 && t->link2->type() == Selvane::ItemWire;
         });
         QVERIFY(trace);
-        const QList<TGraphicsItem*> before = editor.Items();
+        MarkItems(editor.Items());
         editor.SetSelection({trace});
         auto* wire = qobject_cast<TPropertySetForWire*>(editor.PropertyPanel()->current);
         QVERIFY(wire);
         wire->SetLayer(trace->layer == Selvane::Top ? Selvane::Bottom : Selvane::Top);
         QCOMPARE(editor.UndoStack()->count(), 1);
         TGraphicsItem* via = Find<TGraphicsItem>(editor.Items(), Selvane::ItemVia,
-                                                 [&before](TGraphicsItem* v) { return !before.contains(v); });
+                                                 [](TGraphicsItem* v) { return MarkOf(v) == 0; });
         QVERIFY(via);
         QCoreApplication::processEvents();
         editor.SetSelection({via});
