@@ -259,14 +259,15 @@ private slots:
         QVERIFY(wire);
         const QStringList rows = PanelRows::Captions(*wire);
         QVERIFY(rows.contains("Net:"));
+        QPointer<TPropertySet> shown = wire;
         QVERIFY(PanelRows::Choose(wire->layerRow, "Bottom"));
         QCOMPARE(editor.UndoStack()->count(), 1);
         QCOMPARE(trace->layer, int(Selvane::Bottom));
         QVERIFY(!trace->link1);
         QCOMPARE(trace->Net(), QStringLiteral("GND"));
         QCOMPARE(via->Net(), QStringLiteral("GND"));
-        QTRY_VERIFY(qobject_cast<TPropertySetForWire*>(editor.PropertyPanel()->current)
-                    && editor.PropertyPanel()->current != wire);
+        // The new set may take the address of the one it replaces.
+        QTRY_VERIFY(shown.isNull() && qobject_cast<TPropertySetForWire*>(editor.PropertyPanel()->current));
         QCOMPARE(PanelRows::Captions(*editor.PropertyPanel()->current), rows);
 
         QAction* undo = ActionOf(editor, "Edit", "Undo");
