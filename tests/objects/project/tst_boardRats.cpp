@@ -9,6 +9,7 @@
 #include "graphics/board/TGraphicsRatLineItem.h"
 #include "objects/project/TNetModel.h"
 #include "tests/support/ItemLists.h"
+#include "tests/support/ItemMarks.h"
 #include "tests/support/RatLists.h"
 #include "tests/support/TBoardEditorStandIn.h"
 
@@ -196,15 +197,16 @@ private slots:
             if (rat->Net() == "B")
                 ratB = rat;
         QVERIFY(ratB);
+        MarkItem(ratB);
 
         shown.board->UpdateRats(QStringList{"A"});
         QCOMPARE(shown.Rats().size(), 2);
-        QVERIFY(shown.Rats().contains(ratB));
+        QCOMPARE(Sorted(MarksOf(shown.Rats())), QList<int>({0, 1}));
 
         const auto* package = static_cast<TGraphicsPackageItem*>(a2->parentItem());
         shown.board->UpdateRats(QList<unsigned short>{package->componentId});
         QCOMPARE(shown.Rats().size(), 2);
-        QVERIFY(shown.Rats().contains(ratB));
+        QCOMPARE(Sorted(MarksOf(shown.Rats())), QList<int>({0, 1}));
         QCOMPARE(shown.board->ComponentIdsOnRat(a2), QList<unsigned short>({quint16(1), quint16(2)}));
 
         shown.board->UpdateRats(QList<unsigned short>{99});
@@ -242,6 +244,7 @@ private slots:
         QGraphicsScene* scene = shown.editor->workspace.scene();
         const QList<TGraphicsRatLineItem*> before = RatLinesOf(scene);
         QCOMPARE(before.size(), 5);
+        MarkItems(before);
 
         if (change == "priority") {
             nets->SetPriority("A", "4");
@@ -263,16 +266,12 @@ private slots:
         } else {
             shown.board->UpdateRats();
         }
-        const QList<TGraphicsRatLineItem*> after = RatLinesOf(scene);
-        if (allKept) {
-            QCOMPARE(QSet<TGraphicsRatLineItem*>(after.begin(), after.end()),
-                     QSet<TGraphicsRatLineItem*>(before.begin(), before.end()));
-        } else {
-            bool remade = false;
-            for (TGraphicsRatLineItem* rat : after)
-                remade = remade || !before.contains(rat);
-            QVERIFY(remade);
-        }
+        // A remade line may sit at the address of the line it replaces: only the mark tells them apart.
+        const QList<int> marks = Sorted(MarksOf(RatLinesOf(scene)));
+        if (allKept)
+            QCOMPARE(marks, AllMarks(before.size()));
+        else
+            QVERIFY(marks.contains(0));
         const QStringList updated = RatLists(scene);
 
         DeleteRatLines(scene);

@@ -12,6 +12,7 @@
 #include "graphics/schematic/TGraphicsNetTieSchItem.h"
 #include "objects/library/TPackageAssignation.h"
 #include "tests/support/ItemLists.h"
+#include "tests/support/ItemMarks.h"
 #include "tests/support/RatLists.h"
 #include "tests/support/TBoardEditorStandIn.h"
 #include "tests/support/TSchematicEditorStandIn.h"
@@ -201,11 +202,10 @@ private slots:
             const QList<TGraphicsRatLineItem*> before = RatLinesOf(scene);
             const QStringList lists = RatLists(scene);
             QVERIFY(!before.isEmpty());
+            MarkItems(before);
 
             board->UpdatePadNets({1}, false);
-            const QList<TGraphicsRatLineItem*> after = RatLinesOf(scene);
-            QCOMPARE(QSet<TGraphicsRatLineItem*>(after.begin(), after.end()),
-                     QSet<TGraphicsRatLineItem*>(before.begin(), before.end()));
+            QCOMPARE(Sorted(MarksOf(RatLinesOf(scene))), AllMarks(before.size()));
             QCOMPARE(RatLists(scene), lists);
 
             auto* part = First<TGraphicsPartItem>(page->items, Selvane::ItemPart);
@@ -259,11 +259,12 @@ private slots:
         synced.Part(1, 8, "N1");
         TGraphicsPackageItem* other = synced.BoardPackage(8);
         other->SetRefDes("KEPT");
+        MarkItem(other);
         synced.BoardPackage(7);
         synced.BoardPackage(6);
         synced.board->SynchronizeComponents({7});
         QVERIFY(!synced.PackageOf(7));
-        QCOMPARE(synced.PackageOf(8), other);
+        QCOMPARE(MarkOf(synced.PackageOf(8)), 1);
         QCOMPARE(other->refDes, QString("KEPT"));
         QVERIFY(synced.PackageOf(6));
     }
@@ -307,8 +308,9 @@ private slots:
         TGraphicsPackageItem* existing = synced.BoardPackage(3);
         existing->PadItem("2")->SetNet("KEEP");
         const int children = existing->childItems().size();
+        MarkItem(existing);
         synced.board->SynchronizeComponents({});
-        QCOMPARE(synced.PackageOf(3), existing);
+        QCOMPARE(MarkOf(synced.PackageOf(3)), 1);
         QCOMPARE(existing->packageName, QString("NOWHERE"));
         QCOMPARE(existing->childItems().size(), children);
         QCOMPARE(existing->PadItem("2")->Net(), QString("KEEP"));
@@ -323,10 +325,11 @@ private slots:
         TGraphicsPackageItem* hole = synced.BoardPackage(0);
         hole->SetRefDes("H1");
         const QString name = hole->packageName;
+        MarkItem(hole);
         for (int round = 0; round < 2; ++round)
             synced.board->SynchronizeComponents({});
         synced.board->UpdatePadNets({0}, true);
-        QCOMPARE(synced.Packages(), QList<TGraphicsPackageItem*>({hole}));
+        QCOMPARE(MarksOf(synced.Packages()), QList<int>({1}));
         QCOMPARE(hole->refDes, QString("H1"));
         QCOMPARE(hole->packageName, name);
         for (TGraphicsPadItem* pad : hole->PadItems(false))
@@ -387,8 +390,9 @@ private slots:
         package->SetRefDesVisible(refDesShown);
         package->SetValueVisible(valueShown);
         synced.Part(1, 3, "N1", twoPads);
+        MarkItem(package);
         synced.board->SynchronizeComponents({});
-        QCOMPARE(synced.PackageOf(3), package);
+        QCOMPARE(MarkOf(synced.PackageOf(3)), 1);
         QCOMPARE(package->packageName, twoPads);
         QCOMPARE(package->PadItems(false).size(), 2);
         QCOMPARE(package->refDesVisible, refDesShown);

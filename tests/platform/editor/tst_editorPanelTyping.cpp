@@ -96,7 +96,8 @@ private slots:
         TGraphicsWireItem* trace = traces.first();
         trace->SetPenWidth(float(0.3 * mm));
         board->SetSelection({trace});
-        auto* set = Shown<TPropertySetForWire>(*board);
+        // Watched, not compared by address: a set made afresh may take the address of the one it replaces.
+        QPointer<TPropertySetForWire> set = Shown<TPropertySetForWire>(*board);
         QVERIFY(set);
         QPointer<TDoubleSpinBox> field = set->widthRow->spinBox.data();
 
@@ -106,7 +107,7 @@ private slots:
         QCOMPARE(board->UndoStack()->count(), 1);
         if (!keys.endsWith(QLatin1Char('\t'))) {
             // The row the user typed in is still there, with the focus.
-            QCOMPARE(Shown<TPropertySetForWire>(*board), set);
+            QCOMPARE(Shown<TPropertySetForWire>(*board), set.data());
             QVERIFY(field->hasFocus());
             QCOMPARE(field->value(), width);
         }
@@ -138,7 +139,7 @@ private slots:
         TGraphicsPackageItem* package = packages.first();
         const QPointF before = package->scenePos();
         board->SetSelection({package});
-        auto* set = Shown<TPropertySetForPackage>(*board);
+        QPointer<TPropertySetForPackage> set = Shown<TPropertySetForPackage>(*board);
         QVERIFY(set && set->positionRow);
 
         ClickInto(x ? set->positionRow->widthBox : set->positionRow->heightBox);
@@ -149,7 +150,7 @@ private slots:
         else
             QCOMPARE(package->scenePos(), QPointF(before.x(), -12.5 * mm));
         QCOMPARE(board->UndoStack()->count(), 1);
-        QCOMPARE(Shown<TPropertySetForPackage>(*board), set);
+        QCOMPARE(Shown<TPropertySetForPackage>(*board), set.data());
 
         shown.Undo();
         QCOMPARE(package->scenePos(), before);

@@ -25,6 +25,7 @@
 #include "properties/panel/TPropertyFloatSpin.h"
 #include "properties/panel/TPropertyLayer.h"
 #include "properties/panel/TPropertyWidget.h"
+#include "tests/support/ItemMarks.h"
 #include "tests/support/PanelRows.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/TBoxAnswerer.h"
@@ -182,14 +183,14 @@ private slots:
             return t->link2 && t->link2->type() == Selvane::ItemWire;
         });
         QVERIFY(trace);
-        const QList<TGraphicsItem*> before = editor.Items();
+        MarkItems(editor.Items());
         editor.SetSelection({trace});
         auto* wire = qobject_cast<TPropertySetForWire*>(editor.PropertyPanel()->current);
         QVERIFY(wire);
         wire->SetLayer(trace->layer == Selvane::Top ? Selvane::Bottom : Selvane::Top);
         QCOMPARE(editor.UndoStack()->count(), 1);
         TGraphicsItem* via = Find<TGraphicsItem>(editor.Items(), Selvane::ItemVia,
-                                                 [&before](TGraphicsItem* v) { return !before.contains(v); });
+                                                 [](TGraphicsItem* v) { return MarkOf(v) == 0; });
         QVERIFY(via);
         QCoreApplication::processEvents();
         editor.SetSelection({via});
@@ -258,14 +259,15 @@ private slots:
         QVERIFY(wire);
         const QStringList rows = PanelRows::Captions(*wire);
         QVERIFY(rows.contains("Net:"));
+        QPointer<TPropertySet> shown = wire;
         QVERIFY(PanelRows::Choose(wire->layerRow, "Bottom"));
         QCOMPARE(editor.UndoStack()->count(), 1);
         QCOMPARE(trace->layer, int(Selvane::Bottom));
         QVERIFY(!trace->link1);
         QCOMPARE(trace->Net(), QStringLiteral("GND"));
         QCOMPARE(via->Net(), QStringLiteral("GND"));
-        QTRY_VERIFY(qobject_cast<TPropertySetForWire*>(editor.PropertyPanel()->current)
-                    && editor.PropertyPanel()->current != wire);
+        // The new set may take the address of the one it replaces.
+        QTRY_VERIFY(shown.isNull() && qobject_cast<TPropertySetForWire*>(editor.PropertyPanel()->current));
         QCOMPARE(PanelRows::Captions(*editor.PropertyPanel()->current), rows);
 
         QAction* undo = ActionOf(editor, "Edit", "Undo");

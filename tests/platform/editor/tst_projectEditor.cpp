@@ -5,6 +5,7 @@
 #include "platform/editor/TBoardEditor.h"
 #include "platform/editor/TSchematicEditor.h"
 #include "tests/platform/PlatformTestUtil.h"
+#include "tests/support/ItemMarks.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TestCommands.h"
@@ -231,6 +232,7 @@ private slots:
         const QStringList secondLines = second->defines;
         const QList<TGraphicsItem*> secondItems = second->items;
         QVERIFY(!secondLines.isEmpty() && !secondItems.isEmpty());
+        MarkItems(secondItems);
         int parts = 0;
         for (TSchPage const* page : project->schematic->pages)
             for (TGraphicsItem const* item : page->items)
@@ -245,7 +247,7 @@ private slots:
         // An edit of the first sheet, and a backup written while the editor is open.
         editor->AddUndoCmd(new TCmdTestTextSize(ProjectFixture::Title(editor->CurrentPage()->items), 100));
         QCOMPARE(second->defines, secondLines);
-        QCOMPARE(second->items, secondItems);
+        QCOMPARE(MarksOf(second->items), AllMarks(secondItems.size()));
         QVERIFY(project->SaveProject(true, true));
         {
             TSchematic backup{QString()};

@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
 
@@ -118,7 +119,7 @@ private slots:
         TCalcWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        TDlgResDiv* divider = window.calculators->dlgResDiv;
+        QPointer<TDlgResDiv> divider = window.calculators->dlgResDiv;
         window.calculators->actResDiv->trigger();
         QVERIFY(divider->isVisible());
         QVERIFY(!divider->isModal());
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(!divider->isVisible());
 
         window.calculators->actResDiv->trigger();
-        QCOMPARE(window.calculators->dlgResDiv, divider);
+        QCOMPARE(window.calculators->dlgResDiv, divider.data());
         QVERIFY(divider->isVisible());
         QCOMPARE(divider->editUin->text(), QString("10"));
         QCOMPARE(divider->editUout->text(), QString("7.5"));

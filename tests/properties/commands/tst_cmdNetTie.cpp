@@ -121,11 +121,14 @@ private slots:
         stack.push(new TCmdNetTieSchSymbol(QList<TGraphicsNetTieSchItem*>{first}, 2, t.project.get()));
         QCOMPARE(first->symbol, 2);
         stack.undo();
-        delete first;
+        // The old tie leaves the sheet but lives on, so that the new one cannot take its address.
+        first->FromScene();
+        std::unique_ptr<TGraphicsNetTieSchItem> gone(first);
         TGraphicsNetTieSchItem* again = t.SheetTie(4, "A");
         again->symbol = 1;
         stack.redo();
         QCOMPARE(again->symbol, 2);
+        QCOMPARE(gone->symbol, 0);
         stack.undo();
         QCOMPARE(again->symbol, 0);
     }

@@ -15,6 +15,7 @@
 #include "graphics/schematic/TGraphicsJunctionItem.h"
 #include "objects/project/TBoard.h"
 #include "objects/project/TProject.h"
+#include "tests/support/ItemMarks.h"
 #include "tests/support/TBoardEditorStandIn.h"
 #include "workspace/TWorkspace.h"
 
@@ -149,6 +150,7 @@ private slots:
         stack.push(cmd);
         TGraphicsWireItem* copy = cmd->copy;
         QVERIFY(copy);
+        MarkItem(copy);
         for (int round = 0; round < 3; ++round) {
             QVERIFY(Near(wire->Point2(), {30, 0}));
             QVERIFY(Near(copy->Point1(), {30, 0}));
@@ -174,7 +176,7 @@ private slots:
             QCOMPARE(board.Count(Selvane::ItemWire), lastLink == Selvane::ItemWire ? 2 : 1);
 
             stack.redo();
-            QCOMPARE(cmd->copy, copy);
+            QCOMPARE(MarkOf(cmd->copy), 1);
         }
     }
 
@@ -569,6 +571,8 @@ private slots:
         stack->push(layer);
         const QList<TGraphicsViaItem*> vias = layer->vias;
         QCOMPARE(vias.size(), 2);
+        MarkItem(copy);
+        MarkItems(vias);
         stack->push(new ViaDrillCmd({vias.last()}, 3));
 
         for (int round = 0; round < 3; ++round) {
@@ -580,8 +584,8 @@ private slots:
             QCOMPARE(board.Count(Selvane::ItemWire), 3);
             while (stack->canRedo())
                 stack->redo();
-            QCOMPARE(split->copy, copy);
-            QCOMPARE(layer->vias, vias);
+            QCOMPARE(MarkOf(split->copy), 1);
+            QCOMPARE(MarksOf(layer->vias), AllMarks(vias.size()));
             QCOMPARE(copy->width, 9.0f);
             QCOMPARE(copy->layer, int(Selvane::Bottom));
             QCOMPARE(vias.last()->drill, 3.0f);

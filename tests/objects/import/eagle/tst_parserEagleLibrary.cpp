@@ -40,6 +40,17 @@ QString DataPath(QString const& name)
     return QStringLiteral(SELVANE_TEST_DATA "/import/eagle/") + name;
 }
 
+// One attribute, or none for a null text, as the reader gives it: an attribute that
+// QXmlStreamAttributes::append makes leaves its default flag unset in Qt 5.
+QXmlStreamAttributes ReadAttributes(QString const& name, QString const& text)
+{
+    const QString element = text.isNull() ? QStringLiteral("<e/>")
+                                          : QStringLiteral("<e %1=\"%2\"/>").arg(name, text.toHtmlEscaped());
+    QXmlStreamReader reader(element);
+    reader.readNextStartElement();
+    return reader.attributes();
+}
+
 std::unique_ptr<TLibrary> Import(QString const& file, QString* error = nullptr)
 {
     TParserEagleLibrary parser;
@@ -131,9 +142,7 @@ void TestParserEagleLibrary::attributeConversions()
     QFETCH(QString, text);
     QFETCH(bool, ok);
     QFETCH(double, value);
-    QXmlStreamAttributes attributes;
-    if (!text.isNull())
-        attributes.append(name, text);
+    const QXmlStreamAttributes attributes = ReadAttributes(name, text);
     TParserEagleLibrary parser;
     double out = -1;
     QByteArray const latin = name.toLatin1();
@@ -158,10 +167,7 @@ void TestParserEagleLibrary::rotation()
 {
     QFETCH(QString, rot);
     QFETCH(int, degrees);
-    QXmlStreamAttributes attributes;
-    if (!rot.isNull())
-        attributes.append(QStringLiteral("rot"), rot);
-    QCOMPARE(TParserEagleLibrary::XmlRot(attributes), degrees);
+    QCOMPARE(TParserEagleLibrary::XmlRot(ReadAttributes(QStringLiteral("rot"), rot)), degrees);
 }
 
 void TestParserEagleLibrary::descriptionKeepsFirstLineWithoutTags()
