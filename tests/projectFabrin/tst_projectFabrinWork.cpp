@@ -361,7 +361,7 @@ private slots:
             const TForgetAtEnd forgetFirst(first);
             TProject* amp = first.OpenProject(path);
             QVERIFY(ShowActive(first));
-            // An opened board editor brings the board up to date, a change of its own.
+            // The edit: the title's size changed in the sheet's editor.
             if (edited) {
                 first.slotOpenSchPage(amp->FilePath(), "Sheet1");
                 auto* editor = TabEditor<TSchematicEditor>(first);
