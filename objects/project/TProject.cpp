@@ -25,8 +25,6 @@
 #include <QSettings>
 #include <QTextStream>
 
-#include <memory>
-
 namespace {
 
 QString const projectHeader = QStringLiteral("Selvane project file");
@@ -446,31 +444,18 @@ QString TProject::DocumentPath(char const* extension, bool backup) const
     return BasePath() + (backup ? QStringLiteral("_bkp.") : QStringLiteral(".")) + QLatin1String(extension);
 }
 
+// A backup is written from the documents a save writes, so that it holds byte for byte what a
+// save of the same state would: the editors keep those documents in step with what they show at
+// every change. Lines made again from an editor's view would differ from the saved ones (the form
+// of lines an older program wrote, the layers of a keepout that the view does not offer).
 TDocumentSaver::TextDocument TProject::SchematicDocument(bool backup)
 {
-    // The backup of an open schematic is taken from the editor's working schematic.
     TSchematic* source = schematic;
-    if (backup && editorSchematic) {
-        source = editorSchematic;
-        // Sheets the editor has not made items for keep their lines.
-        source->TakeViewItems();
-        for (TSchPage* page : source->pages)
-            if (!page->ItemsPending())
-                page->CreateItemDefines(page->items);
-    }
     return {DocumentPath("ksc", backup), [source](QTextStream& stream) { source->ToXml(stream); }};
 }
 
 TDocumentSaver::TextDocument TProject::BoardDocument(bool backup)
 {
-    // The backup of an open board is written from a copy on the editor's workspace, so that the
-    // board itself stays as the editor holds it.
-    if (backup && board->open) {
-        const std::shared_ptr<TBoard> copy = std::make_shared<TBoard>(*board);
-        copy->SetOpen(true, board->workspace);
-        copy->SaveItemsFromWorkspace();
-        return {DocumentPath("kbo", true), [copy](QTextStream& stream) { copy->ToXml(stream); }};
-    }
     TBoard* source = board;
     return {DocumentPath("kbo", backup), [source](QTextStream& stream) { source->ToXml(stream); }};
 }

@@ -45,8 +45,9 @@ public:
     void ToXml(QTextStream& stream);
 
     // Writes the project file and, with `all`, the schematic and board files, or their "_bkp"
-    // backups. False, with the reason in ErrorString, when anything was not written; the files on
-    // disk are then as they were. A project whose load failed is never saved.
+    // backups, which hold byte for byte what a save writes. False, with the reason in
+    // ErrorString, when anything was not written; the files on disk are then as they were. A
+    // project whose load failed is never saved.
     bool SaveProject(bool all, bool backup);
     bool SaveSchematic(bool backup);
     bool SaveBoard(bool backup);

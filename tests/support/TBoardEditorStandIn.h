@@ -44,6 +44,9 @@ public:
     // Puts an item on the board, as the user would draw it; the stand-in owns it from then on.
     void Draw(TGraphicsItem* item) { item->ToScene(&workspace); }
 
+    // Takes the items shown into the board's lines, as the editor does at every change.
+    void Store() { board->SaveItemsFromWorkspace(); }
+
     QList<TGraphicsItem*> Shown(int type) const
     {
         QList<TGraphicsItem*> found;

@@ -48,6 +48,18 @@ public:
     // taken from the workspace.
     void Draw(TGraphicsItem* item) { item->ToScene(&workspace); }
 
+    // Takes the items shown into the lines of the project's sheets, as the editor does at every
+    // change.
+    void Store()
+    {
+        working->SaveTopItemsFromWorkspace();
+        for (int k = 0; k < working->pages.size(); ++k) {
+            TSchPage* page = working->pages.at(k);
+            page->CreateItemDefines(page->items);
+            project->schematic->pages.at(k)->defines = page->defines;
+        }
+    }
+
     TProject* project;
     TWorkspace workspace;
     TSchematic* working = nullptr;

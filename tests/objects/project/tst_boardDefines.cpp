@@ -296,25 +296,31 @@ private slots:
         QCOMPARE(trace->link2, nullptr);
     }
 
-    // The backup of a board open in an editor comes from the editor's items; the board's own
-    // lines stay as they were.
-    void backupOfAnOpenBoardComesFromTheEditorsItems()
+    // The backup of a board open in an editor holds the board's lines, as a save does: an item
+    // drawn is in it once the editor has taken its items into the lines, as it does at every change.
+    void backupOfAnOpenBoardIsWhatASaveWrites()
     {
         Board board;
         const QStringList before{"<packages>", "</packages>", "<fragments>", "</fragments>"};
         board.board->itemLines = before;
-        {
-            TBoardEditorStandIn editor(board.board);
-            QList<TGraphicsItem*> drawn;
-            editor.Draw(FromLines<TGraphicsHoleItem>({"<hole x=\"7\" y=\"8\" diam=\"3\"/>"}, drawn));
-            QVERIFY(board.project->SaveBoard(true));
-            QCOMPARE(board.board->itemLines, before);
-        }
         QFile backup(board.dir.filePath("p_bkp.kbo"));
-        QVERIFY(backup.open(QIODevice::ReadOnly));
-        QVERIFY(QString::fromUtf8(backup.readAll())
-                    .contains("<graphics>\n<packages>\n</packages>\n<fragments>\n</fragments>\n"
-                              "<hole x=\"7\" y=\"8\" diam=\"3\"/>\n</graphics>"));
+        QFile saved(board.dir.filePath("p.kbo"));
+        TBoardEditorStandIn editor(board.board);
+        QList<TGraphicsItem*> drawn;
+        editor.Draw(FromLines<TGraphicsHoleItem>({"<hole x=\"7\" y=\"8\" diam=\"3\"/>"}, drawn));
+        for (bool stored : {false, true}) {
+            if (stored)
+                editor.Store();
+            QVERIFY(board.project->SaveBoard(true));
+            QVERIFY(board.project->SaveBoard(false));
+            QCOMPARE(board.board->itemLines == before, !stored);
+            QVERIFY(backup.open(QIODevice::ReadOnly) && saved.open(QIODevice::ReadOnly));
+            const QByteArray bytes = backup.readAll();
+            QCOMPARE(bytes, saved.readAll());
+            backup.close();
+            saved.close();
+            QCOMPARE(bytes.contains("</fragments>\n<hole x=\"7\" y=\"8\" diam=\"3\"/>\n</graphics>"), stored);
+        }
     }
 };
 

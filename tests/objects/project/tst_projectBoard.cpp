@@ -111,8 +111,8 @@ private slots:
         QVERIFY(ReadAll(path) != original);
     }
 
-    // The backup of a board open in an editor is written from a copy, which shows the texts
-    // the board shows and holds the editor's items; the board itself stays open on its workspace.
+    // The backup of a board, open in an editor or not, is the board as a save writes it, with
+    // the texts the board shows; the board itself stays open on its workspace.
     void backupOfAnOpenBoard_data()
     {
         QTest::addColumn<bool>("open");
@@ -139,11 +139,6 @@ private slots:
         QTextStream stream(&text);
         board->ToXml(stream);
         stream.flush();
-        if (open) {
-            // The editor's items, none here, stand in the backup for the board's own lines.
-            const int from = text.indexOf("<graphics>\n") + 11;
-            text.replace(from, text.indexOf("</graphics>") - from, "<packages>\n</packages>\n<fragments>\n</fragments>\n");
-        }
         QCOMPARE(backup, text);
         QCOMPARE(project.board, board);
         QCOMPARE(board->open, open);

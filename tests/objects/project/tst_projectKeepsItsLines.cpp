@@ -119,18 +119,6 @@ void WriteKeptProject(QString const& path)
     QVERIFY(project.SaveProject(true, false));
 }
 
-// Does what the schematic editor does when it stores its work: every sheet's lines made again from
-// the items of its working copy and handed to the project's sheet.
-void StoreSheets(TSchematicEditorStandIn& editor)
-{
-    editor.working->SaveTopItemsFromWorkspace();
-    for (int k = 0; k < editor.working->pages.size(); ++k) {
-        TSchPage* page = editor.working->pages.at(k);
-        page->CreateItemDefines(page->items);
-        editor.project->schematic->pages.at(k)->defines = page->defines;
-    }
-}
-
 TGraphicsPartItem* ShownPart(TSchematicEditorStandIn const& editor)
 {
     for (QGraphicsItem* item : editor.workspace.items())
@@ -240,7 +228,7 @@ private slots:
                 QVERIFY(part->PinItem("1")->linkedSection);
                 // Dragged as the user drags it: its wire's end follows the pin.
                 part->SetGeometry(QPolygonF() << part->pos() + QPointF(5 * mm, 0));
-                StoreSheets(editor);
+                editor.Store();
             }
             {
                 TBoardEditorStandIn board(project.board);
@@ -250,7 +238,7 @@ private slots:
                 QVERIFY(package->PadItem("1"));
                 QCOMPARE(package->PadItem("1")->linkedWires.size(), 1);
                 package->Move(QPointF(0, 5 * mm)); // 5 mm down the scene: y falls in the lines
-                project.board->SaveItemsFromWorkspace();
+                board.Store();
             }
             QVERIFY(project.SaveProject(true, false));
         }

@@ -387,30 +387,34 @@ private slots:
         QCOMPARE(section->link2, nullptr);
     }
 
-    // The backup of a schematic open in an editor is written from the editor's items; the
-    // project's own sheet keeps its lines.
-    void backupOfAnOpenSchematicComesFromTheEditorsItems()
+    // The backup of a schematic open in an editor holds the project's sheets, as a save does: a
+    // wire drawn is in it once the editor has taken its items into the sheets' lines, as it does
+    // at every change.
+    void backupOfAnOpenSchematicIsWhatASaveWrites()
     {
         QTemporaryDir dir;
         TProject project(dir.filePath("b.kpr"));
         project.CreateSchPage("A", QSize(297, 210));
         project.CreateSchPage("B", QSize(297, 210))->defines << "<parts>" << "</parts>";
-        {
-            TSchematicEditorStandIn editor(&project);
-            QList<TGraphicsItem*> drawn;
-            NetWire({0, 0}, {10, 0}, drawn)->SetNet("DRAWN");
-            editor.Draw(drawn.first());
+        const QString drawnSheet = "<page name=\"A\" w=\"297\" h=\"210\">\n<parts>\n</parts>\n<ports>\n</ports>\n"
+                                   "<fragments>\n<fragment net=\"DRAWN\">\n<wire x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" "
+                                   "link1=\"n\" link2=\"n\"/>\n</fragment>\n</fragments>\n</page>";
+        TSchematicEditorStandIn editor(&project);
+        QList<TGraphicsItem*> drawn;
+        NetWire({0, 0}, {10, 0}, drawn)->SetNet("DRAWN");
+        editor.Draw(drawn.first());
+        for (bool stored : {false, true}) {
+            if (stored)
+                editor.Store();
             QVERIFY(project.SaveSchematic(true));
-            QVERIFY(project.schematic->pages.at(0)->defines.isEmpty());
+            QVERIFY(project.SaveSchematic(false));
+            QCOMPARE(project.schematic->pages.at(0)->defines.isEmpty(), !stored);
+            const QByteArray backup = ReadAll(dir.filePath("b_bkp.ksc"));
+            QCOMPARE(backup, ReadAll(dir.filePath("b.ksc")));
+            const QString text = QString::fromUtf8(backup);
+            QCOMPARE(text.contains(drawnSheet), stored);
+            QVERIFY(text.contains("<page name=\"B\" w=\"297\" h=\"210\">\n<parts>\n</parts>\n"));
         }
-        QFile backup(dir.filePath("b_bkp.ksc"));
-        QVERIFY(backup.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(backup.readAll());
-        QVERIFY(text.contains("<page name=\"A\" w=\"297\" h=\"210\">\n<parts>\n</parts>\n<ports>\n</ports>\n"
-                              "<fragments>\n<fragment net=\"DRAWN\">\n<wire x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" "
-                              "link1=\"n\" link2=\"n\"/>\n</fragment>\n</fragments>\n</page>"));
-        QVERIFY(text.contains("<page name=\"B\" w=\"297\" h=\"210\">\n<parts>\n</parts>\n<ports>\n</ports>\n"
-                              "<fragments>\n</fragments>\n</page>"));
     }
 
     // A generated project of two wired sheets: saved, loaded and saved again, byte for byte, with
