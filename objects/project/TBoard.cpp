@@ -76,7 +76,7 @@ TBoard& TBoard::operator=(TBoard const& other)
     maskClearance = other.maskClearance;
     pasteClearance = other.pasteClearance;
     CopyBackground(other);
-    // Backups are written from copies, so a copy shows the texts its source shows.
+    // A copy shows the texts its source shows.
     showRefDes = other.showRefDes;
     showValue = other.showValue;
     ratLinesLabel = nullptr;

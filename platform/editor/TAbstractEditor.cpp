@@ -81,6 +81,21 @@ void TAbstractEditor::CreateLayersDock()
     layersDock = new QDockWidget();
     layersDock->setObjectName(QStringLiteral("layersDock"));
     layersDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    layersArea = new QScrollArea();
+    layersArea->setWidgetResizable(true);
+    layersDock->setWidget(layersArea);
+    FillLayersDock();
+    OwnDock(layersDock);
+}
+
+void TAbstractEditor::FillLayersDock()
+{
+    // The check boxes are the layers' own: they leave the old panel before it goes with them.
+    if (QWidget* old = layersArea->widget()) {
+        for (TLayer* layer : workspace->layerManager->layers)
+            if (layer->checkBox->parent() == old)
+                layer->checkBox->setParent(nullptr);
+    }
     auto* panel = new QWidget();
     auto* grid = new QGridLayout(panel);
     int row = 0;
@@ -89,15 +104,11 @@ void TAbstractEditor::CreateLayersDock()
             continue;
         grid->addWidget(layer->checkBox, row, 0);
         grid->addWidget(new QLabel(layer->name, panel), row, 1);
-        connect(layer->checkBox, SIGNAL(toggled(bool)), this, SLOT(slotLayerToggled()));
+        connect(layer->checkBox, SIGNAL(toggled(bool)), this, SLOT(slotLayerToggled()), Qt::UniqueConnection);
         ++row;
     }
     grid->setRowStretch(row, 1);
-    auto* scroll = new QScrollArea();
-    scroll->setWidget(panel);
-    scroll->setWidgetResizable(true);
-    layersDock->setWidget(scroll);
-    OwnDock(layersDock);
+    layersArea->setWidget(panel);
 }
 
 void TAbstractEditor::OwnDock(QDockWidget* dock)

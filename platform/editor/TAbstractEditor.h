@@ -15,6 +15,7 @@
 class QAction;
 class QCloseEvent;
 class QResizeEvent;
+class QScrollArea;
 class QShowEvent;
 class QDockWidget;
 class QMenu;
@@ -75,6 +76,8 @@ protected:
     void OwnToolBar(QToolBar* toolbar);
     // After the selection or the shown items changed.
     virtual void SelectionChanged() {}
+    // Lists the view's enabled layers in the layers dock again, after the layers on offer changed.
+    void FillLayersDock();
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -98,5 +101,6 @@ private:
     QAction* actZoomOut = nullptr;
     QAction* actZoomAll = nullptr;
     QDockWidget* layersDock = nullptr;
+    QScrollArea* layersArea = nullptr;
     QList<QPointer<QWidget>> ownedWidgets;
 };

@@ -2,12 +2,14 @@
 
 #include "graphics/base/TGraphicsItem.h"
 #include "objects/project/TBoard.h"
+#include "objects/project/TLayerStack.h"
 #include "objects/project/TProject.h"
 #include "platform/editor/EditorPropertySet.h"
 #include "platform/tools/SceneItems.h"
 #include "platform/tools/TDlgPkgBrowser.h"
 #include "workspace/TWorkspace.h"
-
+#include "workspace/layers/TLayer.h"
+#include "workspace/layers/TLayerManager.h"
 
 TBoardEditor::TBoardEditor(Selvane::Program program, TBoard* board, TDlgPkgBrowser* browser)
     : TProjectEditor(program, Selvane::WorkspaceBoard, Selvane::SubWindowBoard, board ? board->project : nullptr)
@@ -16,6 +18,7 @@ TBoardEditor::TBoardEditor(Selvane::Program program, TBoard* board, TDlgPkgBrows
 {
     if (board) {
         board->SetOpen(true, workspace);
+        OfferCopperLayers();
         // The editor owns the items made from the lines; the lines stay until a change rewrites them.
         ShowDocumentItems(board->CreateItemsFromDefines(nullptr));
         board->SetupItems();
@@ -42,6 +45,16 @@ TBoardEditor::~TBoardEditor()
         delete item;
     if (board)
         board->SetOpen(false, nullptr);
+}
+
+void TBoardEditor::OfferCopperLayers()
+{
+    // A board view starts without inner layers, and the lines made from the view keep a
+    // keepout's inner layers only where the view offers them.
+    for (Selvane::Layer layer : board->layerStack->EtchLayers())
+        if (TLayer* object = workspace->layerManager->layers.value(layer))
+            object->SetEnabled(true);
+    FillLayersDock();
 }
 
 TBoard* TBoardEditor::Board() const

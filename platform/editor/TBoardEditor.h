@@ -35,6 +35,9 @@ protected:
     void RestoreDocumentState(QStringList const& state) override;
 
 private:
+    // The view offers the copper layers of the board's stack.
+    void OfferCopperLayers();
+
     QPointer<TBoard> board;
     QPointer<TDlgPkgBrowser> browser;
 };

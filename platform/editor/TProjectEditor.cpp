@@ -240,8 +240,12 @@ void TProjectEditor::DiscardChanges()
 void TProjectEditor::slotSetChanged(bool changed)
 {
     // Sending the state on would return it to the partner, and so on for ever.
-    if (changed)
+    if (changed) {
         MarkChanged();
+        // The partner's command may have changed this editor's items too (a component's value or
+        // a pad's net carried to the board): the documents take them as they take its own changes.
+        StoreDocuments();
+    }
     hasChanges = changed;
 }
 

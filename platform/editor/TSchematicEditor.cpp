@@ -1,6 +1,7 @@
 #include "platform/editor/TSchematicEditor.h"
 
 #include "graphics/base/TGraphicsItem.h"
+#include "objects/project/TCmpModel.h"
 #include "objects/project/TNetModel.h"
 #include "objects/project/TProject.h"
 #include "objects/project/TSchPage.h"
@@ -14,6 +15,26 @@
 #include <QTextStream>
 
 namespace {
+
+// A table's element as the schematic file holds it.
+template <class Table>
+QString TableText(Table* table)
+{
+    QString text;
+    QTextStream stream(&text);
+    table->ToXml(stream);
+    stream.flush();
+    return text;
+}
+
+// Reads a table's element from its text, as the schematic file holds it.
+template <class Table>
+void TableFromText(QString text, Table* table)
+{
+    QTextStream stream(&text);
+    QString first = stream.readLine();
+    table->FromXml(first, &stream);
+}
 
 // The sheet's items made again from its definition lines; the old ones are freed.
 void RemakeItems(TSchPage* page)
@@ -161,9 +182,12 @@ void TSchematicEditor::StoreDocuments()
             RemakeItems(target);
         }
     }
-    // The net table is edited on the copy too (levels, classes, colours); the project writes its own.
+    // The net table is edited on the copy too (levels, classes, colours), and so is the component
+    // table (values, reference designators); the project writes its own.
     if (schematic->netModel->rows != working->netModel->rows || schematic->netModel->nextNet != working->netModel->nextNet)
         schematic->CopyNetModel(*working);
+    if (TableText(schematic->cmpModel) != TableText(working->cmpModel))
+        *schematic->cmpModel = *working->cmpModel;
 }
 
 QStringList TSchematicEditor::DocumentState() const
@@ -172,12 +196,8 @@ QStringList TSchematicEditor::DocumentState() const
     if (schematic) {
         for (TSchPage const* page : schematic->pages)
             state << page->defines.join(QLatin1Char('\n'));
-        // The net table last, in the form the project file keeps it.
-        QString table;
-        QTextStream stream(&table);
-        schematic->netModel->ToXml(stream);
-        stream.flush();
-        state << table;
+        // The net and component tables last, in the form the schematic file keeps them.
+        state << TableText(schematic->netModel) << TableText(schematic->cmpModel);
     }
     return state;
 }
@@ -185,17 +205,20 @@ QStringList TSchematicEditor::DocumentState() const
 void TSchematicEditor::RestoreDocumentState(QStringList const& state)
 {
     // Sheets added or removed since would not match by position; the state then stays.
-    if (!schematic || state.size() != schematic->pages.size() + 1)
+    if (!schematic || state.size() != schematic->pages.size() + 2)
         return;
     const QStringList now = DocumentState();
-    if (now.last() != state.last()) {
-        QString table = state.last();
-        QTextStream stream(&table);
-        QString first = stream.readLine();
+    const int nets = state.size() - 2;
+    if (now.at(nets) != state.at(nets)) {
         schematic->netModel->Clear();
-        schematic->netModel->FromXml(first, &stream);
+        TableFromText(state.at(nets), schematic->netModel);
     }
-    for (int i = 0; i + 1 < state.size(); ++i) {
+    if (now.last() != state.last()) {
+        TCmpModel saved;
+        TableFromText(state.last(), &saved);
+        *schematic->cmpModel = saved;
+    }
+    for (int i = 0; i < nets; ++i) {
         TSchPage* page = schematic->pages.at(i);
         const QStringList lines = state.at(i).isEmpty() ? QStringList() : state.at(i).split(QLatin1Char('\n'));
         if (page->defines != lines) {

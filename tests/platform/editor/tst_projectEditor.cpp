@@ -1,17 +1,24 @@
 // The project editors' stand-ins: signatures the program connects, the marks they set while they
 // live, the sheets they show, and the project's documents kept in step with their commands.
+#include "objects/project/TCmpModel.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
 #include "platform/editor/TBoardEditor.h"
 #include "platform/editor/TSchematicEditor.h"
+#include "properties/commands/TCmdCmpValue.h"
 #include "tests/platform/PlatformTestUtil.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FourLayerProject.h"
 #include "tests/support/ItemMarks.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TestCommands.h"
 #include "workspace/TWorkspace.h"
+#include "workspace/layers/TLayerManager.h"
 
+#include <QDockWidget>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -272,6 +279,105 @@ private slots:
         QVERIFY(editor->close());
         delete editor;
         QCOMPARE(second->defines, secondLines);
+    }
+
+    // A four-layer board's editor offers its inner copper layers, so that a change writes the
+    // board's lines again without dropping the inner layers of its keepouts.
+    void boardEditorOffersTheBoardsCopperLayers()
+    {
+        QTemporaryDir dir;
+        const QString path = FourLayerProject::Write(dir.path(), "amp");
+        QVERIFY(!path.isEmpty());
+        TProject project(path);
+        QVERIFY(!project.LoadFailed());
+        TBoardEditor editor(Selvane::ProgramProject, project.board, nullptr);
+        QCOMPARE(editor.workspace->layerManager->CopperLayers(),
+                 QList<Selvane::Layer>({Selvane::Top, Selvane::Inner1, Selvane::Inner2, Selvane::Bottom}));
+        QStringList listed;
+        for (QDockWidget* dock : editor.docks)
+            if (dock->objectName() == "layersDock")
+                for (QLabel* label : dock->findChildren<QLabel*>())
+                    listed << label->text();
+        QVERIFY2(listed.contains("Inner_1") && listed.contains("Inner_2") && !listed.contains("Inner_3"),
+                 qPrintable(listed.join(' ')));
+
+        TGraphicsItem* hole = nullptr;
+        for (TGraphicsItem* item : editor.Items())
+            if (item->type() == Selvane::ItemHole)
+                hole = item;
+        QVERIFY(hole);
+        editor.AddUndoCmd(new TCmdTestTakeOff(hole));
+        QVERIFY(project.SaveProject(true, false));
+        const QString saved = QString::fromUtf8(ReadAll(dir.filePath("amp.kbo")));
+        QVERIFY2(saved.contains(FourLayerProject::InnerKeepout() + "\n"), qPrintable(saved));
+        QVERIFY(!saved.contains("<hole "));
+    }
+
+    // A command of the schematic editor that changes the board's items (as a value or a net
+    // carried to the board does) reaches the board's lines, so that a save and a backup hold it.
+    void partnersCommandReachesTheBoardsLines()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<TProject> project = ProjectFixture::MakeProject(dir.path(), "amp");
+        QVERIFY(project && project->board);
+        auto* schematic = new TSchematicEditor(Selvane::ProgramProject, project->schematic->pages.first(), nullptr);
+        auto* board = new TBoardEditor(Selvane::ProgramProject, project->board, nullptr);
+        using Pair = QPair<TProjectEditor*, TProjectEditor*>;
+        for (Pair const& pair : {Pair(schematic, board), Pair(board, schematic)})
+            QVERIFY(QObject::connect(pair.first, SIGNAL(sigHasChanges(bool)), pair.second, SLOT(slotSetChanged(bool))));
+        const QStringList savedLines = project->board->itemLines;
+        TGraphicsItem* package = nullptr;
+        for (TGraphicsItem* item : board->Items())
+            if (item->type() == Selvane::ItemPackage && !package)
+                package = item;
+        QVERIFY(package);
+        const int packages = savedLines.filter("<package ").size();
+        schematic->AddUndoCmd(new TCmdTestTakeOff(package));
+        QVERIFY(board->hasChanges);
+        QCOMPARE(project->board->itemLines.filter("<package ").size(), packages - 1);
+        QVERIFY(project->SaveProject(true, true));
+        QVERIFY(project->SaveProject(true, false));
+        QCOMPARE(ReadAll(dir.filePath("amp/amp_bkp.kbo")), ReadAll(dir.filePath("amp/amp.kbo")));
+        QCOMPARE(QString::fromUtf8(ReadAll(dir.filePath("amp/amp.kbo"))).count("<package "), packages - 1);
+
+        // "No" on closing the board gives its lines back as they were before the command.
+        {
+            TBoxAnswerer answerer(QMessageBox::No);
+            QVERIFY(board->close());
+        }
+        QCOMPARE(project->board->itemLines, savedLines);
+        // The command, and the package it holds, go while the traces on its pads are still there.
+        delete schematic;
+        delete board;
+    }
+
+    // A component's value changed in the schematic editor reaches the project's component
+    // table, which a save writes; "No" on closing gives the old value back.
+    void componentValueReachesTheProjectsTable()
+    {
+        QTemporaryDir dir;
+        for (char const* name : {"demo.kpr", "demo.ksc", "demo.kbo"})
+            QVERIFY(QFile::copy(QStringLiteral(SELVANE_TEST_DATA "/objects/project/two-sheets/") + name, dir.filePath(name)));
+        TProject project(dir.filePath("demo.kpr"));
+        QVERIFY(!project.LoadFailed());
+        QCOMPARE(project.schematic->cmpModel->CmpModelItem(1)->value, QStringLiteral("10k"));
+        auto* editor = new TSchematicEditor(Selvane::ProgramProject, project.schematic->pages.first(), nullptr);
+        editor->AddUndoCmd(new TCmdCmpValue({1}, QStringLiteral("47k"), &project));
+        QCOMPARE(project.schematic->cmpModel->CmpModelItem(1)->value, QStringLiteral("47k"));
+        QVERIFY(project.SaveProject(true, true));
+        QVERIFY(project.SaveProject(true, false));
+        QCOMPARE(ReadAll(dir.filePath("demo_bkp.ksc")), ReadAll(dir.filePath("demo.ksc")));
+        {
+            TProject reread(dir.filePath("demo.kpr"));
+            QVERIFY(reread.schematic && reread.schematic->cmpModel->CmpModelItem(1));
+            QCOMPARE(reread.schematic->cmpModel->CmpModelItem(1)->value, QStringLiteral("47k"));
+        }
+        {
+            TBoxAnswerer answerer(QMessageBox::No);
+            QVERIFY(editor->close());
+        }
+        delete editor;
+        QCOMPARE(project.schematic->cmpModel->CmpModelItem(1)->value, QStringLiteral("10k"));
     }
 
     void noOnClosingReturnsToTheSavedState()
