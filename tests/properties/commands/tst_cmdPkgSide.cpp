@@ -9,7 +9,9 @@
 #include "objects/library/TPackage.h"
 #include "objects/project/TBoard.h"
 #include "objects/project/TProject.h"
+#include "tests/support/ItemMarks.h"
 #include "tests/support/PackageBoard.h"
+#include "tests/support/SyncedParts.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -351,6 +353,69 @@ private slots:
         QCOMPARE(kept->layer, int(Selvane::TopPackage));
         stack.redo();
         QCOMPARE(kept->layer, int(Selvane::BotPackage));
+    }
+
+    // Synchronisation deletes the package of a component taken off the sheet and makes packages
+    // for the parts drawn since, new items wherever memory puts them. Undo flips back the package
+    // of the flipped component or none, never another component's, and gives the trace links it
+    // took only to the pads it took them from.
+    void undoAfterSynchronisationRemadeThePackages_data()
+    {
+        QTest::addColumn<bool>("drawnAgain");
+        QTest::newRow("component taken off, another drawn") << false;
+        QTest::newRow("component taken off and drawn again") << true;
+    }
+
+    void undoAfterSynchronisationRemadeThePackages()
+    {
+        QFETCH(bool, drawnAgain);
+        Board b;
+        b.project->CreateSchPage("A", QSize(297, 210));
+        b.project->sync = 1;
+        TSchematicEditorStandIn sheet(b.project.get());
+        TGraphicsPartItem* taken = SyncedParts::Draw(sheet, 1, b.packageName);
+        SyncedParts::Draw(sheet, 2, b.packageName);
+        b.board()->SynchronizeComponents({});
+        TGraphicsPackageItem* flipped = SyncedParts::PackageOf(*b.editor, 1);
+        TGraphicsPackageItem* other = SyncedParts::PackageOf(*b.editor, 2);
+        QVERIFY(flipped && other);
+        MarkItems(QList<TGraphicsPackageItem*>{flipped, other});
+        // Placed by the user on the bottom, away from where the packer puts new packages, with a
+        // trace at its single-layer pad that the flip to the top lets go.
+        flipped->Move(Mm(60, 60));
+        flipped->SetLayer(Selvane::BotPackage);
+        TGraphicsPadItem* smd = Board::Pad(flipped, 2);
+        TGraphicsWireItem* trace = b.Trace(smd->scenePos(), smd->scenePos() + Mm(0, 6), Selvane::Bottom);
+        QCOMPARE(flipped->Connect({}, false).size(), 3);
+        QUndoStack stack;
+        auto* cmd = new TCmdPkgSide({flipped}, Selvane::TopPackage, b.board());
+        stack.push(cmd);
+        QVERIFY(!trace->link1);
+
+        SyncedParts::Remove(sheet, taken);
+        b.board()->SynchronizeComponents({});
+        QVERIFY(!SyncedParts::PackageOf(*b.editor, 1));
+        const quint16 drawn = drawnAgain ? 1 : 3;
+        SyncedParts::Draw(sheet, drawn, b.packageName);
+        b.board()->SynchronizeComponents({});
+        TGraphicsPackageItem* made = SyncedParts::PackageOf(*b.editor, drawn);
+        QVERIFY(made);
+        QCOMPARE(MarkOf(made), 0);
+        QCOMPARE(made->layer, int(Selvane::TopPackage));
+
+        stack.undo();
+        QCOMPARE(made->layer, int(drawnAgain ? Selvane::BotPackage : Selvane::TopPackage));
+        QCOMPARE(cmd->packages.size(), drawnAgain ? 1 : 0);
+        QCOMPARE(MarkOf(SyncedParts::PackageOf(*b.editor, 2)), 2);
+        QCOMPARE(other->layer, int(Selvane::TopPackage));
+        QVERIFY(!trace->link1);
+        for (TGraphicsPadItem* pad : made->PadItems(false))
+            QVERIFY(pad->linkedWires.isEmpty());
+        stack.redo();
+        QCOMPARE(made->layer, int(Selvane::TopPackage));
+        QCOMPARE(other->layer, int(Selvane::TopPackage));
+        stack.undo();
+        QCOMPARE(made->layer, int(drawnAgain ? Selvane::BotPackage : Selvane::TopPackage));
     }
 };
 
