@@ -84,12 +84,8 @@ void TCmdPkgSide::redo()
         firstRedo = false;
     } else {
         TWorkspace* shown = board ? board->workspace : nullptr;
-        for (TGraphicsSectionItem* section : qAsConst(inserted)) {
-            if (shown)
-                section->ToScene(shown);
-            section->ReplaceLinkedItem(section->link1, section->link2, section);
-            section->ReplaceLinkedItem(section->link2, section->link1, section);
-        }
+        for (int i = 0; i < inserted.size(); ++i)
+            PutBack(i, shown);
         for (int i = 0; i < sections.size(); ++i)
             Exchange(i);
     }
@@ -125,6 +121,25 @@ void TCmdPkgSide::undo()
     }
     if (board)
         board->UpdateRats(numbers);
+}
+
+// While the command was undone the trace's end may have let go of the item beyond it, as
+// synchronisation does before it deletes a package: the section's own link to that item is not
+// followed, since it may name a deleted pad.
+void TCmdPkgSide::PutBack(int index, TWorkspace* shown)
+{
+    TGraphicsSectionItem* section = inserted.at(index);
+    const bool atLast = insertedAtLast.at(index);
+    if (shown)
+        section->ToScene(shown);
+    TGraphicsSectionItem* trace = TGraphicsSectionItem::AsSection(atLast ? section->link1 : section->link2);
+    if (!trace)
+        return;
+    TGraphicsItem*& end = atLast ? trace->link2 : trace->link1;
+    TGraphicsItem* beyond = end;
+    (atLast ? section->link2 : section->link1) = beyond;
+    end = section;
+    section->ReplaceLinkedItem(beyond, trace, section);
 }
 
 void TCmdPkgSide::Record(TGraphicsWireItem* section)
@@ -174,6 +189,7 @@ void TCmdPkgSide::Reroute(TGraphicsPackageItem* package, QHash<TGraphicsWireItem
                 if (!next)
                     continue;
                 inserted << next;
+                insertedAtLast << fromPad;
             }
             const bool diagonalFirst = angles.value(wire, wire->Angle()) % 45 != 0;
             const QPointF p = pad->scenePos();

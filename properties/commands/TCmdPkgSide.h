@@ -20,6 +20,7 @@ class TGraphicsPackageItem;
 class TGraphicsPadItem;
 class TGraphicsSectionItem;
 class TGraphicsWireItem;
+class TWorkspace;
 
 class PROPERTIES_EXPORT TCmdPkgSide : public TUndoCommand, public FuncTrace
 {
@@ -61,6 +62,9 @@ private:
     void Record(TGraphicsWireItem* section);
     // Gives the recorded section its recorded line and keeps the present one in its place.
     void Exchange(int index);
+    // Puts an inserted section back on the scene between its trace and what the trace's end names.
+    void PutBack(int index, TWorkspace* shown);
 
     TKeptBoardItems kept; // parallel to the packages
+    QList<bool> insertedAtLast; // parallel to the inserted sections: beyond the trace's second end
 };

@@ -417,6 +417,58 @@ private slots:
         stack.undo();
         QCOMPARE(made->layer, int(drawnAgain ? Selvane::BotPackage : Selvane::TopPackage));
     }
+
+    // A trace straight from a flipped pad to a pad of another component's package gets a
+    // zero-length section at that pad. Synchronisation deletes that package while the flip is
+    // undone, letting the trace go: redo puts the section back at the trace's free end and follows
+    // no link to the deleted pad.
+    void redoAfterSynchronisationDeletedThePackageBeyondATrace()
+    {
+        Board b;
+        b.project->CreateSchPage("A", QSize(297, 210));
+        b.project->sync = 1;
+        TSchematicEditorStandIn sheet(b.project.get());
+        SyncedParts::Draw(sheet, 1, b.packageName);
+        TGraphicsPartItem* taken = SyncedParts::Draw(sheet, 2, b.packageName);
+        b.board()->SynchronizeComponents({});
+        TGraphicsPackageItem* flipped = SyncedParts::PackageOf(*b.editor, 1);
+        TGraphicsPackageItem* beyond = SyncedParts::PackageOf(*b.editor, 2);
+        QVERIFY(flipped && beyond);
+        flipped->Move(Mm(60, 60) - flipped->scenePos());
+        beyond->Move(Mm(90, 50) - beyond->scenePos());
+        TGraphicsPadItem* from = Board::Pad(flipped, 1);
+        TGraphicsPadItem* to = Board::Pad(beyond, 1);
+        TGraphicsWireItem* trace = b.Trace(from->scenePos(), to->scenePos());
+        flipped->Connect({}, false);
+        beyond->Connect({}, false);
+        QCOMPARE(trace->link1, from);
+        QCOMPARE(trace->link2, to);
+        QUndoStack stack;
+        auto* cmd = new TCmdPkgSide({flipped}, Selvane::BotPackage, b.board());
+        stack.push(cmd);
+        QCOMPARE(cmd->inserted.size(), 1);
+        TGraphicsSectionItem* zero = cmd->inserted.first();
+        QCOMPARE(zero->link2, to);
+        stack.undo();
+        QCOMPARE(trace->link2, to);
+
+        SyncedParts::Remove(sheet, taken);
+        b.board()->SynchronizeComponents({});
+        QVERIFY(!SyncedParts::PackageOf(*b.editor, 2));
+        QVERIFY(!trace->link2);
+        stack.redo();
+        QCOMPARE(trace->link1, from);
+        QCOMPARE(trace->link2, zero);
+        QCOMPARE(zero->link1, trace);
+        QVERIFY(!zero->link2);
+        QVERIFY(zero->scene());
+        stack.undo();
+        QCOMPARE(trace->link1, from);
+        QVERIFY(!trace->link2);
+        QVERIFY(!zero->scene());
+        stack.redo();
+        QCOMPARE(trace->link2, zero);
+    }
 };
 
 QTEST_MAIN(TestCmdPkgSide)
