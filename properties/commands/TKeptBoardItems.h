@@ -18,7 +18,6 @@ class PROPERTIES_EXPORT TKeptBoardItems
 public:
     // Keeps a package or a board net tie; false for any other item, which is not kept.
     bool Add(TGraphicsItem* item);
-    int Size() const { return entries.size(); }
     void RemoveAt(int index) { entries.removeAt(index); }
 
     // The kept items the scene shows now, index by index; null where one is gone and no item of
