@@ -88,6 +88,26 @@ struct Board : PackageBoard {
     }
 };
 
+// The board with the project's schematic open beside it: synchronisation makes the packages of the
+// parts drawn on the sheet, those of components 1 and 2 to begin with.
+struct SyncedBoard : Board {
+    std::unique_ptr<TSchematicEditorStandIn> sheet;
+    QList<TGraphicsPartItem*> parts;
+
+    SyncedBoard()
+    {
+        project->CreateSchPage("A", QSize(297, 210));
+        project->sync = 1;
+        sheet.reset(new TSchematicEditorStandIn(project.get()));
+        for (quint16 id : {1, 2})
+            parts << SyncedParts::Draw(*sheet, id, packageName);
+        Sync();
+    }
+
+    void Sync() { board()->SynchronizeComponents({}); }
+    TGraphicsPackageItem* PackageOf(quint16 id) const { return SyncedParts::PackageOf(*editor, id); }
+};
+
 QList<QLineF> Lines(QList<TGraphicsWireItem*> const& traces)
 {
     QList<QLineF> lines;
@@ -369,15 +389,9 @@ private slots:
     void undoAfterSynchronisationRemadeThePackages()
     {
         QFETCH(bool, drawnAgain);
-        Board b;
-        b.project->CreateSchPage("A", QSize(297, 210));
-        b.project->sync = 1;
-        TSchematicEditorStandIn sheet(b.project.get());
-        TGraphicsPartItem* taken = SyncedParts::Draw(sheet, 1, b.packageName);
-        SyncedParts::Draw(sheet, 2, b.packageName);
-        b.board()->SynchronizeComponents({});
-        TGraphicsPackageItem* flipped = SyncedParts::PackageOf(*b.editor, 1);
-        TGraphicsPackageItem* other = SyncedParts::PackageOf(*b.editor, 2);
+        SyncedBoard b;
+        TGraphicsPackageItem* flipped = b.PackageOf(1);
+        TGraphicsPackageItem* other = b.PackageOf(2);
         QVERIFY(flipped && other);
         MarkItems(QList<TGraphicsPackageItem*>{flipped, other});
         // Placed by the user on the bottom, away from where the packer puts new packages, with a
@@ -392,13 +406,13 @@ private slots:
         stack.push(cmd);
         QVERIFY(!trace->link1);
 
-        SyncedParts::Remove(sheet, taken);
-        b.board()->SynchronizeComponents({});
-        QVERIFY(!SyncedParts::PackageOf(*b.editor, 1));
+        SyncedParts::Remove(*b.sheet, b.parts.at(0));
+        b.Sync();
+        QVERIFY(!b.PackageOf(1));
         const quint16 drawn = drawnAgain ? 1 : 3;
-        SyncedParts::Draw(sheet, drawn, b.packageName);
-        b.board()->SynchronizeComponents({});
-        TGraphicsPackageItem* made = SyncedParts::PackageOf(*b.editor, drawn);
+        SyncedParts::Draw(*b.sheet, drawn, b.packageName);
+        b.Sync();
+        TGraphicsPackageItem* made = b.PackageOf(drawn);
         QVERIFY(made);
         QCOMPARE(MarkOf(made), 0);
         QCOMPARE(made->layer, int(Selvane::TopPackage));
@@ -406,7 +420,7 @@ private slots:
         stack.undo();
         QCOMPARE(made->layer, int(drawnAgain ? Selvane::BotPackage : Selvane::TopPackage));
         QCOMPARE(cmd->packages.size(), drawnAgain ? 1 : 0);
-        QCOMPARE(MarkOf(SyncedParts::PackageOf(*b.editor, 2)), 2);
+        QCOMPARE(MarkOf(b.PackageOf(2)), 2);
         QCOMPARE(other->layer, int(Selvane::TopPackage));
         QVERIFY(!trace->link1);
         for (TGraphicsPadItem* pad : made->PadItems(false))
@@ -424,15 +438,9 @@ private slots:
     // no link to the deleted pad.
     void redoAfterSynchronisationDeletedThePackageBeyondATrace()
     {
-        Board b;
-        b.project->CreateSchPage("A", QSize(297, 210));
-        b.project->sync = 1;
-        TSchematicEditorStandIn sheet(b.project.get());
-        SyncedParts::Draw(sheet, 1, b.packageName);
-        TGraphicsPartItem* taken = SyncedParts::Draw(sheet, 2, b.packageName);
-        b.board()->SynchronizeComponents({});
-        TGraphicsPackageItem* flipped = SyncedParts::PackageOf(*b.editor, 1);
-        TGraphicsPackageItem* beyond = SyncedParts::PackageOf(*b.editor, 2);
+        SyncedBoard b;
+        TGraphicsPackageItem* flipped = b.PackageOf(1);
+        TGraphicsPackageItem* beyond = b.PackageOf(2);
         QVERIFY(flipped && beyond);
         flipped->Move(Mm(60, 60) - flipped->scenePos());
         beyond->Move(Mm(90, 50) - beyond->scenePos());
@@ -452,9 +460,9 @@ private slots:
         stack.undo();
         QCOMPARE(trace->link2, to);
 
-        SyncedParts::Remove(sheet, taken);
-        b.board()->SynchronizeComponents({});
-        QVERIFY(!SyncedParts::PackageOf(*b.editor, 2));
+        SyncedParts::Remove(*b.sheet, b.parts.at(1));
+        b.Sync();
+        QVERIFY(!b.PackageOf(2));
         QVERIFY(!trace->link2);
         stack.redo();
         QCOMPARE(trace->link1, from);
