@@ -6,22 +6,12 @@
 #include "workspace/TWorkspace.h"
 
 #include <QGraphicsScene>
-#include <QSet>
-
-namespace {
-
-bool IsKept(QGraphicsItem const* item)
-{
-    return item->type() == Selvane::ItemPackage || item->type() == Selvane::ItemNetTiePcb;
-}
-
-} // namespace
 
 TCmdPkgConnect::TCmdPkgConnect(QList<TGraphicsItem*> const& given, TBoard* board)
     : board(board)
 {
     for (TGraphicsItem* item : given)
-        if (item && IsKept(item)) {
+        if (kept.Add(item)) {
             items << item;
             workspace = item->workspace;
         }
@@ -39,18 +29,17 @@ void TCmdPkgConnect::undo()
 
 void TCmdPkgConnect::ExistItems()
 {
-    QSet<QGraphicsItem const*> shown;
-    if (workspace && workspace->scene())
-        for (QGraphicsItem* item : workspace->scene()->items())
-            if (IsKept(item))
-                shown.insert(item);
-    // Only pointers are compared: a deleted item is never touched.
-    for (int i = items.size() - 1; i >= 0; --i)
-        if (!shown.contains(items.at(i))) {
+    // No kept pointer is compared or followed: a deleted item's address may hold a new item.
+    const QList<TGraphicsItem*> found = kept.Find(workspace ? workspace->scene() : nullptr);
+    for (int i = items.size() - 1; i >= 0; --i) {
+        items[i] = found.at(i);
+        if (!items.at(i)) {
             items.removeAt(i);
+            kept.RemoveAt(i);
             if (i < links.size())
                 links.removeAt(i);
         }
+    }
 }
 
 void TCmdPkgConnect::Apply(bool connect)
@@ -60,10 +49,13 @@ void TCmdPkgConnect::Apply(bool connect)
         return;
     ExistItems();
     QList<unsigned short> numbers;
-    for (TGraphicsItem* item : qAsConst(items)) {
+    for (int i = 0; i < items.size(); ++i) {
+        TGraphicsItem* item = items.at(i);
         links << Link(item, {}, connect);
-        if (!numbers.contains(Number(item)))
-            numbers << Number(item);
+        kept.NotePads(i, item);
+        const unsigned short number = TKeptBoardItems::IdOf(item);
+        if (!numbers.contains(number))
+            numbers << number;
     }
     if (board)
         board->UpdateRats(numbers);
@@ -77,10 +69,12 @@ void TCmdPkgConnect::Revert(bool connect)
     QList<unsigned short> numbers;
     for (int i = 0; i < items.size(); ++i) {
         TGraphicsItem* item = items.at(i);
-        if (i < links.size() && !links.at(i).isEmpty())
+        // Triples taken from pads that synchronisation has since replaced are dropped.
+        if (i < links.size() && !links.at(i).isEmpty() && kept.SamePads(i, item))
             Link(item, links.at(i), !connect);
-        if (!numbers.contains(Number(item)))
-            numbers << Number(item);
+        const unsigned short number = TKeptBoardItems::IdOf(item);
+        if (!numbers.contains(number))
+            numbers << number;
     }
     if (board)
         board->UpdateRats(numbers);
@@ -94,11 +88,4 @@ QVector<TGraphicsItem*> TCmdPkgConnect::Link(TGraphicsItem* item, QVector<TGraph
     }
     auto* tie = static_cast<TGraphicsNetTiePcbItem*>(item);
     return connect ? tie->Connect(triples) : tie->Disconnect(triples);
-}
-
-unsigned short TCmdPkgConnect::Number(TGraphicsItem* item)
-{
-    if (item->type() == Selvane::ItemPackage)
-        return static_cast<TGraphicsPackageItem*>(item)->componentId;
-    return static_cast<unsigned short>(static_cast<TGraphicsNetTiePcbItem*>(item)->cid);
 }

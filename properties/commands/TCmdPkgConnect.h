@@ -5,6 +5,7 @@
 #include "application/TUndoCommand.h"
 #include "properties/PropertiesExport.h"
 #include "properties/commands/TCmdMerge.h"
+#include "properties/commands/TKeptBoardItems.h"
 
 #include <QList>
 #include <QVector>
@@ -23,7 +24,8 @@ public:
     void undo() override;
     int id() const override { return TCmdMerge::NoId; }
 
-    // Drops the kept items no longer shown, with their recorded triples.
+    // Finds the kept items again (the same ones, or those of their ids that synchronisation made
+    // in their place) and drops those no longer shown, with their recorded triples.
     void ExistItems();
 
     TBoard* board;
@@ -38,5 +40,6 @@ protected:
 private:
     // Connects or disconnects one kept item (a package on all its pads) and returns the triples.
     static QVector<TGraphicsItem*> Link(TGraphicsItem* item, QVector<TGraphicsItem*> const& triples, bool connect);
-    static unsigned short Number(TGraphicsItem* item);
+
+    TKeptBoardItems kept; // parallel to the items
 };

@@ -8,14 +8,13 @@
 
 #include <QGraphicsScene>
 #include <QHash>
-#include <QSet>
 
 TCmdPkgSide::TCmdPkgSide(QList<TGraphicsPackageItem*> const& given, Selvane::Layer layer, TBoard* board)
     : board(board)
     , layer(layer)
 {
     for (TGraphicsPackageItem* package : given)
-        if (package && package->layer != layer) {
+        if (package && package->layer != layer && kept.Add(package)) {
             packages << package;
             oldLayers << Selvane::Layer(package->layer);
         }
@@ -47,19 +46,18 @@ void TCmdPkgSide::SetLayer(TGraphicsPackageItem* package, Selvane::Layer to) con
 
 void TCmdPkgSide::ExistItems()
 {
-    QSet<QGraphicsItem const*> shown;
-    if (board && board->workspace && board->workspace->scene())
-        for (QGraphicsItem* item : board->workspace->scene()->items())
-            if (item->type() == Selvane::ItemPackage)
-                shown.insert(item);
-    // Only pointers are compared: a deleted package is never touched.
-    for (int i = packages.size() - 1; i >= 0; --i)
-        if (!shown.contains(packages.at(i))) {
+    // No kept pointer is compared or followed: a deleted package's address may hold a new one.
+    const QList<TGraphicsItem*> found = kept.Find(board && board->workspace ? board->workspace->scene() : nullptr);
+    for (int i = packages.size() - 1; i >= 0; --i) {
+        packages[i] = static_cast<TGraphicsPackageItem*>(found.at(i));
+        if (!packages.at(i)) {
             packages.removeAt(i);
             oldLayers.removeAt(i);
+            kept.RemoveAt(i);
             if (i < links.size())
                 links.removeAt(i);
         }
+    }
 }
 
 void TCmdPkgSide::redo()
@@ -68,11 +66,13 @@ void TCmdPkgSide::redo()
     links.clear();
     ExistItems();
     QList<unsigned short> numbers;
-    for (TGraphicsPackageItem* package : qAsConst(packages)) {
+    for (int i = 0; i < packages.size(); ++i) {
+        TGraphicsPackageItem* package = packages.at(i);
         // The flip drags the trace ends still linked to the pads along: the bend follows the
         // angles the traces had before.
         const QHash<TGraphicsWireItem*, int> angles = firstRedo ? PadTraceAngles(package) : QHash<TGraphicsWireItem*, int>();
         links << package->Disconnect({}, true);
+        kept.NotePads(i, package);
         SetLayer(package, layer);
         package->Connect({}, true);
         if (firstRedo)
@@ -84,12 +84,8 @@ void TCmdPkgSide::redo()
         firstRedo = false;
     } else {
         TWorkspace* shown = board ? board->workspace : nullptr;
-        for (TGraphicsSectionItem* section : qAsConst(inserted)) {
-            if (shown)
-                section->ToScene(shown);
-            section->ReplaceLinkedItem(section->link1, section->link2, section);
-            section->ReplaceLinkedItem(section->link2, section->link1, section);
-        }
+        for (int i = 0; i < inserted.size(); ++i)
+            PutBack(i, shown);
         for (int i = 0; i < sections.size(); ++i)
             Exchange(i);
     }
@@ -111,7 +107,8 @@ void TCmdPkgSide::undo()
         TGraphicsPackageItem* package = packages.at(i);
         package->Disconnect({}, true);
         SetLayer(package, oldLayers.at(i));
-        if (i < links.size() && !links.at(i).isEmpty())
+        // Triples taken from pads that synchronisation has since replaced are dropped.
+        if (i < links.size() && !links.at(i).isEmpty() && kept.SamePads(i, package))
             package->Connect(links.at(i), false);
         if (package->componentId != 0 && !numbers.contains(package->componentId))
             numbers << package->componentId;
@@ -124,6 +121,25 @@ void TCmdPkgSide::undo()
     }
     if (board)
         board->UpdateRats(numbers);
+}
+
+// While the command was undone the trace's end may have let go of the item beyond it, as
+// synchronisation does before it deletes a package: the section's own link to that item is not
+// followed, since it may name a deleted pad.
+void TCmdPkgSide::PutBack(int index, TWorkspace* shown)
+{
+    TGraphicsSectionItem* section = inserted.at(index);
+    const bool atLast = insertedAtLast.at(index);
+    if (shown)
+        section->ToScene(shown);
+    TGraphicsSectionItem* trace = TGraphicsSectionItem::AsSection(atLast ? section->link1 : section->link2);
+    if (!trace)
+        return;
+    TGraphicsItem*& end = atLast ? trace->link2 : trace->link1;
+    TGraphicsItem* beyond = end;
+    (atLast ? section->link2 : section->link1) = beyond;
+    end = section;
+    section->ReplaceLinkedItem(beyond, trace, section);
 }
 
 void TCmdPkgSide::Record(TGraphicsWireItem* section)
@@ -173,6 +189,7 @@ void TCmdPkgSide::Reroute(TGraphicsPackageItem* package, QHash<TGraphicsWireItem
                 if (!next)
                     continue;
                 inserted << next;
+                insertedAtLast << fromPad;
             }
             const bool diagonalFirst = angles.value(wire, wire->Angle()) % 45 != 0;
             const QPointF p = pad->scenePos();

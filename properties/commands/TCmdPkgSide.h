@@ -7,6 +7,7 @@
 #include "graphics/board/FuncTrace.h"
 #include "properties/PropertiesExport.h"
 #include "properties/commands/TCmdMerge.h"
+#include "properties/commands/TKeptBoardItems.h"
 
 #include <QHash>
 #include <QLineF>
@@ -19,6 +20,7 @@ class TGraphicsPackageItem;
 class TGraphicsPadItem;
 class TGraphicsSectionItem;
 class TGraphicsWireItem;
+class TWorkspace;
 
 class PROPERTIES_EXPORT TCmdPkgSide : public TUndoCommand, public FuncTrace
 {
@@ -35,7 +37,9 @@ public:
 
     // The layer, then the texts shown as the board's visible parameters say.
     void SetLayer(TGraphicsPackageItem* package, Selvane::Layer layer) const;
-    // Drops the packages no longer on the board, with their former layers and pad links.
+    // Finds the packages again (the same ones, or those that synchronisation made for their
+    // components in their place) and drops those no longer on the board, with their former layers
+    // and pad links.
     void ExistItems();
 
     TBoard* board;
@@ -58,4 +62,9 @@ private:
     void Record(TGraphicsWireItem* section);
     // Gives the recorded section its recorded line and keeps the present one in its place.
     void Exchange(int index);
+    // Puts an inserted section back on the scene between its trace and what the trace's end names.
+    void PutBack(int index, TWorkspace* shown);
+
+    TKeptBoardItems kept; // parallel to the packages
+    QList<bool> insertedAtLast; // parallel to the inserted sections: beyond the trace's second end
 };

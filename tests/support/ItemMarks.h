@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-// The item data key of the marks; the programs keep nothing under item data keys.
+// The item data key of the marks; the programs keep nothing under it.
 constexpr int testMarkKey = 0x7E57;
 
 // Marks each item with its place in the list, counted from 1.

@@ -7,6 +7,8 @@
 #include "graphics/board/TGraphicsNetTiePcbItem.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "objects/project/TBoard.h"
+#include "tests/support/ItemMarks.h"
+#include "tests/support/SyncedParts.h"
 #include "tests/support/TBoardEditorStandIn.h"
 #include "tests/support/TSchematicEditorStandIn.h"
 
@@ -260,6 +262,61 @@ private slots:
         QVERIFY(!trace->link2);
         stack.undo();
         QCOMPARE(trace->link2, kept->PadItems(false).at(0));
+    }
+
+    // Synchronisation deletes the package of a component taken off the sheet and makes packages
+    // for the parts drawn since, new items wherever memory puts them. Undo gives the traces only to
+    // the pads they were taken from, so none to a new package; redo unlinks the package of the
+    // component, the new one when the component was drawn again, and no other.
+    void disconnectUndoneAfterSynchronisationRemadeThePackage_data()
+    {
+        QTest::addColumn<bool>("drawnAgain");
+        QTest::newRow("component taken off, another drawn") << false;
+        QTest::newRow("component taken off and drawn again") << true;
+    }
+
+    void disconnectUndoneAfterSynchronisationRemadeThePackage()
+    {
+        QFETCH(bool, drawnAgain);
+        Editors e;
+        TBoard* board = e.project->board;
+        TGraphicsPartItem* taken = SyncedParts::Draw(*e.sheet, 1, "CONN");
+        board->SynchronizeComponents({});
+        TGraphicsPackageItem* gone = SyncedParts::PackageOf(*e.editor, 1);
+        QVERIFY(gone);
+        MarkItem(gone);
+        // Away from where the packer puts new packages.
+        gone->Move(QPointF(60 * mm, 60 * mm));
+        QList<TGraphicsWireItem*> traces{e.TraceAt(gone->PadItems(false).at(0), 1),
+                                         e.TraceAt(gone->PadItems(false).at(1), 2)};
+        QCOMPARE(gone->Connect({}, false).size(), 6);
+        QUndoStack stack;
+        auto* cmd = new TCmdPkgDisconnect({gone}, board);
+        stack.push(cmd);
+        Ends const free{{nullptr, nullptr}, {nullptr, nullptr}};
+        QCOMPARE(EndsOf(traces), free);
+
+        SyncedParts::Remove(*e.sheet, taken);
+        board->SynchronizeComponents({});
+        QVERIFY(!SyncedParts::PackageOf(*e.editor, 1));
+        const quint16 drawn = drawnAgain ? 1 : 3;
+        SyncedParts::Draw(*e.sheet, drawn, "CONN");
+        board->SynchronizeComponents({});
+        TGraphicsPackageItem* made = SyncedParts::PackageOf(*e.editor, drawn);
+        QVERIFY(made);
+        QCOMPARE(MarkOf(made), 0);
+        // The new package's own trace, which undo leaves alone.
+        TGraphicsWireItem* own = e.TraceAt(made->PadItems(false).at(0), 1);
+        QCOMPARE(made->Connect({}, false).size(), 3);
+
+        stack.undo();
+        QCOMPARE(EndsOf(traces), free);
+        QCOMPARE(made->PadItems(false).at(0)->linkedWires, QList<TGraphicsWireItem*>{own});
+        QVERIFY(made->PadItems(false).at(1)->linkedWires.isEmpty());
+        QCOMPARE(cmd->items.size(), drawnAgain ? 1 : 0);
+        stack.redo();
+        QCOMPARE(own->link1 == nullptr, drawnAgain);
+        QCOMPARE(EndsOf(traces), free);
     }
 };
 

@@ -9,7 +9,9 @@
 #include "objects/library/TPackage.h"
 #include "objects/project/TBoard.h"
 #include "objects/project/TProject.h"
+#include "tests/support/ItemMarks.h"
 #include "tests/support/PackageBoard.h"
+#include "tests/support/SyncedParts.h"
 
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -84,6 +86,26 @@ struct Board : PackageBoard {
         (firstEnd ? trace->link1 : trace->link2) = via;
         via->AddLinkedWire(trace);
     }
+};
+
+// The board with the project's schematic open beside it: synchronisation makes the packages of the
+// parts drawn on the sheet, those of components 1 and 2 to begin with.
+struct SyncedBoard : Board {
+    std::unique_ptr<TSchematicEditorStandIn> sheet;
+    QList<TGraphicsPartItem*> parts;
+
+    SyncedBoard()
+    {
+        project->CreateSchPage("A", QSize(297, 210));
+        project->sync = 1;
+        sheet.reset(new TSchematicEditorStandIn(project.get()));
+        for (quint16 id : {1, 2})
+            parts << SyncedParts::Draw(*sheet, id, packageName);
+        Sync();
+    }
+
+    void Sync() { board()->SynchronizeComponents({}); }
+    TGraphicsPackageItem* PackageOf(quint16 id) const { return SyncedParts::PackageOf(*editor, id); }
 };
 
 QList<QLineF> Lines(QList<TGraphicsWireItem*> const& traces)
@@ -351,6 +373,109 @@ private slots:
         QCOMPARE(kept->layer, int(Selvane::TopPackage));
         stack.redo();
         QCOMPARE(kept->layer, int(Selvane::BotPackage));
+    }
+
+    // Synchronisation deletes the package of a component taken off the sheet and makes packages
+    // for the parts drawn since, new items wherever memory puts them. Undo flips back the package
+    // of the flipped component or none, never another component's, and gives the trace links it
+    // took only to the pads it took them from.
+    void undoAfterSynchronisationRemadeThePackages_data()
+    {
+        QTest::addColumn<bool>("drawnAgain");
+        QTest::newRow("component taken off, another drawn") << false;
+        QTest::newRow("component taken off and drawn again") << true;
+    }
+
+    void undoAfterSynchronisationRemadeThePackages()
+    {
+        QFETCH(bool, drawnAgain);
+        SyncedBoard b;
+        TGraphicsPackageItem* flipped = b.PackageOf(1);
+        TGraphicsPackageItem* other = b.PackageOf(2);
+        QVERIFY(flipped && other);
+        MarkItems(QList<TGraphicsPackageItem*>{flipped, other});
+        // Placed by the user on the bottom, away from where the packer puts new packages, with a
+        // trace at its single-layer pad that the flip to the top lets go.
+        flipped->Move(Mm(60, 60));
+        flipped->SetLayer(Selvane::BotPackage);
+        TGraphicsPadItem* smd = Board::Pad(flipped, 2);
+        TGraphicsWireItem* trace = b.Trace(smd->scenePos(), smd->scenePos() + Mm(0, 6), Selvane::Bottom);
+        QCOMPARE(flipped->Connect({}, false).size(), 3);
+        QUndoStack stack;
+        auto* cmd = new TCmdPkgSide({flipped}, Selvane::TopPackage, b.board());
+        stack.push(cmd);
+        QVERIFY(!trace->link1);
+
+        SyncedParts::Remove(*b.sheet, b.parts.at(0));
+        b.Sync();
+        QVERIFY(!b.PackageOf(1));
+        const quint16 drawn = drawnAgain ? 1 : 3;
+        SyncedParts::Draw(*b.sheet, drawn, b.packageName);
+        b.Sync();
+        TGraphicsPackageItem* made = b.PackageOf(drawn);
+        QVERIFY(made);
+        QCOMPARE(MarkOf(made), 0);
+        QCOMPARE(made->layer, int(Selvane::TopPackage));
+
+        stack.undo();
+        QCOMPARE(made->layer, int(drawnAgain ? Selvane::BotPackage : Selvane::TopPackage));
+        QCOMPARE(cmd->packages.size(), drawnAgain ? 1 : 0);
+        QCOMPARE(MarkOf(b.PackageOf(2)), 2);
+        QCOMPARE(other->layer, int(Selvane::TopPackage));
+        QVERIFY(!trace->link1);
+        for (TGraphicsPadItem* pad : made->PadItems(false))
+            QVERIFY(pad->linkedWires.isEmpty());
+        stack.redo();
+        QCOMPARE(made->layer, int(Selvane::TopPackage));
+        QCOMPARE(other->layer, int(Selvane::TopPackage));
+        stack.undo();
+        QCOMPARE(made->layer, int(drawnAgain ? Selvane::BotPackage : Selvane::TopPackage));
+    }
+
+    // A trace straight from a flipped pad to a pad of another component's package gets a
+    // zero-length section at that pad. Synchronisation deletes that package while the flip is
+    // undone, letting the trace go: redo puts the section back at the trace's free end and follows
+    // no link to the deleted pad.
+    void redoAfterSynchronisationDeletedThePackageBeyondATrace()
+    {
+        SyncedBoard b;
+        TGraphicsPackageItem* flipped = b.PackageOf(1);
+        TGraphicsPackageItem* beyond = b.PackageOf(2);
+        QVERIFY(flipped && beyond);
+        flipped->Move(Mm(60, 60) - flipped->scenePos());
+        beyond->Move(Mm(90, 50) - beyond->scenePos());
+        TGraphicsPadItem* from = Board::Pad(flipped, 1);
+        TGraphicsPadItem* to = Board::Pad(beyond, 1);
+        TGraphicsWireItem* trace = b.Trace(from->scenePos(), to->scenePos());
+        flipped->Connect({}, false);
+        beyond->Connect({}, false);
+        QCOMPARE(trace->link1, from);
+        QCOMPARE(trace->link2, to);
+        QUndoStack stack;
+        auto* cmd = new TCmdPkgSide({flipped}, Selvane::BotPackage, b.board());
+        stack.push(cmd);
+        QCOMPARE(cmd->inserted.size(), 1);
+        TGraphicsSectionItem* zero = cmd->inserted.first();
+        QCOMPARE(zero->link2, to);
+        stack.undo();
+        QCOMPARE(trace->link2, to);
+
+        SyncedParts::Remove(*b.sheet, b.parts.at(1));
+        b.Sync();
+        QVERIFY(!b.PackageOf(2));
+        QVERIFY(!trace->link2);
+        stack.redo();
+        QCOMPARE(trace->link1, from);
+        QCOMPARE(trace->link2, zero);
+        QCOMPARE(zero->link1, trace);
+        QVERIFY(!zero->link2);
+        QVERIFY(zero->scene());
+        stack.undo();
+        QCOMPARE(trace->link1, from);
+        QVERIFY(!trace->link2);
+        QVERIFY(!zero->scene());
+        stack.redo();
+        QCOMPARE(trace->link2, zero);
     }
 };
 
