@@ -7,6 +7,7 @@
 #include "objects/project/TProject.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
 #include "programs/projectFabrin/TProjectLock.h"
+#include "programs/projectFabrin/dialogs/TDlgNewProject.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ProjectFixture.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -229,6 +231,37 @@ private slots:
         QCOMPARE(amp->FilePath(), QDir::toNativeSeparators(newPath));
         QCOMPARE(LockOwner(newPath), QCoreApplication::applicationPid());
         QVERIFY(other.End());
+    }
+
+    // A new project of the name and folder of one open in another program renames none of its files.
+    void aNewProjectOverAProjectOpenElsewhereIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        QVERIFY(!path.isEmpty());
+        const QString folder = dir.filePath("amp");
+        THolder first(path);
+        QCOMPARE(first.Answer(), QByteArray("held"));
+        QVERIFY(WriteChangedBackup(path));
+        const QMap<QString, QByteArray> files = Files(folder);
+
+        TProjectFabrin window;
+        TBoxAnswerer answerer(QMessageBox::Yes);
+        answerer.handlers << [&dir](QDialog* dialog) {
+            auto* newProject = qobject_cast<TDlgNewProject*>(dialog);
+            QVERIFY(newProject);
+            newProject->folderEdit->setText(dir.path());
+            newProject->nameEdit->setText("amp");
+            dialog->accept();
+        };
+        window.slotNew();
+        QCOMPARE(answerer.dialogs.size(), 1);
+        QCOMPARE(answerer.boxes.size(), 2);
+        QVERIFY2(answerer.boxes.at(1).startsWith("Project Fabrin|The project \"amp\" is open in another program: "),
+                 qPrintable(answerer.boxes.at(1)));
+        QVERIFY(window.projects.isEmpty());
+        QCOMPARE(Files(folder), files);
+        QVERIFY(first.End());
     }
 
     void aFolderThatCannotBeWrittenIsToldAndTheProjectOpens()
