@@ -109,6 +109,24 @@ qint64 LockOwner(QString const& projectPath)
     return ReadAll(TProjectLock::LockPath(projectPath)).split('\n').value(0).toLongLong();
 }
 
+// The project "amp" open in a first program whose autosave wrote an edit: all that a second
+// program must leave alone.
+struct THeldProject
+{
+    QTemporaryDir dir;
+    QString path = MakeProjectFile(dir.path(), "amp");
+    QString folder = dir.filePath("amp");
+    std::unique_ptr<THolder> first;
+
+    bool Start()
+    {
+        if (path.isEmpty())
+            return false;
+        first.reset(new THolder(path));
+        return first->Answer() == "held" && WriteChangedBackup(path);
+    }
+};
+
 } // namespace
 
 class TestProjectLock : public QObject
@@ -117,13 +135,11 @@ class TestProjectLock : public QObject
 private slots:
     void aProjectOpenInAnotherProgramIsToldAndLeftAlone()
     {
-        QTemporaryDir dir;
-        const QString path = MakeProjectFile(dir.path(), "amp");
-        QVERIFY(!path.isEmpty());
-        const QString folder = dir.filePath("amp");
-        THolder first(path);
-        QCOMPARE(first.Answer(), QByteArray("held"));
-        QVERIFY(WriteChangedBackup(path));
+        THeldProject held;
+        QVERIFY(held.Start());
+        const QString path = held.path;
+        const QString folder = held.folder;
+        THolder& first = *held.first;
         const QMap<QString, QByteArray> files = Files(folder);
         QVERIFY(files.contains("amp.kpr.lock"));
         QVERIFY(files.contains("amp_bkp.ksc"));
@@ -236,21 +252,15 @@ private slots:
     // A new project of the name and folder of one open in another program renames none of its files.
     void aNewProjectOverAProjectOpenElsewhereIsRefused()
     {
-        QTemporaryDir dir;
-        const QString path = MakeProjectFile(dir.path(), "amp");
-        QVERIFY(!path.isEmpty());
-        const QString folder = dir.filePath("amp");
-        THolder first(path);
-        QCOMPARE(first.Answer(), QByteArray("held"));
-        QVERIFY(WriteChangedBackup(path));
-        const QMap<QString, QByteArray> files = Files(folder);
-
+        THeldProject held;
+        QVERIFY(held.Start());
+        const QMap<QString, QByteArray> files = Files(held.folder);
         TProjectFabrin window;
         TBoxAnswerer answerer(QMessageBox::Yes);
-        answerer.handlers << [&dir](QDialog* dialog) {
+        answerer.handlers << [&held](QDialog* dialog) {
             auto* newProject = qobject_cast<TDlgNewProject*>(dialog);
             QVERIFY(newProject);
-            newProject->folderEdit->setText(dir.path());
+            newProject->folderEdit->setText(held.dir.path());
             newProject->nameEdit->setText("amp");
             dialog->accept();
         };
@@ -260,8 +270,8 @@ private slots:
         QVERIFY2(answerer.boxes.at(1).startsWith("Project Fabrin|The project \"amp\" is open in another program: "),
                  qPrintable(answerer.boxes.at(1)));
         QVERIFY(window.projects.isEmpty());
-        QCOMPARE(Files(folder), files);
-        QVERIFY(first.End());
+        QCOMPARE(Files(held.folder), files);
+        QVERIFY(held.first->End());
     }
 
     void aFolderThatCannotBeWrittenIsToldAndTheProjectOpens()
