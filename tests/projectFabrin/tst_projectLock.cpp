@@ -151,7 +151,8 @@ private slots:
             QVERIFY(!second.OpenProject(path));
             QCOMPARE(answerer.boxes.size(), 1);
             const QString box = answerer.boxes.first();
-            QVERIFY2(box.startsWith("Project Fabrin|The project \"amp\" is open in another program: "), qPrintable(box));
+            QVERIFY2(box.startsWith("Project Fabrin|The project \"amp\" is open in another program: "),
+                     qPrintable(box));
             QVERIFY2(box.contains(QStringLiteral(", process %1 on the computer ").arg(first.process.processId())),
                      qPrintable(box));
             QVERIFY2(box.contains(QDir::toNativeSeparators(folder + "/amp.kpr.lock")), qPrintable(box));
