@@ -40,8 +40,9 @@ public:
     TSchPage* FindSchPage(QString const& projectPath, QString const& name) const;
     TBoard* FindBoard(QString const& projectPath, QString const& name) const;
 
-    // Opens a project file and lists it; null for an empty or missing path, a project already open
-    // or one whose files cannot be read whole (both said in a box).
+    // Opens a project file and lists it, locked for this program; null for an empty or missing path,
+    // a project already open here or in another running program, or one whose files cannot be read
+    // whole (said in a box).
     TProject* OpenProject(QString const& path);
     // Asks about the editors with unsaved changes and the projects changed in the tree; true when
     // closing may go on (nothing unsaved, all saved, or discarded).
@@ -49,8 +50,8 @@ public:
     // Writes all three files; a failure is told in a box naming the project and the reason. After
     // a success the project's editors no longer count as changed.
     bool SaveProject(TProject* project);
-    // Saves the project under a new path; refused for the path of another open project, and a
-    // failed write keeps the old path. True when saved.
+    // Saves the project under a new path, its lock going along; refused for the path of another open
+    // project, here or in another running program, and a failed write keeps the old path. True when saved.
     bool SaveProjectAs(TProject* project, QString const& path);
     // The project editors of a project (of all projects for null), in tab creation order.
     QList<TProjectEditor*> ProjectEditors(TProject* project) const;

@@ -5,6 +5,7 @@
 #include "application/DiagnosticLog.h"
 #include "objects/TDocumentSaver.h"
 #include "programs/projectFabrin/TNewerBackup.h"
+#include "programs/projectFabrin/TProjectLock.h"
 
 #include "application/Selvane.h"
 #include "application/dialogs/TDlgDirectories.h"
@@ -168,7 +169,7 @@ void TProjectFabrin::HoldAutoSave(TProject* project)
 
 TProject* TProjectFabrin::OpenProject(QString const& filePath)
 {
-    if (filePath.isEmpty() || !QFileInfo(filePath).isFile())
+    if (filePath.isEmpty() || !QFileInfo(filePath).isFile() || TProjectLock::IsLockFile(filePath))
         return nullptr;
     // One spelling per project, so that no project opens twice and the session works from anywhere.
     const QString path = CanonicalPath(filePath);
@@ -178,6 +179,10 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
                                  QMessageBox::Ok);
         return nullptr;
     }
+    // Before anything is read or asked: a project another program has open is left to it whole.
+    std::unique_ptr<TProjectLock> lock = TProjectLock::Take(path, programTitle);
+    if (!lock)
+        return nullptr;
     qCDebug(lcDiagnostic) << "OpenProject" << path;
     TProject* project = nullptr;
     {
@@ -195,6 +200,7 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
     }
     projects << project;
     navigator->AddProjectItem(&project->treeItem);
+    TProjectLock::Attach(project, std::move(lock), programTitle);
     // Told once here: the parts and packages of what the cache lacks are kept, but not drawn.
     const QStringList components = project->MissingComponents();
     const QStringList packages = project->MissingPackages();
@@ -261,6 +267,10 @@ void TProjectFabrin::slotNew()
         return;
     }
     const QString path = CanonicalPath(QDir(projectFolder).filePath(name + QStringLiteral(".kpr")));
+    // The files of a project open in another program are neither renamed nor written over.
+    std::unique_ptr<TProjectLock> lock = TProjectLock::Take(path, programTitle);
+    if (!lock)
+        return;
     // The new project's files take these names: what stands there is kept under a "bin" name.
     const QString base = TProject::BasePathOf(path);
     for (QString const& suffix : {QStringLiteral(".ksc"), QStringLiteral(".kbo"), QStringLiteral("_bkp.kpr"),
@@ -286,6 +296,7 @@ void TProjectFabrin::slotNew()
     }
     projects << project;
     navigator->AddProjectItem(&project->treeItem);
+    TProjectLock::Attach(project, std::move(lock), programTitle);
 }
 
 void TProjectFabrin::slotSave()
@@ -333,11 +344,16 @@ bool TProjectFabrin::SaveProjectAs(TProject* project, QString const& path)
                                  QMessageBox::Ok);
         return false;
     }
+    // Another program's project is not written over; the lock goes with the project to its new path.
+    std::unique_ptr<TProjectLock> lock = TProjectLock::Take(newPath, programTitle);
+    if (!lock)
+        return false;
     project->SetFilePath(newPath);
     if (!SaveProject(project)) {
         project->SetFilePath(oldPath);
         return false;
     }
+    TProjectLock::Attach(project, std::move(lock), programTitle);
     for (TProjectEditor* editor : ProjectEditors(project)) {
         if (auto* schematic = qobject_cast<TSchematicEditor*>(editor))
             schematic->UpdateWindowTitle();

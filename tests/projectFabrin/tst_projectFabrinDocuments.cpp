@@ -364,14 +364,14 @@ private slots:
                                  "Those with the names of the new project's files are kept, renamed with \"bin\" "
                                  "added to their names.\n\nContinue?";
         QTest::newRow("synchronised") << "none" << true << int(QMessageBox::NoButton) << QStringList() << true
-                                      << QStringList{"N.kbo", "N.kpr", "N.ksc"};
+                                      << QStringList{"N.kbo", "N.kpr", "N.kpr.lock", "N.ksc"};
         QTest::newRow("independent") << "none" << false << int(QMessageBox::NoButton) << QStringList() << true
-                                     << QStringList{"N.kbo", "N.kpr"};
+                                     << QStringList{"N.kbo", "N.kpr", "N.kpr.lock"};
         QTest::newRow("existing folder, No") << "folder" << true << int(QMessageBox::No) << QStringList{question}
                                              << false << QStringList{"old.txt"};
         QTest::newRow("files of the same names, Yes")
             << "files" << true << int(QMessageBox::Yes) << QStringList{question} << true
-            << QStringList{"N.kbo", "N.kpr", "N.ksc", "N.kscbin", "N_bkp.kprbin", "old.txt"};
+            << QStringList{"N.kbo", "N.kpr", "N.kpr.lock", "N.ksc", "N.kscbin", "N_bkp.kprbin", "old.txt"};
         QTest::newRow("entry is a file, Yes")
             << "file" << true << int(QMessageBox::Yes)
             << QStringList{question, "Project Fabrin|The project \"N\" was not saved:"} << false << QStringList();

@@ -318,7 +318,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&again));
         Shot(&again, "restart");
 
-        // The program itself, started in this home, opens it from the session as well.
+        // The program itself, started in this home, opens it from the session as well, once this
+        // window has let the project go: one running program holds a project at a time.
+        again.slotCloseProject(path);
         TSettings::Store()->setValue("Commons/CheckUpdate", false);
         TSettings::Store()->sync();
         const ProgramRun::Run run = ProgramRun::Start(ProgramRun::BuildRoot() + "/bin/projectFabrin", QDir::homePath());

@@ -13,6 +13,7 @@
 #include "platform/tools/TDlgNotes.h"
 #include "objects/project/TLayerStack.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
+#include "programs/projectFabrin/TProjectLock.h"
 #include "programs/projectFabrin/dialogs/TDlgAddSchPage.h"
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 #include "tests/support/FileBytes.h"
@@ -278,6 +279,10 @@ private slots:
         // The first program is left as it is, as a killed one would be, and a second one starts.
         first->autoSaveTimer->stop();
         first->hide();
+        // A killed program's lock is taken over (tst_projectLock shows it with a real process); this
+        // window stays in the test's own process, so its locks go by hand.
+        for (TProject* project : qAsConst(first->projects))
+            qDeleteAll(project->findChildren<TProjectLock*>());
         TProjectFabrin second;
         second.SetLibModel(nullptr);
         const TForgetAtEnd forgetSecond(second);
@@ -485,13 +490,15 @@ private slots:
             TReadOnlyFile locked(folder);
             if (!locked.IsSet())
                 QSKIP("this system lets every file be written");
+            // The folder takes no lock either, which is told first.
             TBoxAnswerer answerer(QMessageBox::Ok);
-            answerer.answers << QMessageBox::StandardButton(answer);
+            answerer.answers << QMessageBox::Ok << QMessageBox::StandardButton(answer);
             QVERIFY(window.OpenProject(path));
-            QCOMPARE(answerer.boxes.size(), 2);
-            QVERIFY2(answerer.boxes.at(1).contains("The backup cannot be kept aside")
-                         && answerer.boxes.at(1).contains(QDir::toNativeSeparators(folder + "/amp_bkp.kpr")),
-                     qPrintable(answerer.boxes.at(1)));
+            QCOMPARE(answerer.boxes.size(), 3);
+            QVERIFY2(answerer.boxes.at(0).contains("cannot be locked"), qPrintable(answerer.boxes.at(0)));
+            QVERIFY2(answerer.boxes.at(2).contains("The backup cannot be kept aside")
+                         && answerer.boxes.at(2).contains(QDir::toNativeSeparators(folder + "/amp_bkp.kpr")),
+                     qPrintable(answerer.boxes.at(2)));
         }
         QCOMPARE(window.projects.size(), 1);
         QVERIFY(Tick(window));

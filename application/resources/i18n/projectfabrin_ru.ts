@@ -265,6 +265,45 @@ Save the whole project now? Otherwise the notes are saved with the project's nex
     </message>
 </context>
 <context>
+    <name>TProjectLock</name>
+    <message>
+        <source>The project &quot;%1&quot; is open in another program: %2.
+
+It is not opened or written here while that program has it. If that program is no longer running, delete its lock file:
+%3</source>
+        <translation>Проект &quot;%1&quot; открыт в другой программе: %2.
+
+Здесь он не открывается и не записывается, пока та программа держит его открытым. Если та программа уже не работает, удалите её файл блокировки:
+%3</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be locked, as its folder cannot be written:
+%2
+
+The project is open, but another program can open it too without being told.</source>
+        <translation>Проект &quot;%1&quot; нельзя заблокировать, так как в его папку нельзя записывать:
+%2
+
+Проект открыт, но другая программа тоже может открыть его без предупреждения.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be locked: the lock file &quot;%2&quot; cannot be made.
+
+The project is open, but another program can open it too without being told.</source>
+        <translation>Проект &quot;%1&quot; нельзя заблокировать: не удаётся создать файл блокировки &quot;%2&quot;.
+
+Проект открыт, но другая программа тоже может открыть его без предупреждения.</translation>
+    </message>
+    <message>
+        <source>an unknown program</source>
+        <translation>неизвестная программа</translation>
+    </message>
+    <message>
+        <source>%1, process %2 on the computer &quot;%3&quot;</source>
+        <translation>%1, процесс %2 на компьютере &quot;%3&quot;</translation>
+    </message>
+</context>
+<context>
     <name>TDlgNewProject</name>
     <message>
         <source>New project</source>
