@@ -20,22 +20,26 @@ QString Head(QString const& line, int from)
         if (i >= line.size() || line.at(i) == QLatin1Char('(') || line.at(i) == QLatin1Char(')'))
             break;
         int const start = i;
+        // Looked at no further than it is shown: a line may be of any length.
+        int const end = int(qMin(qint64(line.size()), qint64(start) + maxWord + 1));
         if (line.at(i) == QLatin1Char('"')) {
             ++i;
-            while (i < line.size() && line.at(i) != QLatin1Char('"'))
+            while (i < end && line.at(i) != QLatin1Char('"'))
                 i += line.at(i) == QLatin1Char('\\') ? 2 : 1;
-            i = qMin(i + 1, int(line.size()));
+            i = qMin(i + 1, end);
         } else {
-            while (i < line.size() && !line.at(i).isSpace() && line.at(i) != QLatin1Char('(') && line.at(i) != QLatin1Char(')'))
+            while (i < end && !line.at(i).isSpace() && line.at(i) != QLatin1Char('(') && line.at(i) != QLatin1Char(')'))
                 ++i;
         }
-        QString word = line.mid(start, i - start);
-        if (word.size() > maxWord)
-            word = word.left(maxWord) + QStringLiteral("...");
         if (words > 0)
             head += QLatin1Char(' ');
-        head += word;
         ++words;
+        if (i - start > maxWord) {
+            head += line.midRef(start, maxWord);
+            head += QLatin1String("...");
+            break;
+        }
+        head += line.midRef(start, i - start);
     }
     return head;
 }

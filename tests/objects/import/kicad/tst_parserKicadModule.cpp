@@ -219,6 +219,9 @@ void TestParserKicadModule::endOfFile_data()
     QTest::addRow("right after a parenthesis")
         << QByteArray("(") << QStringLiteral("The file is cut short: it ends at line 1 inside \"(\" (begun at line 1).") << 0;
     QTest::addRow("before the first list") << QByteArray("\n") << QString() << 0;
+    QTest::addRow("name of any length")
+        << "(module " + QByteArray(100000, 'x') + " (layer F.Cu)\n"
+        << QStringLiteral("The file is cut short: it ends at line 1 inside \"(module %1...\" (begun at line 1).").arg(QString(40, 'x')) << 0;
 }
 
 void TestParserKicadModule::endOfFile()
