@@ -7,6 +7,7 @@
 #include "objects/project/TProject.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
+#include "tests/support/CutShort.h"
 #include "tests/support/TBoardEditorStandIn.h"
 #include "tests/support/TSchematicEditorStandIn.h"
 
@@ -36,6 +37,7 @@ void QuietHandler(QtMsgType type, QMessageLogContext const&, QString const& mess
 }
 
 QTemporaryDir* scratch = nullptr;
+FuzzSupport::CutCheck cutCheck = nullptr;
 
 } // namespace
 
@@ -163,6 +165,32 @@ void FuzzSupport::Require(bool condition, char const* what)
         return;
     std::fprintf(stderr, "fuzz finding: expected %s\n", what);
     std::abort();
+}
+
+bool FuzzSupport::SetCutCheck(CutCheck check)
+{
+    cutCheck = check;
+    return true;
+}
+
+FuzzSupport::CutCheck FuzzSupport::RegisteredCutCheck()
+{
+    return cutCheck;
+}
+
+void FuzzSupport::CheckCutLibrary(QByteArray const& whole, QByteArray const& cut, LibraryReader const& read, bool inside,
+                                  bool readable)
+{
+    QString reason;
+    std::unique_ptr<TLibrary> const all = read(whole, reason);
+    std::unique_ptr<TLibrary> const part = read(cut, reason);
+    if (inside) {
+        Require(!part && !reason.isEmpty(), "a copy cut inside an item refused with a reason");
+        return;
+    }
+    Require(reason.isEmpty(), "no cut-short reason for a copy cut between items");
+    Require(part || !readable || !all, "a copy cut between items read");
+    Require(!part || (all && CutShort::ElementsWhole(*part, *all)), "only whole items from a copy cut between items");
 }
 
 void FuzzSupport::WriteBack(TLibrary& library)

@@ -67,6 +67,22 @@ void WriteBack(TLibrary& library);
 // A finding: prints what was expected and aborts, so that libFuzzer and the replay both stop on it.
 void Require(bool condition, char const* what);
 
+// Checks what a reader made of a copy of a whole file cut short (a proper prefix of it): a target
+// whose reader can tell a cut inside an item registers one, and the replay calls it for each such
+// copy besides the usual run. libFuzzer has no whole file to compare with and never calls it.
+using CutCheck = void (*)(QByteArray const& whole, QByteArray const& cut);
+// Registers the target's check (from a static initialiser of the target's file); returns true.
+bool SetCutCheck(CutCheck check);
+// The registered check, null when the target has none.
+CutCheck RegisteredCutCheck();
+// A reader of a target: the library of the bytes, or null with the reason (empty when it has none).
+using LibraryReader = std::function<std::unique_ptr<TLibrary>(QByteArray const& bytes, QString& reason)>;
+// What the reader makes of a copy cut short against what it makes of the whole file: a copy that
+// ends `inside` an item is refused with a reason; any other gives no such reason, holds only
+// elements the whole holds alike, and is read when it is `readable` (it holds what names the
+// format) and the whole is.
+void CheckCutLibrary(QByteArray const& whole, QByteArray const& cut, LibraryReader const& read, bool inside, bool readable);
+
 } // namespace FuzzSupport
 
 // libFuzzer calls these, and so does the replay program. The first, here, makes the application;

@@ -1,9 +1,9 @@
 // The plain form of a fuzz target: replays the files given (folders are read through, sub-folders
-// included) and, after --hostile, the damaged copies of each; after --as-is the files that follow
-// are replayed alone (hostile files made by hand, damaged already). Any crash, sanitizer report or
-// finding stops it with a failure; a hang is ended by the test's time limit. Files over 64 KB get
-// the fewer damaged copies of a large seed; the first damaged seed alone gets a line of tens of
-// megabytes.
+// included) and, after --hostile, the damaged copies of each (the copies cut short also go to the
+// target's cut check, when it has one); after --as-is the files that follow are replayed alone
+// (hostile files made by hand, damaged already). Any crash, sanitizer report or finding stops it
+// with a failure; a hang is ended by the test's time limit. Files over 64 KB get the fewer damaged
+// copies of a large seed; the first damaged seed alone gets a line of tens of megabytes.
 //
 //     fuzzReplay_<target> [--hostile] path... [--as-is path...]
 
@@ -116,9 +116,12 @@ int main(int argc, char** argv)
         Run(seed);
         if (!damaged.contains(path))
             continue;
-        const auto run = [&path](QString const& what, QByteArray const& bytes) {
+        const FuzzSupport::CutCheck checkCut = FuzzSupport::RegisteredCutCheck();
+        const auto run = [&path, &seed, checkCut](QString const& what, QByteArray const& bytes) {
             SetCurrent(path, what);
             Run(bytes);
+            if (checkCut && bytes.size() < seed.size() && seed.startsWith(bytes))
+                checkCut(seed, bytes);
         };
         // Every kind of damage at every place of a large file would take long and reach nothing new.
         if (seed.size() <= maxHostileSeed)

@@ -3,6 +3,7 @@
 #include "application/fonts/TFont.h"
 #include "graphics/primitives/TGraphicsLinkedTextItem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +66,12 @@ QString TImportFunc::ParamStr(QString const& line, QString const& key, bool quot
     if (end < 0)
         end = line.size();
     return line.mid(start, end - start);
+}
+
+QString TImportFunc::CutShort(int endLine, QString const& item, int itemLine)
+{
+    return QCoreApplication::translate("TImportFunc", "The file is cut short: it ends at line %1 inside \"%2\" (begun at line %3).")
+        .arg(QString::number(endLine), item, QString::number(itemLine));
 }
 
 TGraphicsLinkedTextItem* TImportFunc::NewPlaceholder(QString const& text, Selvane::Layer layer, QPointF const& pos)

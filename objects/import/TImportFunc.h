@@ -40,6 +40,10 @@ public:
     static QString ParamStr(QString const& line, QString const& key, bool quoted,
                             Qt::CaseSensitivity keyCase = Qt::CaseSensitive);
 
+    // Why a file that ends at line `endLine` inside the item `item` (its first words, as written)
+    // begun at line `itemLine` is refused.
+    static QString CutShort(int endLine, QString const& item, int itemLine);
+
     // A "<RefDes>" or "<Value>" placeholder in the default font on the layer at the position.
     static TGraphicsLinkedTextItem* NewPlaceholder(QString const& text, Selvane::Layer layer, QPointF const& pos);
 

@@ -82,8 +82,12 @@ std::unique_ptr<TLibrary> FootprintLibrary(QStringList const& files, QString& er
     auto library = std::make_unique<TLibrary>(QString());
     for (QString const& path : files) {
         TParserKicadModule reader;
-        if (TPackage* package = reader.ParseFile(path))
+        if (TPackage* package = reader.ParseFile(path)) {
             library->AddPackage(package, true);
+        } else if (!reader.errorText.isEmpty()) {
+            error = path + QStringLiteral(": ") + reader.errorText;
+            return nullptr;
+        }
     }
     if (library->packages.isEmpty()) {
         error = QStringLiteral("no footprint read");
@@ -115,7 +119,7 @@ std::unique_ptr<TLibrary> Open(QFileInfo const& info, QString& error)
         parser.ParseFile(info.filePath());
         std::unique_ptr<TLibrary> library(parser.TakeLibrary());
         if (!library)
-            error = QStringLiteral("not a KiCad symbol library");
+            error = parser.errorText.isEmpty() ? QStringLiteral("not a KiCad symbol library") : parser.errorText;
         return library;
     }
     if (suffix == QLatin1String("lia")) {
@@ -123,7 +127,7 @@ std::unique_ptr<TLibrary> Open(QFileInfo const& info, QString& error)
         parser.ParseFile(info.filePath());
         std::unique_ptr<TLibrary> library(parser.TakeLibrary());
         if (!library)
-            error = QStringLiteral("not a P-CAD ASCII library");
+            error = parser.errorText.isEmpty() ? QStringLiteral("not a P-CAD ASCII library") : parser.errorText;
         return library;
     }
     if (suffix == QLatin1String("klb")) {

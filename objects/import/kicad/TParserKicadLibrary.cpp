@@ -15,6 +15,7 @@
 #include "objects/library/TPart.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -82,11 +83,19 @@ TLibrary* TParserKicadLibrary::ParseStream(QTextStream* stream, QString const& p
     delete library;
     library = new TLibrary(QString());
     component = nullptr;
+    errorText.clear();
+    lineNumber = 1;
+    definitionLine = 0;
+    definitionHead.clear();
     missing = QSet<QString>(missingFootprints.cbegin(), missingFootprints.cend());
-    while (!stream->atEnd()) {
+    while (errorText.isEmpty() && !stream->atEnd()) {
         QString line = stream->readLine();
+        ++lineNumber;
         if (line.startsWith(QLatin1Char('#')))
             continue;
+        // A file cut between the two characters of a line end leaves the first on its last line.
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         // Library files are UTF-8 whatever the stream's codec: its bytes are decoded again.
         line = QString::fromUtf8(line.toLocal8Bit().constData());
         QStringList const t = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -94,9 +103,15 @@ TLibrary* TParserKicadLibrary::ParseStream(QTextStream* stream, QString const& p
             continue;
         // The record word alone decides: "F10" is a named field, not the value field "F1".
         QString const& word = t.first();
-        if (word == QLatin1String("DEF"))
+        if (word == QLatin1String("DEF")) {
+            definitionLine = lineNumber;
+            // A reason names the symbol, it does not quote a line of any length.
+            definitionHead = t.mid(0, 2).join(QLatin1Char(' ')).left(64);
             CreateComponent(t);
-        else if (!component)
+        } else if (word == QLatin1String("ENDDEF")) {
+            definitionLine = 0;
+            FinishComponent();
+        } else if (!component)
             continue;
         else if (word == QLatin1String("F0"))
             MkAttr(t, Selvane::SchRefDes, QStringLiteral("<RefDes>"));
@@ -116,13 +131,18 @@ TLibrary* TParserKicadLibrary::ParseStream(QTextStream* stream, QString const& p
             MkText(t);
         else if (word.startsWith(QLatin1String("ALIAS")))
             AddAliases(t);
-        else if (word == QLatin1String("ENDDEF"))
-            FinishComponent();
         else if (word == QLatin1String("A"))
             MkArc(t);
     }
-    // A definition left open at the end of the file is finished all the same.
-    FinishComponent();
+    // A file that ends inside a definition lacks the rest of that symbol and whatever followed it.
+    if (errorText.isEmpty() && definitionLine > 0)
+        errorText = TImportFunc::CutShort(lineNumber, definitionHead, definitionLine);
+    if (!errorText.isEmpty()) {
+        component = nullptr;
+        delete library;
+        library = nullptr;
+        return nullptr;
+    }
     ReadDescriptions(path);
     TLibrary* result = library;
     library = nullptr;
@@ -201,6 +221,12 @@ void TParserKicadLibrary::AddPackage(QStringList const& t)
     if (!found && !missing.contains(name)) {
         int const index = packageIndex.value(name, -1);
         TPackage* package = index >= 0 ? moduleReader.ParseFile(packagePaths.at(index)) : nullptr;
+        if (index >= 0 && !moduleReader.errorText.isEmpty()) {
+            // A damaged footprint is not taken for a missing one: the library would lack it unseen.
+            errorText = QCoreApplication::translate("TParserKicadLibrary", "In the footprint file \"%1\": %2")
+                            .arg(QDir::toNativeSeparators(packagePaths.at(index)), moduleReader.errorText);
+            return;
+        }
         if (package) {
             // KiCad knows a footprint by its file's name, whatever the module line calls it.
             package->treeItem.setText(0, name);

@@ -29,7 +29,8 @@ public:
     void SetPackagePaths(QStringList const& paths);
     // Reads the library from the stream and the descriptions from the ".dcm" file named after
     // `path`; the new library (empty path) is the caller's, null when the stream is null or its
-    // first line lacks "EESchema".
+    // first line lacks "EESchema". Null with the reason in errorText when the stream ends inside a
+    // definition (cut short) or a footprint it names was cut short.
     TLibrary* ParseStream(QTextStream* stream, QString const& path);
     // ParseStream on the file at `path`; the library waits for TakeLibrary. False when the file
     // cannot be read or is no symbol library.
@@ -39,6 +40,8 @@ public:
 
     // Set from the import option "Scale the symbol (2.54mm -> 2.5mm)" before reading.
     bool scale = false;
+    // Why the last read refused the library; empty when it read one or found none.
+    QString errorText;
     // Footprint names that no listed file provided (or whose file gave no package, such as one of
     // the newer "footprint" form), each once, in the order met; read after the call.
     QStringList missingFootprints;
@@ -77,4 +80,9 @@ private:
     bool showPinNumbers = false;
     bool showPinNames = false;
     int unitCount = 0;
+    // Lines read so far, and the line and first words of the definition not yet ended (0 and
+    // empty between definitions), whether or not it made a component.
+    int lineNumber = 0;
+    int definitionLine = 0;
+    QString definitionHead;
 };

@@ -51,6 +51,8 @@ TPackage* TParserKicadModule::ParseFile(QString const& path)
     delete package;
     package = nullptr;
     padNumbers.clear();
+    errorText.clear();
+    lists.Clear();
     QFile file(path);
     if (!TImportFunc::OpenRegularFile(file))
         return nullptr;
@@ -58,6 +60,7 @@ TPackage* TParserKicadModule::ParseFile(QString const& path)
     stream.setCodec("UTF-8");
     while (!stream.atEnd()) {
         QString const line = stream.readLine().trimmed();
+        lists.Take(line);
         if (line.startsWith(QLatin1String("(module ")))
             CreatePackage(line);
         else if (!package)
@@ -76,6 +79,12 @@ TPackage* TParserKicadModule::ParseFile(QString const& path)
     file.close();
     TPackage* result = package;
     package = nullptr;
+    // A footprint whose lists do not close lacks what its file held after the cut.
+    errorText = lists.CutShortReason();
+    if (!errorText.isEmpty()) {
+        delete result;
+        return nullptr;
+    }
     return result;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "objects/ObjectsExport.h"
+#include "objects/import/TOpenLists.h"
 
 #include <QPointF>
 #include <QSet>
@@ -20,8 +21,12 @@ public:
     TParserKicadModule& operator=(TParserKicadModule const&) = delete;
 
     // The package of the file, owned by the caller; null when the file is no regular file, cannot
-    // be opened or has no "module" line (footprints of the newer "footprint" form among them).
+    // be opened or has no "module" line (footprints of the newer "footprint" form among them), and
+    // null with the reason in errorText when the file ends inside a list (cut short).
     TPackage* ParseFile(QString const& path);
+
+    // Why the last ParseFile refused a damaged file; empty when it read one or found none.
+    QString errorText;
 
     // Value readers; keys are written with their opening parenthesis ("(at"), so that a word that
     // merely contains one (a value text "Battery") is not taken for it. See TImportFunc::ParamStr.
@@ -42,4 +47,5 @@ private:
     TPackage* package = nullptr;
     // The pad numbers given so far, which stay unique.
     QSet<QString> padNumbers;
+    TOpenLists lists;
 };

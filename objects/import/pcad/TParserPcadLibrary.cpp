@@ -51,29 +51,6 @@ Selvane::Layer PatternLayer(int pcadLayer)
     }
 }
 
-// Opening minus closing parentheses outside quoted texts.
-int Balance(QString const& line)
-{
-    int balance = 0;
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        QChar const c = line.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('\\'))
-                ++i;
-            else if (c == QLatin1Char('"'))
-                quoted = false;
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char('(')) {
-            ++balance;
-        } else if (c == QLatin1Char(')')) {
-            --balance;
-        }
-    }
-    return balance;
-}
-
 // Keys are matched without regard to letter case, as exporters write them in either
 // ("(StartRange", "(startRange").
 bool IsKey(QString const& line, QLatin1String key)
@@ -189,7 +166,7 @@ bool TParserPcadLibrary::ReadLine(QString& line)
     if (!stream || stream->atEnd())
         return false;
     line = stream->readLine().trimmed();
-    lastBalance = Balance(line);
+    lastBalance = lists.Take(line);
     depth += lastBalance;
     return true;
 }
@@ -204,10 +181,12 @@ void TParserPcadLibrary::SkipBlock()
 
 TLibrary* TParserPcadLibrary::ParseStream(QTextStream* source)
 {
+    errorText.clear();
     if (!source)
         return nullptr;
     if (!source->readLine().contains(QLatin1String("ACCEL_ASCII")))
         return nullptr;
+    lists.Clear(1);
     stream = source;
     symbolFlag = false;
     Clear();
@@ -250,6 +229,12 @@ TLibrary* TParserPcadLibrary::ParseStream(QTextStream* source)
     stream = nullptr;
     TLibrary* result = library;
     library = nullptr;
+    // A file that ends inside a list lacks the rest of that definition and whatever followed it.
+    errorText = lists.CutShortReason();
+    if (!errorText.isEmpty()) {
+        delete result;
+        return nullptr;
+    }
     return result;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "objects/ObjectsExport.h"
+#include "objects/import/TOpenLists.h"
 
 #include <QList>
 #include <QMap>
@@ -29,7 +30,8 @@ public:
     TParserPcadLibrary& operator=(TParserPcadLibrary const&) = delete;
 
     // Reads the whole stream; the new library (empty path) is the caller's, null for a null
-    // stream or a first line without "ACCEL_ASCII".
+    // stream or a first line without "ACCEL_ASCII", and null with the reason in errorText when the
+    // stream ends inside a list (cut short).
     TLibrary* ParseStream(QTextStream* stream);
     // ParseStream on the file at `path`; the library waits for TakeLibrary. False when the file
     // cannot be read or is no P-CAD ASCII file.
@@ -48,6 +50,8 @@ public:
     // A point in scene units, Y pointing down; each coordinate may carry its own unit.
     QPointF ParamPoint(QString const& line, QString const& key) const;
 
+    // Why the last read refused the library; empty when it read one or found none.
+    QString errorText;
     // Set from the import option "Scale the symbol (2.54mm -> 2.5mm)" before reading.
     bool scale = false;
     int fileUnits = UnitMm;
@@ -97,4 +101,5 @@ private:
     // Open parentheses outside quoted texts up to the last line read, and that line's share.
     int depth = 0;
     int lastBalance = 0;
+    TOpenLists lists;
 };

@@ -333,11 +333,14 @@ TLibrary* TDlgImportLib::ReadLibrary(QString const& source, QString const& targe
         for (QString const& name : parser.missingFootprints)
             if (!missingFootprints.contains(name))
                 missingFootprints << name;
+        error = parser.errorText;
         return library;
     }
     TParserPcadLibrary parser;
     parser.scale = scale->isChecked();
-    return parser.ParseStream(&stream);
+    TLibrary* library = parser.ParseStream(&stream);
+    error = parser.errorText;
+    return library;
 }
 
 void TDlgImportLib::ImportLib(QTreeWidgetItem* row)

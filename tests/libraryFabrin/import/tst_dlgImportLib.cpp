@@ -11,6 +11,7 @@
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
 #include "objects/library/TPart.h"
+#include "tests/support/FileBytes.h"
 #include "workspace/TWorkspace.h"
 
 #include <QApplication>
@@ -43,12 +44,6 @@ bool CopyTo(QString const& from, QString const& to)
 {
     QDir().mkpath(QFileInfo(to).absolutePath());
     return QFile::copy(from, to);
-}
-
-QByteArray ReadAll(QString const& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString Status(TDlgImportLib const& dialog, int row)
@@ -418,6 +413,50 @@ private slots:
         QCOMPARE(!row->toolTip(TDlgImportLib::ColStatus).isEmpty(), withToolTip);
         QVERIFY(dialog.ImportedLibraryPaths().isEmpty());
         QCOMPARE(QDir(root.path()).entryList(QDir::Files), QStringList{name});
+    }
+
+    // A file that ends inside an item fails with the reader's reason and writes nothing; the rest of
+    // the run goes on.
+    void cutShortFilesFailWithTheirReason()
+    {
+        QTemporaryDir root;
+        const QByteArray symbols = ReadAll(DataPath("import/kicad/kicad_lib/sparkfun/SparkFun-Fuses.lib"));
+        const QByteArray pcad = ReadAll(DataPath("import/pcad/tiny.lia"));
+        const QByteArray footprint = ReadAll(DataPath("import/kicad/fixture/footprints/Fix.pretty/R_Tiny.kicad_mod"));
+        const QString cutFootprint = root.filePath("fp/Fix.pretty/R_Tiny.kicad_mod");
+        QVERIFY(QDir().mkpath(QFileInfo(cutFootprint).absolutePath()));
+        QVERIFY(WriteAll(root.filePath("a.lib"), symbols.left(symbols.lastIndexOf("ENDDEF"))));
+        QVERIFY(WriteAll(root.filePath("b.lia"), pcad.left(pcad.size() / 2)));
+        QVERIFY(CopyTo(DataPath("import/eagle/fixture.lbr"), root.filePath("c.lbr")));
+        QVERIFY(CopyTo(DataPath("import/kicad/fixture/fixture.lib"), root.filePath("d.lib")));
+        QVERIFY(WriteAll(cutFootprint, footprint.left(footprint.size() / 2)));
+
+        TDlgImportLib dialog({});
+        dialog.AddFiles({root.filePath("a.lib"), root.filePath("b.lia"), root.filePath("c.lbr"), root.filePath("d.lib")});
+        dialog.SetFootprintFolder(root.filePath("fp"));
+        QStringList shownMissing;
+        CloseMissingFootprintsLater(&dialog, &shownMissing);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.importButton, Qt::LeftButton);
+
+        const QString cutShort = QStringLiteral("The file is cut short: it ends at line ");
+        const QString inFootprint = QStringLiteral("In the footprint file \"%1\": ").arg(QDir::toNativeSeparators(cutFootprint)) + cutShort;
+        const QStringList reasons{cutShort, cutShort, QString(), inFootprint};
+        for (int row = 0; row < reasons.size(); ++row) {
+            QTreeWidgetItem* item = dialog.files->topLevelItem(row);
+            const QString toolTip = item->toolTip(TDlgImportLib::ColStatus);
+            if (reasons.at(row).isEmpty()) {
+                QCOMPARE(Status(dialog, row), QStringLiteral("Complete"));
+                QVERIFY(toolTip.isEmpty());
+                continue;
+            }
+            QCOMPARE(Status(dialog, row), QStringLiteral("Error file"));
+            QVERIFY(!Checked(dialog, row));
+            QVERIFY2(toolTip.startsWith(reasons.at(row)), qPrintable(toolTip));
+            QCOMPARE(item->toolTip(TDlgImportLib::ColSource), toolTip);
+        }
+        QCOMPARE(QDir(root.path()).entryList({"*.klb"}, QDir::Files), QStringList{"c.klb"});
     }
 
     void stopDuringTheThirdOfFiveFiles()

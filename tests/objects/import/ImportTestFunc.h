@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -17,6 +18,39 @@ namespace ImportTest {
 inline bool Near(double a, double b)
 {
     return std::fabs(a - b) < 1e-6;
+}
+
+// The seeds of a fuzz target's corpus that match the pattern, whose copies cut short the readers
+// must tell from whole files.
+inline QStringList CorpusFiles(QString const& target, QString const& pattern)
+{
+    QDir const dir(QStringLiteral(SELVANE_SOURCE_ROOT "/fuzz/corpus/") + target);
+    QStringList paths;
+    for (QString const& name : dir.entryList({pattern}, QDir::Files, QDir::Name))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+// The sizes to cut a file of `size` bytes to, from `from` on: every one for a small file, an even
+// spread of some hundreds through a larger one, so that a test of many cuts stays within seconds.
+inline QList<int> CutSizes(int from, int size)
+{
+    constexpr int maxCuts = 400;
+    int const step = qMax(1, (size - from + maxCuts - 1) / maxCuts);
+    QList<int> sizes;
+    for (int at = from; at < size; at += step)
+        sizes << at;
+    return sizes;
+}
+
+// Whether a reader's reason says that the file is cut short, where it ends and in which item
+// (its first words, beginning as `item` does) begun on which line.
+inline bool IsCutShortReason(QString const& reason, QString const& item)
+{
+    static QRegularExpression const form(QStringLiteral("^The file is cut short: it ends at line [1-9][0-9]* inside \"(.+)\" "
+                                                        "\\(begun at line [1-9][0-9]*\\)\\.$"));
+    QRegularExpressionMatch const match = form.match(reason);
+    return match.hasMatch() && match.captured(1).startsWith(item);
 }
 
 // Empty on success, else what went wrong.

@@ -1,6 +1,8 @@
 #include "objects/import/kicad/TParserKicadLibrary.h"
 
 #include "../ImportTestFunc.h"
+#include "tests/support/CutShort.h"
+#include "tests/support/FileBytes.h"
 
 #include "graphics/primitives/TGraphicsArcItem.h"
 #include "graphics/primitives/TGraphicsEllipseItem.h"
@@ -46,11 +48,24 @@ std::unique_ptr<TLibrary> ImportFixture(QStringList* missing = nullptr, bool sca
     return Import(fixture + QStringLiteral("fixture.lib"), fixture + QStringLiteral("footprints"), scale, missing);
 }
 
-std::unique_ptr<TLibrary> ImportText(QByteArray text)
+std::unique_ptr<TLibrary> ImportText(QByteArray text, QString* reason = nullptr)
 {
     QTextStream stream(&text);
     TParserKicadLibrary reader;
-    return std::unique_ptr<TLibrary>(reader.ParseStream(&stream, QStringLiteral("/nonexistent/x.lib")));
+    std::unique_ptr<TLibrary> library(reader.ParseStream(&stream, QStringLiteral("/nonexistent/x.lib")));
+    if (reason)
+        *reason = reader.errorText;
+    return library;
+}
+
+// Lines that begin with the word, as a definition's records are counted without the reader.
+int LinesBeginning(QByteArray const& text, QString const& word)
+{
+    QRegularExpression const line(QStringLiteral("^") + word + QStringLiteral("\\b"), QRegularExpression::MultilineOption);
+    int count = 0;
+    for (auto it = line.globalMatch(QString::fromUtf8(text)); it.hasNext(); it.next())
+        ++count;
+    return count;
 }
 
 template <class T> QList<T*> ItemsOf(TPart const* part, int type)
@@ -83,6 +98,10 @@ private slots:
     void malformedRecordsAreDropped_data();
     void malformedRecordsAreDropped();
     void realLibrariesImportAndRoundTrip();
+    void endOfFile_data();
+    void endOfFile();
+    void corpusCutInsideADefinitionRefused();
+    void footprintCutShortRefusesTheLibrary();
 };
 
 void TestParserKicadLibrary::footprintFilesStayInsideTheFolder()
@@ -340,7 +359,7 @@ void TestParserKicadLibrary::malformedRecordsAreDropped_data()
                                             << 1 << 2;
     QTest::addRow("no end line") << QByteArray("DEF A A 0 40 Y Y 1 F N\nF2 \"a:b\"\nDEF B B 0 40 Y Y 1 F N\n") << 2 << 0;
     QTest::addRow("records outside definitions") << QByteArray("X a 1 0 0 100 R 50 50 1 1 P\nENDDEF\nALIAS x\n") << 0 << 0;
-    QTest::addRow("zero bytes") << QByteArray("DEF A\0B A 0 40 Y Y 1 F N\n", 26) << 0 << 0;
+    QTest::addRow("zero bytes") << QByteArray("DEF A\0B A 0 40 Y Y 1 F N\n", 25) << 0 << 0;
 }
 
 void TestParserKicadLibrary::malformedRecordsAreDropped()
@@ -348,7 +367,8 @@ void TestParserKicadLibrary::malformedRecordsAreDropped()
     QFETCH(QByteArray, body);
     QFETCH(int, components);
     QFETCH(int, items);
-    auto library = ImportText("EESchema-LIBRARY Version 2.4\n" + body);
+    // The last definition is ended: only the records inside are malformed.
+    auto library = ImportText("EESchema-LIBRARY Version 2.4\n" + body + "ENDDEF\n");
     QVERIFY(library);
     QCOMPARE(library->components.size(), components);
     int count = 0;
@@ -409,6 +429,100 @@ void TestParserKicadLibrary::realLibrariesImportAndRoundTrip()
         QVERIFY2(failure.isEmpty(), qPrintable(path + QLatin1Char(' ') + failure));
     }
     QVERIFY(assigned > 50);
+}
+
+void TestParserKicadLibrary::endOfFile_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("components");
+    QByteArray const a = "DEF A A 0 40 Y Y 1 F N\nX ~ 1 0 0 100 R 50 50 1 1 P\nENDDEF\n";
+    QTest::addRow("after a definition") << a << QString() << 1;
+    QTest::addRow("with the end comment") << a + "#\n#End Library\n" << QString() << 1;
+    QTest::addRow("end line without line end") << a.left(a.size() - 1) << QString() << 1;
+    QTest::addRow("between the characters of a line end") << a.left(a.size() - 1) + "\r" << QString() << 1;
+    QTest::addRow("inside the first word of a definition") << a + "DE" << QString() << 1;
+    QTest::addRow("inside a definition")
+        << a + "#\nDEF B B 0 40 Y Y 1 F N\nX ~ 1 0 0 100 R 50 50 1 1 P\n"
+        << QStringLiteral("The file is cut short: it ends at line 7 inside \"DEF B\" (begun at line 6).") << 0;
+    QTest::addRow("inside its end word")
+        << a + "DEF B B 0 40 Y Y 1 F N\nENDDE"
+        << QStringLiteral("The file is cut short: it ends at line 6 inside \"DEF B\" (begun at line 5).") << 0;
+    QTest::addRow("after a definition of no units")
+        << QByteArray("DEF Z Z 0 40 Y Y 0 F N\n")
+        << QStringLiteral("The file is cut short: it ends at line 2 inside \"DEF Z\" (begun at line 2).") << 0;
+    QTest::addRow("after a definition closed by the next")
+        << QByteArray("DEF A A 0 40 Y Y 1 F N\nDEF B B 0 40 Y Y 1 F N\n")
+        << QStringLiteral("The file is cut short: it ends at line 3 inside \"DEF B\" (begun at line 3).") << 0;
+}
+
+void TestParserKicadLibrary::endOfFile()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, reason);
+    QFETCH(int, components);
+    QString given;
+    auto library = ImportText("EESchema-LIBRARY Version 2.4\n" + body, &given);
+    QCOMPARE(given, reason);
+    QCOMPARE(library == nullptr, !reason.isEmpty());
+    if (library)
+        QCOMPARE(library->components.size(), components);
+}
+
+void TestParserKicadLibrary::corpusCutInsideADefinitionRefused()
+{
+    QStringList const seeds = ImportTest::CorpusFiles(QStringLiteral("kicadSymbol"), QStringLiteral("*.lib"));
+    QVERIFY(seeds.size() >= 2);
+    for (QString const& path : seeds) {
+        QByteArray const whole = ReadAll(path);
+        auto const all = ImportText(whole);
+        QVERIFY2(all, qPrintable(path));
+        int inside = 0;
+        QList<int> const sizes = ImportTest::CutSizes(0, whole.size());
+        for (int size : sizes) {
+            QByteArray const cut = whole.left(size);
+            QString const where = path + QStringLiteral(" cut to %1 bytes").arg(size);
+            QString reason;
+            auto library = ImportText(cut, &reason);
+            if (CutShort::InsideDefinition(whole, size)) {
+                ++inside;
+                QVERIFY2(!library, qPrintable(where));
+                QVERIFY2(ImportTest::IsCutShortReason(reason, QStringLiteral("DEF")), qPrintable(where + QLatin1Char(' ') + reason));
+            } else if (cut.contains('\n')) {
+                // Between definitions: symbols of the definitions ended before the cut, each whole.
+                QVERIFY2(library && reason.isEmpty(), qPrintable(where + QLatin1Char(' ') + reason));
+                QVERIFY2(CutShort::ElementsWhole(*library, *all), qPrintable(where));
+                QVERIFY(library->components.size() <= LinesBeginning(cut, QStringLiteral("ENDDEF")));
+            }
+        }
+        QVERIFY2(inside > sizes.size() / 2, qPrintable(path));
+    }
+}
+
+void TestParserKicadLibrary::footprintCutShortRefusesTheLibrary()
+{
+    QTemporaryDir dir;
+    QString const pretty = dir.filePath(QStringLiteral("Fix.pretty"));
+    QVERIFY(QDir().mkpath(pretty));
+    for (QString const& name : {QStringLiteral("QFN_New"), QStringLiteral("SOT_Tiny")})
+        QVERIFY(QFile::copy(fixture + QStringLiteral("footprints/Fix.pretty/") + name + QStringLiteral(".kicad_mod"),
+                            pretty + QLatin1Char('/') + name + QStringLiteral(".kicad_mod")));
+    QByteArray const whole = ReadAll(fixture + QStringLiteral("footprints/Fix.pretty/R_Tiny.kicad_mod"));
+    QString const cut = pretty + QStringLiteral("/R_Tiny.kicad_mod");
+    QVERIFY(WriteAll(cut, whole.left(whole.size() / 2)));
+    TParserKicadLibrary reader;
+    reader.SetPackagePaths(TImportFunc::KicadFootprintFiles(dir.path()));
+    QVERIFY(!reader.ParseFile(fixture + QStringLiteral("fixture.lib")));
+    QVERIFY(!reader.TakeLibrary());
+    QString const prefix = QStringLiteral("In the footprint file \"%1\": ").arg(QDir::toNativeSeparators(cut));
+    QVERIFY2(reader.errorText.startsWith(prefix), qPrintable(reader.errorText));
+    QVERIFY2(ImportTest::IsCutShortReason(reader.errorText.mid(prefix.size()), QStringLiteral("(")), qPrintable(reader.errorText));
+    // The whole footprint again: the library reads.
+    QVERIFY(WriteAll(cut, whole));
+    QVERIFY(reader.ParseFile(fixture + QStringLiteral("fixture.lib")));
+    QVERIFY(reader.errorText.isEmpty());
+    std::unique_ptr<TLibrary> library(reader.TakeLibrary());
+    QVERIFY(library->FindPackage(QStringLiteral("R_Tiny")));
 }
 
 QTEST_MAIN(TestParserKicadLibrary)

@@ -1,6 +1,8 @@
 #include "objects/import/kicad/TParserKicadModule.h"
 
 #include "../ImportTestFunc.h"
+#include "tests/support/CutShort.h"
+#include "tests/support/FileBytes.h"
 
 #include "graphics/board/TGraphicsPadItem.h"
 #include "graphics/primitives/TGraphicsLineItem.h"
@@ -33,10 +35,13 @@ template <class T> QList<T*> ItemsOf(TPackage const& package, int type)
     return result;
 }
 
-std::unique_ptr<TPackage> Read(QString const& path)
+std::unique_ptr<TPackage> Read(QString const& path, QString* reason = nullptr)
 {
     TParserKicadModule reader;
-    return std::unique_ptr<TPackage>(reader.ParseFile(path));
+    std::unique_ptr<TPackage> package(reader.ParseFile(path));
+    if (reason)
+        *reason = reader.errorText;
+    return package;
 }
 
 } // namespace
@@ -54,6 +59,9 @@ private slots:
     void noPackage_data();
     void noPackage();
     void realFootprintsRead();
+    void endOfFile_data();
+    void endOfFile();
+    void corpusCutInsideAListRefused();
 };
 
 void TestParserKicadModule::valueReaders_data()
@@ -189,6 +197,77 @@ void TestParserKicadModule::realFootprintsRead()
         auto package = Read(path);
         QVERIFY2(package, qPrintable(path));
         QVERIFY2(!package->GraphicsPadItems().isEmpty(), qPrintable(path));
+    }
+}
+
+void TestParserKicadModule::endOfFile_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("pads");
+    QByteArray const head = "(module R (layer F.Cu)\n  (descr \"a (b\")\n  (pad 1 smd rect (at 0 0) (size 1 1) (layers F.Cu))\n";
+    QTest::addRow("closed") << head + ")\n" << QString() << 1;
+    QTest::addRow("closed without line end") << head + ")" << QString() << 1;
+    QTest::addRow("between pads")
+        << head << QStringLiteral("The file is cut short: it ends at line 3 inside \"(module R\" (begun at line 1).") << 0;
+    QTest::addRow("inside a pad")
+        << head + "  (pad 2 smd rect (at 1 0) (si"
+        << QStringLiteral("The file is cut short: it ends at line 4 inside \"(pad 2\" (begun at line 4).") << 0;
+    QTest::addRow("inside a pad's second line")
+        << head + "  (pad 2 thru_hole circle (at 1 0) (size 1 1) (drill 0.5) (layers *.Cu)\n    (solder_mask_margin 0.1"
+        << QStringLiteral("The file is cut short: it ends at line 5 inside \"(pad 2\" (begun at line 4).") << 0;
+    QTest::addRow("right after a parenthesis")
+        << QByteArray("(") << QStringLiteral("The file is cut short: it ends at line 1 inside \"(\" (begun at line 1).") << 0;
+    QTest::addRow("before the first list") << QByteArray("\n") << QString() << 0;
+    QTest::addRow("name of any length")
+        << "(module " + QByteArray(100000, 'x') + " (layer F.Cu)\n"
+        << QStringLiteral("The file is cut short: it ends at line 1 inside \"(module %1...\" (begun at line 1).").arg(QString(40, 'x')) << 0;
+}
+
+void TestParserKicadModule::endOfFile()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    QFETCH(int, pads);
+    QTemporaryDir dir;
+    QString const path = dir.filePath(QStringLiteral("R.kicad_mod"));
+    QVERIFY(WriteAll(path, text));
+    QString given;
+    auto package = Read(path, &given);
+    QCOMPARE(given, reason);
+    QCOMPARE(package ? package->GraphicsPadItems().size() : 0, pads);
+    if (!reason.isEmpty())
+        QVERIFY(!package);
+}
+
+void TestParserKicadModule::corpusCutInsideAListRefused()
+{
+    QStringList const seeds = ImportTest::CorpusFiles(QStringLiteral("kicadFootprint"), QStringLiteral("*.kicad_mod"));
+    QVERIFY(seeds.size() >= 3);
+    QTemporaryDir dir;
+    QString const path = dir.filePath(QStringLiteral("cut.kicad_mod"));
+    for (QString const& seed : seeds) {
+        QByteArray const whole = ReadAll(seed);
+        auto const all = Read(seed);
+        int inside = 0;
+        QList<int> const sizes = ImportTest::CutSizes(0, whole.size());
+        for (int size : sizes) {
+            QByteArray const cut = whole.left(size);
+            QString const where = seed + QStringLiteral(" cut to %1 bytes").arg(size);
+            QVERIFY(WriteAll(path, cut));
+            QString reason;
+            auto const package = Read(path, &reason);
+            if (CutShort::EndsInsideList(cut)) {
+                ++inside;
+                QVERIFY2(!package, qPrintable(where));
+                QVERIFY2(ImportTest::IsCutShortReason(reason, QStringLiteral("(")), qPrintable(where + QLatin1Char(' ') + reason));
+            } else {
+                // Before the first list nothing is read; after the last the whole footprint.
+                QVERIFY2(reason.isEmpty(), qPrintable(where + QLatin1Char(' ') + reason));
+                QVERIFY2(!package || (all && CutShort::Written(package.get()) == CutShort::Written(all.get())), qPrintable(where));
+            }
+        }
+        QVERIFY2(inside > sizes.size() / 2, qPrintable(seed));
     }
 }
 

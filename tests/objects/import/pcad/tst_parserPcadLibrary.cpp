@@ -1,6 +1,8 @@
 #include "objects/import/pcad/TParserPcadLibrary.h"
 
 #include "../ImportTestFunc.h"
+#include "tests/support/CutShort.h"
+#include "tests/support/FileBytes.h"
 
 #include "graphics/board/TGraphicsPadItem.h"
 #include "graphics/primitives/TGraphicsLineItem.h"
@@ -38,13 +40,15 @@ std::unique_ptr<TLibrary> Import(QString const& path, bool scale = false)
     return std::unique_ptr<TLibrary>(reader.TakeLibrary());
 }
 
-std::unique_ptr<TLibrary> ImportText(QByteArray text, int* units = nullptr)
+std::unique_ptr<TLibrary> ImportText(QByteArray text, int* units = nullptr, QString* reason = nullptr)
 {
     QTextStream stream(&text);
     TParserPcadLibrary reader;
     std::unique_ptr<TLibrary> library(reader.ParseStream(&stream));
     if (units)
         *units = reader.fileUnits;
+    if (reason)
+        *reason = reader.errorText;
     return library;
 }
 
@@ -86,6 +90,9 @@ private slots:
     void malformedInputIsSurvived();
     void partsBeyondReasonAreDropped();
     void librariesRoundTrip();
+    void endOfFile_data();
+    void endOfFile();
+    void corpusCutInsideAListRefused();
 };
 
 void TestParserPcadLibrary::unitWordMatchedWithoutLetterCase_data()
@@ -398,24 +405,34 @@ void TestParserPcadLibrary::malformedInputIsSurvived_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("components");
-    QTest::addRow("definition cut off") << QByteArray("(padStyleDef \"a\"\n(padShape (layerNumRef 1") << 0;
+    // Whether the body ends inside a list, which refuses the file with a reason.
+    QTest::addColumn<bool>("cutShort");
+    QTest::addRow("definition cut off") << QByteArray("(padStyleDef \"a\"\n(padShape (layerNumRef 1") << 0 << true;
     QTest::addRow("values beyond doubles")
         << QByteArray("(textStyleDef \"t\"\n(fontHeight 1e300)\n)\n(symbolDef \"S\"\n(pin (pinNum 1) (pt 1e999 nan) (rotation inf)\n)\n"
                       "(text (pt 0 0) \"x\" (textStyleRef \"t\"))\n)\n(compDef \"C\"\n(attachedSymbol (partNum 2147483647) (symbolName \"S\"))\n"
                       "(attachedSymbol (partNum -5) (symbolName \"S\"))\n(compPin \"1\" (partNum -5) (symPinNum 1))\n(compPin \"2\" (partNum 2) (symPinNum 1))\n)\n")
-        << 1;
-    QTest::addRow("surplus closing parentheses") << QByteArray(")))))\n(compDef \"C\"\n)\n))\n(compDef \"D\" )\n") << 2;
-    QTest::addRow("unclosed quotation") << QByteArray("(patternDefExtended \"x\n(multiLayer\n(pad (padStyleRef \"P\" (pt 1 1)\n)\n)\n") << 0;
-    QTest::addRow("empty names") << QByteArray("(compDef \"\"\n)\n(symbolDef \"\"\n)\n(patternDefExtended \"\"\n)\n") << 0;
-    QTest::addRow("polygon without end") << QByteArray("(patternDefExtended \"x\"\n(layerContents (layerNumRef 6)\n(poly\n(pt 1 1)\n") << 0;
+        << 1 << false;
+    QTest::addRow("surplus closing parentheses") << QByteArray(")))))\n(compDef \"C\"\n)\n))\n(compDef \"D\" )\n") << 2 << false;
+    QTest::addRow("unclosed quotation") << QByteArray("(patternDefExtended \"x\n(multiLayer\n(pad (padStyleRef \"P\" (pt 1 1)\n)\n)\n") << 0 << true;
+    QTest::addRow("empty names") << QByteArray("(compDef \"\"\n)\n(symbolDef \"\"\n)\n(patternDefExtended \"\"\n)\n") << 0 << false;
+    QTest::addRow("polygon without end") << QByteArray("(patternDefExtended \"x\"\n(layerContents (layerNumRef 6)\n(poly\n(pt 1 1)\n") << 0 << true;
 }
 
 void TestParserPcadLibrary::malformedInputIsSurvived()
 {
     QFETCH(QByteArray, body);
     QFETCH(int, components);
-    auto library = ImportText("ACCEL_ASCII\n(fileUnits Mil)\n" + body);
+    QFETCH(bool, cutShort);
+    QString reason;
+    auto library = ImportText("ACCEL_ASCII\n(fileUnits Mil)\n" + body, nullptr, &reason);
+    if (cutShort) {
+        QVERIFY(!library);
+        QVERIFY2(ImportTest::IsCutShortReason(reason, QStringLiteral("(")), qPrintable(reason));
+        return;
+    }
     QVERIFY(library);
+    QVERIFY(reason.isEmpty());
     QCOMPARE(library->components.size(), components);
     QVERIFY(ImportTest::RoundTrip(*library).isEmpty());
 }
@@ -437,6 +454,69 @@ void TestParserPcadLibrary::librariesRoundTrip()
         QVERIFY2(library, qPrintable(name));
         QString const failure = ImportTest::RoundTrip(*library);
         QVERIFY2(failure.isEmpty(), qPrintable(name + QLatin1Char(' ') + failure));
+    }
+}
+
+void TestParserPcadLibrary::endOfFile_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("packages");
+    QByteArray const pattern = "  (patternDefExtended \"SOT\"\n    (originalName \"(SOT\")\n    (multiLayer\n    )\n  )\n";
+    QTest::addRow("library closed") << "(library \"L\"\n" + pattern + ")\n" << QString() << 1;
+    QTest::addRow("closed without line end") << "(library \"L\"\n" + pattern + ")" << QString() << 1;
+    QTest::addRow("before the library") << QByteArray() << QString() << 0;
+    QTest::addRow("between definitions")
+        << "(library \"L\"\n" + pattern
+        << QStringLiteral("The file is cut short: it ends at line 8 inside \"(library \"L\"\" (begun at line 3).") << 0;
+    QTest::addRow("inside a definition")
+        << "(library \"L\"\n" + pattern.left(pattern.indexOf("    )"))
+        << QStringLiteral("The file is cut short: it ends at line 6 inside \"(patternDefExtended \"SOT\"\" (begun at line 4).") << 0;
+    QTest::addRow("inside a record")
+        << QByteArray("(library \"L\"\n  (textStyleDef \"T\"\n    (font (fontType Stroke) (fontH")
+        << QStringLiteral("The file is cut short: it ends at line 5 inside \"(textStyleDef \"T\"\" (begun at line 4).") << 0;
+}
+
+void TestParserPcadLibrary::endOfFile()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, reason);
+    QFETCH(int, packages);
+    QString given;
+    auto library = ImportText("ACCEL_ASCII \"L.lia\"\n(fileUnits Mil)\n" + body, nullptr, &given);
+    QCOMPARE(given, reason);
+    QCOMPARE(library == nullptr, !reason.isEmpty());
+    if (library)
+        QCOMPARE(library->packages.size(), packages);
+}
+
+void TestParserPcadLibrary::corpusCutInsideAListRefused()
+{
+    QStringList const seeds = ImportTest::CorpusFiles(QStringLiteral("pcad"), QStringLiteral("*.lia"));
+    QVERIFY(!seeds.isEmpty());
+    for (QString const& path : seeds) {
+        QByteArray const whole = ReadAll(path);
+        auto const all = ImportText(whole);
+        QVERIFY2(all, qPrintable(path));
+        int inside = 0;
+        QList<int> const sizes = ImportTest::CutSizes(whole.indexOf('\n') + 1, whole.size());
+        for (int size : sizes) {
+            QByteArray const cut = whole.left(size);
+            QString const where = path + QStringLiteral(" cut to %1 bytes").arg(size);
+            QString reason;
+            auto const library = ImportText(cut, nullptr, &reason);
+            // The first line names the format; the lists follow it.
+            if (CutShort::EndsInsideList(cut.mid(whole.indexOf('\n') + 1))) {
+                ++inside;
+                QVERIFY2(!library, qPrintable(where));
+                QVERIFY2(ImportTest::IsCutShortReason(reason, QStringLiteral("(")), qPrintable(where + QLatin1Char(' ') + reason));
+            } else {
+                // Outside every list: nothing begun, or the whole library.
+                QVERIFY2(library && reason.isEmpty(), qPrintable(where + QLatin1Char(' ') + reason));
+                QVERIFY2(CutShort::ElementsWhole(*library, *all), qPrintable(where));
+            }
+        }
+        QVERIFY2(inside > sizes.size() / 2, qPrintable(path));
     }
 }
 

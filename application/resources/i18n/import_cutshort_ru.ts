@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>TImportFunc</name>
+    <message>
+        <source>The file is cut short: it ends at line %1 inside &quot;%2&quot; (begun at line %3).</source>
+        <translation>Файл обрезан: он заканчивается на строке %1 внутри «%2» (начало на строке %3).</translation>
+    </message>
+</context>
+<context>
+    <name>TParserKicadLibrary</name>
+    <message>
+        <source>In the footprint file &quot;%1&quot;: %2</source>
+        <translation>В файле посадочного места «%1»: %2</translation>
+    </message>
+</context>
+</TS>
