@@ -77,9 +77,6 @@ public:
     QList<TProject*> projects;
     // Projects whose sheets or board were added, renamed or deleted since their last save.
     QList<TProject*> treeChanged;
-    // Projects whose backup holding unsaved work stays where the autosave writes: their autosave is
-    // off until they are closed.
-    QList<TProject*> autoSaveHeld;
     // The last autosave failure told for each project path, so that it is told only once.
     QHash<QString, QString> autoSaveFailures;
     QTimer* autoSaveTimer = nullptr;
@@ -138,12 +135,17 @@ protected:
 private:
     // Takes an editor tab out of the window and deletes it, without asking.
     void CloseEditorWindow(QMdiSubWindow* window);
-    // Tells of a backup that holds unsaved work and opens it or keeps it aside, as the user says.
-    void TakeUpNewerBackup(TProject* project);
+    // Tells of a backup that holds unsaved work and keeps it aside; with the user's "Yes" the
+    // project is opened again with its content, as unsaved work, and given in place of `project`.
+    TProject* TakeUpNewerBackup(TProject* project);
+    // The project read from the backup kept as `aside`, listed in place of `project` under its
+    // path; null, told in a box, when that backup does not read.
+    TProject* TakeUpBackup(TProject* project, QString const& aside);
+    // Takes a project out of the window and deletes it; after a clean close (nothing unsaved left)
+    // its autosave's files go too.
+    void ForgetProject(TProject* project, bool clean);
     // Writes the project file and, with `all`, its other files; a failure is told in a box.
     bool WriteProject(TProject* project, bool all);
-    // Keeps the project's autosave off until the project is closed.
-    void HoldAutoSave(TProject* project);
     // Writes notes changed in the tree: at once when nothing else is unsaved (the project file
     // alone with `projectFileOnly`), else as the user says.
     void SaveNotes(TProject* project, bool projectFileOnly = false);
