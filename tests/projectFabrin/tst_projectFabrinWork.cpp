@@ -56,8 +56,9 @@ QString MakeProjectFile(QString const& folder, QString const& name)
     return project ? project->FilePath() : QString();
 }
 
-// The title's size of an edit: 24 points, which the files keep exactly.
+// The title's size of an edit: 24 points, which the files keep exactly; and of a later one, 30 points.
 int const editedSize = 100;
+int const laterSize = 125;
 
 // Lets the window's autosave timer tick once, as it does every few minutes.
 bool Tick(TProjectFabrin& window)
@@ -301,7 +302,7 @@ QStringList RunAndDie(QString const& path, QString const& answer, int size)
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
     }();
-    return QString::fromLocal8Bit(program.readAllStandardOutput()).split('\n', QString::SkipEmptyParts);
+    return QString::fromLocal8Bit(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -714,12 +715,12 @@ private slots:
             window.actSaveAs->trigger();
             QCOMPARE(answerer.dialogs.size(), 1);
             QCOMPARE(amp->FilePath(), target + "/amp2.kpr");
-            QVERIFY(EditTitle(window, amp, editedSize + 1));
+            QVERIFY(EditTitle(window, amp, laterSize));
         }
         QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
         QVERIFY(Tick(window));
         QCOMPARE(ProjectFiles(QFileInfo(base).path(), QFileInfo(base).fileName() + "1"), before);
-        QCOMPARE(TitleSize(base + ".kpr"), found == "saveAs" ? editedSize + 1 : editedSize);
+        QCOMPARE(TitleSize(base + ".kpr"), found == "saveAs" ? laterSize : editedSize);
         bool told = false;
         for (QList<QVariant> const& message : qAsConst(messages))
             told = told || message.at(0).toString().contains(base + "1.kpr");
@@ -745,13 +746,13 @@ private slots:
         QVERIFY(amp);
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
         QVERIFY(ShowActive(window));
-        QVERIFY(EditTitle(window, amp, editedSize + 1));
+        QVERIFY(EditTitle(window, amp, laterSize));
         QVERIFY(Tick(window));
         QCOMPARE(ProjectFiles(folder, "amp_bkp"), backup);
         window.slotCloseProject(taken->FilePath());
         QCOMPARE(window.projects, QList<TProject*>{amp});
         QVERIFY(Tick(window));
-        QCOMPARE(TitleSize(folder + "/amp_bkp.kpr"), editedSize + 1);
+        QCOMPARE(TitleSize(folder + "/amp_bkp.kpr"), laterSize);
         QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backup);
     }
 
