@@ -50,7 +50,8 @@ public:
     // a success the project's editors no longer count as changed.
     bool SaveProject(TProject* project);
     // Saves the project under a new path; refused for the path of another open project, and a
-    // failed write keeps the old path. True when saved.
+    // failed write keeps the old path. True when saved; files that did not read and stay under
+    // the old name are told in a box.
     bool SaveProjectAs(TProject* project, QString const& path);
     // The project editors of a project (of all projects for null), in tab creation order.
     QList<TProjectEditor*> ProjectEditors(TProject* project) const;
@@ -62,6 +63,9 @@ public:
     void LoadSession(QSplashScreen* splash);
     // The backup path of a project file: "_bkp" before ".kpr".
     static QString BackupPath(QString const& path);
+    // True when the project's backup is open as a project of its own: no autosave of the project
+    // writes or removes its files then.
+    bool BackupOpen(TProject* project) const;
     // A project file's path, absolute, with the folders as the system spells them and native
     // separators: the one form under which a project is found, listed and kept in the session.
     static QString CanonicalPath(QString const& path);
@@ -141,9 +145,9 @@ private:
     // The project read from the backup kept as `aside`, listed in place of `project` under its
     // path; null, told in a box, when that backup does not read.
     TProject* TakeUpBackup(TProject* project, QString const& aside);
-    // Takes a project out of the window and deletes it; after a clean close (nothing unsaved left)
-    // its autosave's files go too.
-    void ForgetProject(TProject* project, bool clean);
+    // Takes a project out of the window and deletes it once nothing of it is left unsaved (saved,
+    // or let go by the user's answer); the files its autosave wrote go too.
+    void ForgetProject(TProject* project);
     // Writes the project file and, with `all`, its other files; a failure is told in a box.
     bool WriteProject(TProject* project, bool all);
     // Writes notes changed in the tree: at once when nothing else is unsaved (the project file

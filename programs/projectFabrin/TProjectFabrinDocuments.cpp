@@ -80,9 +80,6 @@ bool TProjectFabrin::WriteProject(TProject* project, bool all)
 {
     if (project->SaveProject(all, false))
         return true;
-    // What could not be written stays unsaved, so that closing asks about it.
-    if (projects.contains(project))
-        SetTreeChanged(project);
     QMessageBox::warning(nullptr, programTitle,
                          tr("The project \"%1\" was not saved:\n%2").arg(project->treeItem.text(0), project->ErrorString()),
                          QMessageBox::Ok);
@@ -375,7 +372,8 @@ bool TProjectFabrin::SaveProjectAs(TProject* project, QString const& path)
     }
     // The work is in the new files: what the autosave wrote under the old name would only ask
     // about it again at the old project's next opening.
-    TProjectBackup::Of(project)->RemoveWritten();
+    if (!FindProject(QDir::toNativeSeparators(BackupPath(oldPath))))
+        TProjectBackup::Of(project)->RemoveWritten();
     for (TProjectEditor* editor : ProjectEditors(project)) {
         if (auto* schematic = qobject_cast<TSchematicEditor*>(editor))
             schematic->UpdateWindowTitle();
@@ -444,13 +442,13 @@ void TProjectFabrin::slotCloseProject(QString projectPath)
         return;
     for (TProjectEditor* editor : editors)
         CloseEditorWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
-    ForgetProject(project, true);
+    ForgetProject(project);
     slotActiveProjectChanged();
 }
 
-void TProjectFabrin::ForgetProject(TProject* project, bool clean)
+void TProjectFabrin::ForgetProject(TProject* project)
 {
-    if (clean)
+    if (!BackupOpen(project))
         TProjectBackup::Of(project)->RemoveWritten();
     projects.removeAll(project);
     treeChanged.removeAll(project);
@@ -514,7 +512,7 @@ void TProjectFabrin::slotCloseAll()
         for (QMdiSubWindow* window : mdiArea->subWindowList(QMdiArea::CreationOrder))
             CloseEditorWindow(window);
         while (!projects.isEmpty())
-            ForgetProject(projects.last(), true);
+            ForgetProject(projects.last());
     }
     UpdateFileActions();
 }

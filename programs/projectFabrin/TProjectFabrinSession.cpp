@@ -31,6 +31,11 @@ QString TProjectFabrin::BackupPath(QString const& path)
     return TProjectBackup::BackupPath(path);
 }
 
+bool TProjectFabrin::BackupOpen(TProject* project) const
+{
+    return FindProject(QDir::toNativeSeparators(BackupPath(project->FilePath()))) != nullptr;
+}
+
 void TProjectFabrin::SaveSession()
 {
     QSettings* settings = TSettings::Store();
@@ -86,7 +91,7 @@ void TProjectFabrin::slotAutoSaveTimeout()
         TProjectBackup* backup = TProjectBackup::Of(project);
         // Not while the project is opening, nor over a backup left in place holding unsaved work,
         // nor over a backup open as a project: once that is closed, its files go aside first.
-        if (!backup->MayWrite() || FindProject(QDir::toNativeSeparators(BackupPath(project->FilePath()))))
+        if (!backup->MayWrite() || BackupOpen(project))
             continue;
         const QString path = project->FilePath();
         QString aside;
