@@ -1,9 +1,8 @@
-// The crash backup ("_bkp" files) of one open project: what the autosave wrote in this run, what
-// stood under the backup's names when the project opened and where it was kept aside, and whether
-// a tick may write now. The tick, the opening, the save and the close of the project ask it.
+// The crash backup ("_bkp" files) of one open project: what the autosave wrote in this run, the
+// backup found at opening that the project took up, and whether a tick may write now. The tick,
+// the opening, the save and the close of the project ask it.
 #pragma once
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QObject>

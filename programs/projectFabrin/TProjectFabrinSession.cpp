@@ -96,10 +96,10 @@ void TProjectFabrin::slotAutoSaveTimeout()
         const QString path = project->FilePath();
         QString aside;
         QString error;
-        const bool keptAside = backup->KeepOthersAside(&aside, &error);
+        const bool free = backup->KeepOthersAside(&aside, &error);
         if (!aside.isEmpty())
             news << tr("The backup is kept as \"%1\".").arg(aside);
-        if (keptAside && backup->Write()) {
+        if (free && backup->Write()) {
             autoSaveFailures.remove(path);
             continue;
         }
