@@ -184,9 +184,12 @@ TProject* TProjectFabrin::TakeUpBackup(TProject* project, QString const& aside)
     // read, and binary ones, which the first save keeps under "bin" names.
     restored->KeepDamaged(project->DamagedFiles());
     restored->fromBinary = project->fromBinary;
-    TProjectBackup* backup = TProjectBackup::Of(project);
-    backup->setParent(restored);
-    backup->TakenUp(aside);
+    // What the program keeps on the project (its backup's keeper among it) goes along to the
+    // project that takes its place.
+    const QObjectList kept = project->children();
+    for (QObject* child : kept)
+        child->setParent(restored);
+    TProjectBackup::Of(restored)->TakenUp(aside);
     projects.replace(projects.indexOf(project), restored);
     delete project;
     navigator->AddProjectItem(&restored->treeItem);
