@@ -439,6 +439,14 @@ QString TProject::UnreadStackFile() const
     return unreadStackFile;
 }
 
+void TProject::KeepDamaged(QStringList const& files)
+{
+    for (QString const& file : files) {
+        if (!damagedFiles.contains(file))
+            damagedFiles << file;
+    }
+}
+
 QString TProject::DocumentPath(char const* extension, bool backup) const
 {
     return BasePath() + (backup ? QStringLiteral("_bkp.") : QStringLiteral(".")) + QLatin1String(extension);

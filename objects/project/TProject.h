@@ -67,6 +67,9 @@ public:
     // The board file whose layer stack did not read at opening, empty when none: the board was
     // opened with the default stack, and the file is among the damaged ones.
     QString UnreadStackFile() const;
+    // Adds files of this project's names that did not read in another reading of it (the project
+    // taken up from a backup): they are kept aside as its own damaged files are.
+    void KeepDamaged(QStringList const& files);
     // The path of a project file less its extension, the base of its other files' names.
     static QString BasePathOf(QString const& path);
 

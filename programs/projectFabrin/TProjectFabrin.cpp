@@ -188,8 +188,9 @@ void TProjectFabrin::UpdateFileActions()
     const QString suffix = tr(" project \"") + active->treeItem.text(0) + QLatin1Char('"');
     actSave->setText(TMainWindow::tr("Save") + suffix);
     if (QMdiSubWindow* window = mdiArea->currentSubWindow()) {
+        // A project changed in the tree, or holding a backup taken up, is saved from its editors too.
         if (auto* editor = dynamic_cast<TAbstractSubWindow*>(window->widget()))
-            actSave->setEnabled(editor->hasChanges);
+            actSave->setEnabled(editor->hasChanges || treeChanged.contains(active));
     }
     actSaveAs->setText(TMainWindow::tr("Save") + suffix + tr(" as..."));
     actSaveAs->setEnabled(true);

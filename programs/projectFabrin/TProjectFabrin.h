@@ -51,7 +51,8 @@ public:
     // a success the project's editors no longer count as changed.
     bool SaveProject(TProject* project);
     // Saves the project under a new path, its lock going along; refused for the path of another open
-    // project, here or in another running program, and a failed write keeps the old path. True when saved.
+    // project, here or in another running program, and a failed write keeps the old path. True when
+    // saved; files that did not read and stay under the old name are told in a box.
     bool SaveProjectAs(TProject* project, QString const& path);
     // The project editors of a project (of all projects for null), in tab creation order.
     QList<TProjectEditor*> ProjectEditors(TProject* project) const;
@@ -63,6 +64,9 @@ public:
     void LoadSession(QSplashScreen* splash);
     // The backup path of a project file: "_bkp" before ".kpr".
     static QString BackupPath(QString const& path);
+    // True when the project's backup is open as a project of its own: no autosave of the project
+    // writes or removes its files then.
+    bool BackupOpen(TProject* project) const;
     // A project file's path, absolute, with the folders as the system spells them and native
     // separators: the one form under which a project is found, listed and kept in the session.
     static QString CanonicalPath(QString const& path);
@@ -78,9 +82,6 @@ public:
     QList<TProject*> projects;
     // Projects whose sheets or board were added, renamed or deleted since their last save.
     QList<TProject*> treeChanged;
-    // Projects whose backup holding unsaved work stays where the autosave writes: their autosave is
-    // off until they are closed.
-    QList<TProject*> autoSaveHeld;
     // The last autosave failure told for each project path, so that it is told only once.
     QHash<QString, QString> autoSaveFailures;
     QTimer* autoSaveTimer = nullptr;
@@ -139,12 +140,17 @@ protected:
 private:
     // Takes an editor tab out of the window and deletes it, without asking.
     void CloseEditorWindow(QMdiSubWindow* window);
-    // Tells of a backup that holds unsaved work and opens it or keeps it aside, as the user says.
-    void TakeUpNewerBackup(TProject* project);
+    // Tells of a backup that holds unsaved work and keeps it aside; with the user's "Yes" the
+    // project is opened again with its content, as unsaved work, and given in place of `project`.
+    TProject* TakeUpNewerBackup(TProject* project);
+    // The project read from the backup kept as `aside`, listed in place of `project` under its
+    // path; null, told in a box, when that backup does not read.
+    TProject* TakeUpBackup(TProject* project, QString const& aside);
+    // Takes a project out of the window and deletes it once nothing of it is left unsaved (saved,
+    // or let go by the user's answer); the files its autosave wrote go too.
+    void ForgetProject(TProject* project);
     // Writes the project file and, with `all`, its other files; a failure is told in a box.
     bool WriteProject(TProject* project, bool all);
-    // Keeps the project's autosave off until the project is closed.
-    void HoldAutoSave(TProject* project);
     // Writes notes changed in the tree: at once when nothing else is unsaved (the project file
     // alone with `projectFileOnly`), else as the user says.
     void SaveNotes(TProject* project, bool projectFileOnly = false);

@@ -4,7 +4,7 @@
 
 #include "application/DiagnosticLog.h"
 #include "objects/TDocumentSaver.h"
-#include "programs/projectFabrin/TNewerBackup.h"
+#include "programs/projectFabrin/TProjectBackup.h"
 #include "programs/projectFabrin/TProjectLock.h"
 
 #include "application/Selvane.h"
@@ -91,6 +91,7 @@ bool TProjectFabrin::SaveProject(TProject* project)
 {
     if (!project || !WriteProject(project, true))
         return false;
+    TProjectBackup::Of(project)->Saved();
     treeChanged.removeAll(project);
     for (TProjectEditor* editor : ProjectEditors(project))
         editor->hasChanges = false;
@@ -126,45 +127,75 @@ bool TProjectFabrin::HasUnsavedChanges(TProject* project) const
     return false;
 }
 
-// A backup that holds unsaved work is shown to the user before the next tick can write over it:
-// kept under a name of its own, which no tick writes, and opened from there when the user wants it.
-void TProjectFabrin::TakeUpNewerBackup(TProject* project)
+// A backup that holds unsaved work is shown to the user before any tick can write over it: kept
+// under a name of its own, which no tick writes, and taken up from there when the user wants it.
+TProject* TProjectFabrin::TakeUpNewerBackup(TProject* project)
 {
     const QString path = project->FilePath();
-    if (!TNewerBackup::Exists(path))
-        return;
-    const QString backup = CanonicalPath(TNewerBackup::BackupPath(path));
-    // Already open as a project: the user has it, and no tick of this project may write over it.
-    if (FindProject(backup)) {
-        HoldAutoSave(project);
-        return;
-    }
-    const QString aside = CanonicalPath(TNewerBackup::AsidePath(path));
+    if (!TProjectBackup::Newer(path))
+        return project;
+    const QString backup = CanonicalPath(TProjectBackup::BackupPath(path));
+    // Already open as a project: the user has it. No tick writes over it while it is open, and
+    // once it is closed the first tick keeps it aside.
+    if (FindProject(backup))
+        return project;
+    const QString aside = CanonicalPath(TProjectBackup::AsidePath(path));
     const QString text = tr("The autosave of the project \"%1\" holds changes that were not saved; it is newer than "
-                            "the project:\n%2\n\nIt is kept as \"%3\". Open it beside the project?")
+                            "the project:\n%2\n\nIt is kept as \"%3\". Open the project with these changes? They "
+                            "stay unsaved until the project is saved.")
                              .arg(project->treeItem.text(0), backup, aside);
-    const bool open = QMessageBox::question(nullptr, programTitle, text, QMessageBox::Yes | QMessageBox::No,
-                                            QMessageBox::Yes)
+    const bool takeUp = QMessageBox::question(nullptr, programTitle, text, QMessageBox::Yes | QMessageBox::No,
+                                              QMessageBox::Yes)
         == QMessageBox::Yes;
     QString error;
-    if (!TNewerBackup::MoveAside(path, aside, &error)) {
-        // Left where the autosave writes, the backup is opened by nobody and written by no tick.
-        HoldAutoSave(project);
+    if (!TProjectBackup::MoveAside(path, aside, &error)) {
+        // Left where the autosave writes, the backup is taken up by nobody and written by no tick.
+        TProjectBackup::Of(project)->Hold();
         QMessageBox::warning(nullptr, programTitle,
                              tr("The backup cannot be kept aside:\n%1\n\nIt stays as \"%2\", and the project's "
                                 "autosave is off until the project is closed.")
                                  .arg(error, backup),
                              QMessageBox::Ok);
-        return;
+        return project;
     }
-    if (!open || !OpenProject(aside))
-        statusBar()->showMessage(tr("The backup is kept as \"%1\".").arg(aside), 10000);
+    if (takeUp) {
+        if (TProject* restored = TakeUpBackup(project, aside))
+            return restored;
+    }
+    statusBar()->showMessage(tr("The backup is kept as \"%1\".").arg(aside), 10000);
+    return project;
 }
 
-void TProjectFabrin::HoldAutoSave(TProject* project)
+TProject* TProjectFabrin::TakeUpBackup(TProject* project, QString const& aside)
 {
-    if (project && !autoSaveHeld.contains(project))
-        autoSaveHeld << project;
+    auto* restored = new TProject(aside);
+    if (restored->LoadFailed()) {
+        QMessageBox::warning(nullptr, programTitle,
+                             tr("The backup kept as \"%1\" cannot be read:\n%2\n\nThe project is opened as it was "
+                                "saved.")
+                                 .arg(aside, restored->ErrorString()),
+                             QMessageBox::Ok);
+        delete restored;
+        return nullptr;
+    }
+    // The project itself, with the backup's content: its saves write the project's own files,
+    // and its ticks its own backup.
+    restored->SetFilePath(project->FilePath());
+    // Files of the project that a save must not write over stay protected: those that did not
+    // read, and binary ones, which the first save keeps under "bin" names.
+    restored->KeepDamaged(project->DamagedFiles());
+    restored->fromBinary = project->fromBinary;
+    // What the program keeps on the project (its backup's keeper among it) goes along to the
+    // project that takes its place.
+    const QObjectList kept = project->children();
+    for (QObject* child : kept)
+        child->setParent(restored);
+    TProjectBackup::Of(restored)->TakenUp(aside);
+    projects.replace(projects.indexOf(project), restored);
+    delete project;
+    navigator->AddProjectItem(&restored->treeItem);
+    SetTreeChanged(restored);
+    return restored;
 }
 
 TProject* TProjectFabrin::OpenProject(QString const& filePath)
@@ -201,6 +232,9 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
     projects << project;
     navigator->AddProjectItem(&project->treeItem);
     TProjectLock::Attach(project, std::move(lock), programTitle);
+    // Each box below runs an event loop in which the timer ticks: the backup stays as found until
+    // the opening is over.
+    TProjectBackup::Of(project)->BeginOpening();
     // Told once here: the parts and packages of what the cache lacks are kept, but not drawn.
     const QStringList components = project->MissingComponents();
     const QStringList packages = project->MissingPackages();
@@ -233,7 +267,8 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
                                 "project's files are saved, it is renamed with \"bin\" added to its name.")
                                  .arg(name, QDir::toNativeSeparators(project->UnreadStackFile())),
                              QMessageBox::Ok);
-    TakeUpNewerBackup(project);
+    project = TakeUpNewerBackup(project);
+    TProjectBackup::Of(project)->EndOpening();
     return project;
 }
 
@@ -354,6 +389,10 @@ bool TProjectFabrin::SaveProjectAs(TProject* project, QString const& path)
         return false;
     }
     TProjectLock::Attach(project, std::move(lock), programTitle);
+    // The work is in the new files: what the autosave wrote under the old name would only ask
+    // about it again at the old project's next opening.
+    if (!FindProject(QDir::toNativeSeparators(BackupPath(oldPath))))
+        TProjectBackup::Of(project)->RemoveWritten();
     for (TProjectEditor* editor : ProjectEditors(project)) {
         if (auto* schematic = qobject_cast<TSchematicEditor*>(editor))
             schematic->UpdateWindowTitle();
@@ -362,6 +401,18 @@ bool TProjectFabrin::SaveProjectAs(TProject* project, QString const& path)
     }
     UpdateTitle();
     UpdateFileActions();
+    // Files that did not read stay under the old name, and what they hold is not in the new files.
+    if (!project->DamagedFiles().isEmpty()) {
+        QStringList files;
+        for (QString const& file : project->DamagedFiles())
+            files << QDir::toNativeSeparators(file);
+        QMessageBox::information(nullptr, programTitle,
+                                 tr("The project \"%1\" is saved as \"%2\". These files of it cannot be read, so "
+                                    "what they hold is not in the new files; they stay where they are:\n%3")
+                                     .arg(QFileInfo(oldPath).completeBaseName(), newPath,
+                                          files.join(QLatin1Char('\n'))),
+                                 QMessageBox::Ok);
+    }
     return true;
 }
 
@@ -410,12 +461,18 @@ void TProjectFabrin::slotCloseProject(QString projectPath)
         return;
     for (TProjectEditor* editor : editors)
         CloseEditorWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
+    ForgetProject(project);
+    slotActiveProjectChanged();
+}
+
+void TProjectFabrin::ForgetProject(TProject* project)
+{
+    if (!BackupOpen(project))
+        TProjectBackup::Of(project)->RemoveWritten();
     projects.removeAll(project);
     treeChanged.removeAll(project);
-    autoSaveHeld.removeAll(project);
     autoSaveFailures.remove(project->FilePath());
     delete project;
-    slotActiveProjectChanged();
 }
 
 void TProjectFabrin::slotClose()
@@ -474,10 +531,7 @@ void TProjectFabrin::slotCloseAll()
         for (QMdiSubWindow* window : mdiArea->subWindowList(QMdiArea::CreationOrder))
             CloseEditorWindow(window);
         while (!projects.isEmpty())
-            delete projects.takeLast();
-        treeChanged.clear();
-        autoSaveHeld.clear();
-        autoSaveFailures.clear();
+            ForgetProject(projects.last());
     }
     UpdateFileActions();
 }

@@ -10,7 +10,7 @@
 #include "objects/project/TProject.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
-#include "programs/projectFabrin/TNewerBackup.h"
+#include "programs/projectFabrin/TProjectBackup.h"
 
 #include <QDebug>
 #include <QDir>
@@ -28,7 +28,12 @@ QString const projectGroup = QStringLiteral("Project_");
 
 QString TProjectFabrin::BackupPath(QString const& path)
 {
-    return TNewerBackup::BackupPath(path);
+    return TProjectBackup::BackupPath(path);
+}
+
+bool TProjectFabrin::BackupOpen(TProject* project) const
+{
+    return FindProject(QDir::toNativeSeparators(BackupPath(project->FilePath()))) != nullptr;
 }
 
 void TProjectFabrin::SaveSession()
@@ -83,21 +88,29 @@ void TProjectFabrin::slotAutoSaveTimeout()
     statusBar()->showMessage(tr("Autosave..."));
     QStringList news;
     for (TProject* project : qAsConst(projects)) {
-        // A backup open as a project, or left in place holding unsaved work, is not backed up
-        // over by its original.
-        if (autoSaveHeld.contains(project) || FindProject(QDir::toNativeSeparators(BackupPath(project->FilePath()))))
+        TProjectBackup* backup = TProjectBackup::Of(project);
+        // Not while the project is opening, nor over a backup left in place holding unsaved work,
+        // nor over a backup open as a project: once that is closed, its files go aside first.
+        if (!backup->MayWrite() || BackupOpen(project))
             continue;
         const QString path = project->FilePath();
-        if (project->SaveProject(true, true)) {
+        QString aside;
+        QString error;
+        const bool free = backup->KeepOthersAside(&aside, &error);
+        if (!aside.isEmpty())
+            news << tr("The backup is kept as \"%1\".").arg(aside);
+        if (free && backup->Write()) {
             autoSaveFailures.remove(path);
             continue;
         }
-        qCDebug(lcDiagnostic) << "Autosave failed -" << path << project->ErrorString();
+        if (error.isEmpty())
+            error = project->ErrorString();
+        qCDebug(lcDiagnostic) << "Autosave failed -" << path << error;
         // Each failure is told once; the timer goes on, and a later success forgets it.
-        if (autoSaveFailures.value(path) == project->ErrorString())
+        if (autoSaveFailures.value(path) == error)
             continue;
-        autoSaveFailures.insert(path, project->ErrorString());
-        news << tr("The autosave of the project \"%1\" failed: %2").arg(project->treeItem.text(0), project->ErrorString());
+        autoSaveFailures.insert(path, error);
+        news << tr("The autosave of the project \"%1\" failed: %2").arg(project->treeItem.text(0), error);
     }
     if (news.isEmpty())
         statusBar()->clearMessage();

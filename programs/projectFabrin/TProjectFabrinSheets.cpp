@@ -352,8 +352,9 @@ void TProjectFabrin::SaveNotes(TProject* project, bool projectFileOnly)
         SetTreeChanged(project);
         return;
     }
-    if (projectFileOnly && !unsaved)
-        WriteProject(project, false);
-    else
-        SaveProject(project);
+    const bool saved = projectFileOnly && !unsaved ? WriteProject(project, false) : SaveProject(project);
+    // Notes that could not be written are counted nowhere else: they stay unsaved, so that
+    // closing asks about them.
+    if (!saved)
+        SetTreeChanged(project);
 }

@@ -626,6 +626,9 @@ private slots:
         QVERIFY(schematic->hasChanges);
         QCOMPARE(Files(dir.filePath("amp")), before);
         QVERIFY(CloseTabs(window));
+        // The notes that could not be written count as unsaved beside the tabs' edits; let go here.
+        QVERIFY(window.HasUnsavedChanges(amp));
+        window.treeChanged.clear();
     }
 
     void autosaveWithoutProjectsOnlyShowsItsMessage()

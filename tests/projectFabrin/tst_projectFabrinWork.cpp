@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -41,7 +42,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace MainWindowTabs;
 
@@ -53,8 +57,9 @@ QString MakeProjectFile(QString const& folder, QString const& name)
     return project ? project->FilePath() : QString();
 }
 
-// The title's size of an edit: 24 points, which the files keep exactly.
+// The title's size of an edit: 24 points, which the files keep exactly; and of a later one, 30 points.
 int const editedSize = 100;
+int const laterSize = 125;
 
 // Lets the window's autosave timer tick once, as it does every few minutes.
 bool Tick(TProjectFabrin& window)
@@ -222,6 +227,85 @@ QStringList MenuTitles(TProjectFabrin& window)
     return titles;
 }
 
+// Opens the project as the user does while the autosave timer ticks under the opening's boxes (the
+// user reads for longer than its interval); they are answered with `answer` once it has ticked.
+TProject* OpenWhileTicking(TProjectFabrin& window, QString const& path, QMessageBox::StandardButton answer,
+                           QStringList& boxes)
+{
+    int ticks = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(window.statusBar(), &QStatusBar::messageChanged, [&ticks](QString const& message) {
+            if (message == QLatin1String("Autosave..."))
+                ++ticks;
+        });
+    TBoxAnswerer answerer(answer);
+    answerer.holdWhile = [&ticks] { return ticks < 3; };
+    window.autoSaveTimer->start(1);
+    TProject* project = window.OpenProject(path);
+    window.autoSaveTimer->start(60000);
+    QObject::disconnect(counting);
+    boxes = answerer.boxes;
+    return project;
+}
+
+// Sets the title of the project's first sheet to a size in its editor, as an edit of the user's.
+bool EditTitle(TProjectFabrin& window, TProject* project, int size)
+{
+    window.slotOpenSchPage(project->FilePath(), "Sheet1");
+    auto* editor = TabEditor<TSchematicEditor>(window);
+    if (!editor || editor->Project() != project)
+        return false;
+    editor->AddUndoCmd(new TCmdTestTextSize(ProjectFixture::Title(editor->CurrentPage()->items), size));
+    return true;
+}
+
+// The size of the title of the first sheet in a project's files.
+int TitleSize(QString const& path)
+{
+    TProject project(path);
+    if (!project.schematic)
+        return -1;
+    TGraphicsTextItem* title = ProjectFixture::Title(project.schematic->pages.first()->items);
+    return title ? title->font.font.pixelSize() : -1;
+}
+
+// The first program of a crash: a process of its own that opens the project (its boxes answered
+// with "yes" or "no" while the autosave ticks under them), makes the edit when a size is given,
+// lets the autosave tick and ends under its window. It prints the boxes it saw, one a line.
+char const crashRunOption[] = "--crash-run";
+
+int CrashRun(QString const& path, QString const& answer, int size)
+{
+    auto* window = new TProjectFabrin;
+    window->SetLibModel(nullptr);
+    QStringList boxes;
+    TProject* project = OpenWhileTicking(*window, path, answer == "yes" ? QMessageBox::Yes : QMessageBox::No, boxes);
+    if (!project || (size > 0 && (!ShowActive(*window) || !EditTitle(*window, project, size))) || !Tick(*window))
+        return 3;
+    for (QString const& box : qAsConst(boxes))
+        std::printf("%s\n", qPrintable(QString(box).replace('\n', ' ')));
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// Runs the first program as a process of its own and gives the boxes it saw; empty with a failed
+// check when it did not end as it should.
+QStringList RunAndDie(QString const& path, QString const& answer, int size)
+{
+    QProcess program;
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QString::fromLatin1(crashRunOption), path, answer, QString::number(size)});
+    const bool ended = program.waitForFinished(120000);
+    if (!ended)
+        program.kill();
+    [&] {
+        QVERIFY(ended);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    }();
+    return QString::fromLocal8Bit(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class TestProjectFabrinWork : public QObject
@@ -235,8 +319,8 @@ private slots:
     }
 
     // The program dies after an autosave of unsaved work; the next start tells of the backup, keeps
-    // it aside whatever the answer, and no later tick writes over it, also once the backup taken
-    // up is saved and closed.
+    // it aside whatever the answer, and no later tick writes over it; taken up, it goes once the
+    // project is saved with it, and stays when the project is closed without a save.
     void newerBackupSurvivesTheNextStart_data()
     {
         QTest::addColumn<bool>("edited");
@@ -308,26 +392,36 @@ private slots:
         }
         // Whatever the answer, the backup went aside whole, where no tick writes.
         QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backups);
-        QCOMPARE(second.projects.size(), answer == QMessageBox::Yes ? 2 : 1);
+        // "Yes" gives the work back into the project itself, as unsaved work.
+        QCOMPARE(second.projects.size(), 1);
+        TProject* amp2 = second.projects.first();
+        QCOMPARE(amp2->FilePath(), QDir(folder).canonicalPath() + "/amp.kpr");
+        QCOMPARE(second.HasUnsavedChanges(amp2), answer == QMessageBox::Yes);
         if (answer == QMessageBox::Yes) {
-            TProject* takenUp = second.projects.at(1);
-            QCOMPARE(takenUp->FilePath(), QDir(folder).canonicalPath() + "/amp_bkp1.kpr");
             // The edit is there to see.
-            second.slotOpenSchPage(takenUp->FilePath(), "Sheet1");
+            second.slotOpenSchPage(amp2->FilePath(), "Sheet1");
             auto* editor = TabEditor<TSchematicEditor>(second);
-            QVERIFY(editor && editor->Project() == takenUp);
+            QVERIFY(editor && editor->Project() == amp2);
             QCOMPARE(ProjectFixture::Title(editor->CurrentPage()->items)->font.font.pixelSize(), editedSize);
-            if (saveTakenUp)
-                QVERIFY(second.SaveProject(takenUp));
-            const QMap<QString, QByteArray> kept = ProjectFiles(folder, "amp_bkp1");
+            if (saveTakenUp) {
+                QVERIFY(second.SaveProject(amp2));
+                QCOMPARE(TitleSize(path), editedSize);
+                // Saved into the project, the backup kept aside has done its work.
+                QVERIFY(!QFile::exists(folder + "/amp_bkp1.kpr"));
+            }
             {
                 TBoxAnswerer answerer(QMessageBox::No);
-                second.slotCloseProject(takenUp->FilePath());
+                second.slotCloseProject(amp2->FilePath());
             }
-            QCOMPARE(second.projects.size(), 1);
+            QVERIFY(second.projects.isEmpty());
             QVERIFY(Tick(second));
             QVERIFY(Tick(second));
-            QCOMPARE(ProjectFiles(folder, "amp_bkp1"), kept);
+            // Closed without a save, the work stays aside.
+            if (!saveTakenUp)
+                QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backups);
+            Forget(*first);
+            delete first;
+            return;
         }
         // What the tick writes now is the project as saved.
         QCOMPARE(ReadAll(folder + "/amp_bkp.ksc"), ReadAll(folder + "/amp.ksc"));
@@ -359,11 +453,11 @@ private slots:
         const QString folder = dir.filePath("amp");
         const QMap<QString, QByteArray> saved = ProjectFiles(folder, "amp");
         const int savedSize = ProjectFixture::Title(TProject(path).schematic->pages.first()->items)->font.font.pixelSize();
+        // The program dies: it is left as it is, and nothing more is written.
+        std::unique_ptr<TProjectFabrin> firstOwner(new TProjectFabrin);
         {
-            TProjectFabrin first;
+            TProjectFabrin& first = *firstOwner;
             first.SetLibModel(nullptr);
-            // The program dies: nothing more is written.
-            const TForgetAtEnd forgetFirst(first);
             TProject* amp = first.OpenProject(path);
             QVERIFY(ShowActive(first));
             // The edit: the title's size changed in the sheet's editor.
@@ -395,7 +489,13 @@ private slots:
                 QVERIFY(first.HasUnsavedChanges(amp));
             }
             first.autoSaveTimer->stop();
+            first.hide();
+            // As in newerBackupSurvivesTheNextStart: a killed program's lock is taken over, but this
+            // window lives on in the test's own process, so its locks go by hand.
+            for (TProject* project : qAsConst(first.projects))
+                qDeleteAll(project->findChildren<TProjectLock*>());
         }
+        const TForgetAtEnd forgetFirst(*firstOwner);
         TProjectFabrin second;
         second.SetLibModel(nullptr);
         const TForgetAtEnd forgetSecond(second);
@@ -405,7 +505,7 @@ private slots:
             QVERIFY(second.OpenProject(path));
             QCOMPARE(answerer.boxes.size(), offered ? 1 : 0);
         }
-        QCOMPARE(second.projects.size(), offered ? 2 : 1);
+        QCOMPARE(second.projects.size(), 1);
         TProject* shown = second.projects.last();
         QVERIFY(ShowActive(second));
         second.slotOpenSchPage(shown->FilePath(), "Sheet1");
@@ -512,6 +612,300 @@ private slots:
             QCOMPARE(answerer.boxes.size(), 1);
         }
         QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backups);
+    }
+
+    // Work found after a crash goes back into its own project: the program dies after an edit and a
+    // tick; the next start answers "Yes" while the timer ticks under the question, ticks once more
+    // and dies too; the start after that finds the work under the project's own backup, takes it
+    // up again, saves it with File > Save and closes, and the next opening asks nothing.
+    void takenUpBackupGoesBackIntoTheProject()
+    {
+        QTemporaryDir dir;
+        const QString path = QFileInfo(MakeProjectFile(dir.path(), "amp")).canonicalFilePath();
+        const QString folder = QFileInfo(path).path();
+        const QMap<QString, QByteArray> saved = ProjectFiles(folder, "amp");
+        QVERIFY(RunAndDie(path, "no", editedSize).isEmpty());
+        const QMap<QString, QByteArray> backup = ProjectFiles(folder, "amp_bkp");
+        QCOMPARE(TitleSize(folder + "/amp_bkp.kpr"), editedSize);
+
+        QStringList boxes = RunAndDie(path, "yes", 0);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(folder + "/amp_bkp.kpr") && boxes.first().contains(folder + "/amp_bkp1.kpr"),
+                 qPrintable(boxes.first()));
+        // No tick under the question wrote over the backup it was about.
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backup);
+        // The work taken up was the project's own: its tick backed it up under the project's name,
+        // and nothing else was written.
+        QCOMPARE(TitleSize(folder + "/amp_bkp.kpr"), editedSize);
+        QVERIFY(!QFile::exists(folder + "/amp_bkp1_bkp.kpr"));
+        QCOMPARE(ProjectFiles(folder, "amp"), saved);
+
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        TProject* amp = OpenWhileTicking(window, path, QMessageBox::Yes, boxes);
+        QVERIFY(amp);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(folder + "/amp_bkp2.kpr"), qPrintable(boxes.first()));
+        QCOMPARE(window.projects, QList<TProject*>{amp});
+        QCOMPARE(amp->FilePath(), path);
+        QCOMPARE(amp->treeItem.text(0), QStringLiteral("amp"));
+        QVERIFY(window.HasUnsavedChanges(amp));
+        QVERIFY(ShowActive(window));
+        window.slotOpenSchPage(amp->FilePath(), "Sheet1");
+        auto* editor = TabEditor<TSchematicEditor>(window);
+        QVERIFY(editor && editor->Project() == amp);
+        QCOMPARE(ProjectFixture::Title(editor->CurrentPage()->items)->font.font.pixelSize(), editedSize);
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+        QVERIFY(window.actSave->isEnabled());
+        window.actSave->trigger();
+        QVERIFY(!window.HasUnsavedChanges(amp));
+        QCOMPARE(TitleSize(path), editedSize);
+        // The backup taken up is in the project now; the one taken up by the program that died
+        // before a save stays aside.
+        for (char const* extension : {".kpr", ".ksc", ".kbo"}) {
+            QVERIFY2(!QFile::exists(folder + "/amp_bkp2" + extension), extension);
+            QVERIFY2(QFile::exists(folder + "/amp_bkp1" + extension), extension);
+        }
+        QVERIFY(Tick(window));
+        QVERIFY(QFile::exists(folder + "/amp_bkp.kpr"));
+        {
+            TBoxAnswerer answerer;
+            window.actClose->trigger();
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        }
+        QVERIFY(window.projects.isEmpty());
+        for (char const* extension : {".kpr", ".ksc", ".kbo"})
+            QVERIFY2(!QFile::exists(folder + "/amp_bkp" + extension), extension);
+        QVERIFY(OpenProject(window, path, boxes));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    }
+
+    // What stands under the backup's names when a project opens was not written by this run's
+    // autosave: the first tick keeps it aside before it writes.
+    void autosaveKeepsWhatItDidNotWrite_data()
+    {
+        QTest::addColumn<QString>("found");
+        QTest::newRow("a copy equal to the project") << "copy";
+        QTest::newRow("an older backup that differs") << "older";
+        QTest::newRow("stale files where Save As writes") << "saveAs";
+    }
+
+    void autosaveKeepsWhatItDidNotWrite()
+    {
+        QFETCH(QString, found);
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        const QString folder = QDir(dir.filePath("amp")).canonicalPath();
+        const QString target = QDir(dir.path()).canonicalPath() + "/rev";
+        const QString base = found == "saveAs" ? target + "/amp2_bkp" : folder + "/amp_bkp";
+        QVERIFY(QDir().mkpath(target));
+        if (found == "older") {
+            QVERIFY(WriteBackup(path, "ksc"));
+            for (char const* extension : {".kpr", ".ksc", ".kbo"})
+                QVERIFY(SetModified(base + extension, QDateTime::currentDateTime().addSecs(-3600)));
+        } else {
+            for (char const* extension : {".kpr", ".ksc", ".kbo"})
+                QVERIFY(QFile::copy(folder + "/amp" + extension, base + extension));
+        }
+        const QMap<QString, QByteArray> before = ProjectFiles(QFileInfo(base).path(), QFileInfo(base).fileName());
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        QStringList boxes;
+        TProject* amp = OpenWhileTicking(window, path, QMessageBox::Yes, boxes);
+        QVERIFY(amp);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QCOMPARE(ProjectFiles(QFileInfo(base).path(), QFileInfo(base).fileName()), before);
+        QVERIFY(ShowActive(window));
+        QVERIFY(EditTitle(window, amp, editedSize));
+        if (found == "saveAs") {
+            QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+            TBoxAnswerer answerer;
+            answerer.handlers << SaveAsAnswer(target + "/amp2");
+            window.actSaveAs->trigger();
+            QCOMPARE(answerer.dialogs.size(), 1);
+            QCOMPARE(amp->FilePath(), target + "/amp2.kpr");
+            QVERIFY(EditTitle(window, amp, laterSize));
+        }
+        QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
+        QVERIFY(Tick(window));
+        QCOMPARE(ProjectFiles(QFileInfo(base).path(), QFileInfo(base).fileName() + "1"), before);
+        QCOMPARE(TitleSize(base + ".kpr"), found == "saveAs" ? laterSize : editedSize);
+        bool told = false;
+        for (QList<QVariant> const& message : qAsConst(messages))
+            told = told || message.at(0).toString().contains(base + "1.kpr");
+        QVERIFY(told);
+    }
+
+    // A project whose backup is open as another project is not backed up meanwhile; once that
+    // project is closed, the autosave takes it back up, keeping first what that project left.
+    void autosaveResumesOnceTheBackupProjectCloses()
+    {
+        QTemporaryDir dir;
+        const QString path = QFileInfo(MakeProjectFile(dir.path(), "amp")).canonicalFilePath();
+        const QString folder = QFileInfo(path).path();
+        QVERIFY(RunAndDie(path, "no", editedSize).isEmpty());
+        const QMap<QString, QByteArray> backup = ProjectFiles(folder, "amp_bkp");
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        QStringList boxes;
+        TProject* taken = OpenProject(window, folder + "/amp_bkp.kpr", boxes);
+        QVERIFY(taken);
+        TProject* amp = OpenProject(window, path, boxes);
+        QVERIFY(amp);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QVERIFY(ShowActive(window));
+        QVERIFY(EditTitle(window, amp, laterSize));
+        QVERIFY(Tick(window));
+        QCOMPARE(ProjectFiles(folder, "amp_bkp"), backup);
+        window.slotCloseProject(taken->FilePath());
+        QCOMPARE(window.projects, QList<TProject*>{amp});
+        QVERIFY(Tick(window));
+        QCOMPARE(TitleSize(folder + "/amp_bkp.kpr"), laterSize);
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backup);
+    }
+
+    // Notes whose save fails stay unsaved: closing the project asks, and "Yes" writes them once
+    // the folder can be written again.
+    void failedNotesSaveStaysUnsaved_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::newRow("project") << "project";
+        QTest::newRow("sheet") << "sheet";
+        QTest::newRow("board") << "board";
+    }
+
+    void failedNotesSaveStaysUnsaved()
+    {
+        QFETCH(QString, node);
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        TProject* amp = window.OpenProject(path);
+        QVERIFY(ShowActive(window));
+        QAction* action = window.navigator->actProjectNotes;
+        QTreeWidgetItem* item = &amp->treeItem;
+        if (node == "sheet") {
+            action = window.navigator->actNotesSchPage;
+            item = &amp->SchPage("Sheet1")->treeItem;
+        } else if (node == "board") {
+            action = window.navigator->actNotesBoard;
+            item = &amp->board->treeItem;
+        }
+        window.navigator->setCurrentItem(item);
+        {
+            TReadOnlyFile locked(dir.filePath("amp"));
+            if (!locked.IsSet())
+                QSKIP("this system lets every file be written");
+            TBoxAnswerer answerer(QMessageBox::Ok);
+            answerer.handlers << NotesAnswer("new notes");
+            action->trigger();
+            QCOMPARE(answerer.dialogs.size(), 1);
+            QCOMPARE(answerer.boxes.size(), 1);
+            QVERIFY2(answerer.boxes.first().contains("was not saved"), qPrintable(answerer.boxes.first()));
+        }
+        QVERIFY(window.HasUnsavedChanges(amp));
+        {
+            TBoxAnswerer answerer(QMessageBox::Yes);
+            window.navigator->setCurrentItem(&amp->treeItem);
+            window.navigator->actCloseProject->trigger();
+            QCOMPARE(answerer.boxes.size(), 1);
+            QVERIFY2(answerer.boxes.first().contains("Project has changed"), qPrintable(answerer.boxes.first()));
+        }
+        QVERIFY(window.projects.isEmpty());
+        TProject reread(path);
+        QCOMPARE(node == "project" ? reread.description
+                                   : node == "sheet" ? reread.SchPage("Sheet1")->description : reread.board->description,
+                 QStringLiteral("new notes"));
+    }
+
+    // After a clean close the next opening finds nothing of the autosave to ask about.
+    void cleanCloseLeavesNothingToAsk_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("deleteBoard");
+        QTest::newRow("saved") << int(QMessageBox::Yes) << false;
+        QTest::newRow("changes discarded") << int(QMessageBox::No) << false;
+        QTest::newRow("board deleted, saved") << int(QMessageBox::Yes) << true;
+    }
+
+    void cleanCloseLeavesNothingToAsk()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, deleteBoard);
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        const QString folder = dir.filePath("amp");
+        const int savedSize = TitleSize(path);
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        TProject* amp = window.OpenProject(path);
+        QVERIFY(ShowActive(window));
+        QVERIFY(EditTitle(window, amp, editedSize));
+        QVERIFY(Tick(window));
+        QVERIFY(QFile::exists(folder + "/amp_bkp.kbo"));
+        if (deleteBoard) {
+            TBoxAnswerer answerer(QMessageBox::Yes);
+            window.navigator->setCurrentItem(&amp->board->treeItem);
+            window.navigator->actDeleteBoard->trigger();
+            QVERIFY(!amp->board);
+        }
+        {
+            TBoxAnswerer answerer{QMessageBox::StandardButton(answer)};
+            window.navigator->setCurrentItem(&amp->treeItem);
+            window.navigator->actCloseProject->trigger();
+            QCOMPARE(answerer.boxes.size(), 1);
+        }
+        QVERIFY(window.projects.isEmpty());
+        QCOMPARE(QDir(folder).entryList({"amp_bkp*"}), QStringList());
+        QCOMPARE(TitleSize(path), answer == QMessageBox::Yes ? editedSize : savedSize);
+        QStringList boxes;
+        QVERIFY(OpenProject(window, path, boxes));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    }
+
+    // Save As of a project opened without a document that did not read names the file that stays
+    // behind.
+    void saveAsNamesTheFilesLeftBehind_data()
+    {
+        QTest::addColumn<QString>("damaged");
+        QTest::newRow("board") << "kbo";
+        QTest::newRow("schematic") << "ksc";
+    }
+
+    void saveAsNamesTheFilesLeftBehind()
+    {
+        QFETCH(QString, damaged);
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        const QString file = dir.filePath("amp/amp." + damaged);
+        QVERIFY(WriteAll(file, ReadAll(file).left(ReadAll(file).size() / 2)));
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        QStringList boxes;
+        TProject* amp = OpenProject(window, path, boxes);
+        QVERIFY(amp);
+        QVERIFY(ShowActive(window));
+        if (damaged == "ksc")
+            window.slotOpenBoard(amp->FilePath(), "PCB");
+        else
+            window.slotOpenSchPage(amp->FilePath(), "Sheet1");
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+        QVERIFY(QDir().mkpath(dir.filePath("rev")));
+        TBoxAnswerer answerer;
+        answerer.handlers << SaveAsAnswer(dir.filePath("rev/amp2"));
+        window.actSaveAs->trigger();
+        QCOMPARE(answerer.dialogs.size(), 1);
+        QCOMPARE(answerer.boxes.size(), 1);
+        QVERIFY2(answerer.boxes.first().contains("amp2") && answerer.boxes.first().contains(ShownPath(file)),
+                 qPrintable(answerer.boxes.first()));
+        QVERIFY(QFile::exists(dir.filePath("rev/amp2.kpr")));
     }
 
     void autosaveFailureIsToldOnceAndTheTimerGoesOn()
@@ -884,6 +1278,8 @@ private slots:
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], crashRunOption) == 0)
+        return CrashRun(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3]), QByteArray(argv[4]).toInt());
     TestProjectFabrinWork test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -26,7 +26,7 @@ public:
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [this, answer] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible())
+            if (!modal || !modal->isVisible() || (holdWhile && holdWhile()))
                 return;
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 boxes << box->windowTitle() + QLatin1Char('|') + box->text();
@@ -52,6 +52,9 @@ public:
 
     // Answers for the next message boxes, in order.
     QList<QMessageBox::StandardButton> answers;
+    // While set and giving true, boxes and dialogs stay open unanswered (the user reads on, and
+    // timers tick under them).
+    std::function<bool()> holdWhile;
     // Handlers for the next other dialogs, in order.
     QList<DialogHandler> handlers;
     QStringList boxes;

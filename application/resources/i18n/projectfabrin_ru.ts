@@ -156,11 +156,27 @@
         <source>The autosave of the project &quot;%1&quot; holds changes that were not saved; it is newer than the project:
 %2
 
-It is kept as &quot;%3&quot;. Open it beside the project?</source>
+It is kept as &quot;%3&quot;. Open the project with these changes? They stay unsaved until the project is saved.</source>
         <translation>Автосохранение проекта &quot;%1&quot; содержит несохранённые изменения; оно новее проекта:
 %2
 
-Оно сохранено как &quot;%3&quot;. Открыть его рядом с проектом?</translation>
+Оно сохранено как &quot;%3&quot;. Открыть проект с этими изменениями? Они остаются несохранёнными, пока проект не будет сохранён.</translation>
+    </message>
+    <message>
+        <source>The backup kept as &quot;%1&quot; cannot be read:
+%2
+
+The project is opened as it was saved.</source>
+        <translation>Резервную копию, сохранённую как &quot;%1&quot;, не удаётся прочитать:
+%2
+
+Проект открыт в том виде, в каком был сохранён.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is saved as &quot;%2&quot;. These files of it cannot be read, so what they hold is not in the new files; they stay where they are:
+%3</source>
+        <translation>Проект &quot;%1&quot; сохранён как &quot;%2&quot;. Эти его файлы не удаётся прочитать, поэтому их содержимого нет в новых файлах; они остаются на прежнем месте:
+%3</translation>
     </message>
     <message>
         <source>The backup is kept as &quot;%1&quot;.</source>
@@ -482,7 +498,7 @@ default directory for new projects</source>
     </message>
 </context>
 <context>
-    <name>TNewerBackup</name>
+    <name>TProjectBackup</name>
     <message>
         <source>Cannot rename the file &quot;%1&quot; to &quot;%2&quot;: %3</source>
         <translation>Не удаётся переименовать файл &quot;%1&quot; в &quot;%2&quot;: %3</translation>

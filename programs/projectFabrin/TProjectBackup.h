@@ -1,0 +1,79 @@
+// The crash backup ("_bkp" files) of one open project: what the autosave wrote in this run, the
+// backup found at opening that the project took up, and whether a tick may write now. The tick,
+// the opening, the save and the close of the project ask it.
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class TProject;
+
+class TProjectBackup : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The backup of a project, made on first use; it lives and dies with the project.
+    static TProjectBackup* Of(TProject* project);
+
+    // The backup project file of a project file: "_bkp" before ".kpr".
+    static QString BackupPath(QString const& projectPath);
+    // True when one of the project's backup files differs from its own original, or has none, and
+    // is not older than it: the autosave wrote work that was never saved.
+    static bool Newer(QString const& projectPath);
+    // The first "_bkp1", "_bkp2", ... project file beside the project whose three files are all
+    // free, where a backup is kept aside.
+    static QString AsidePath(QString const& projectPath);
+    // Renames the backup's files to the names of `asidePath`. False, with the reason in `error`,
+    // when one could not be renamed; those renamed before are put back.
+    static bool MoveAside(QString const& projectPath, QString const& asidePath, QString* error);
+
+    // From the project's listing until its questions and warnings are over, no tick writes.
+    void BeginOpening();
+    void EndOpening();
+    // The backup's files stay where they are, written by nobody, until the project is closed.
+    void Hold();
+    bool Held() const;
+    bool MayWrite() const;
+
+    // Before a tick writes: files under the backup's names that this run's autosave did not write
+    // go aside whole, under the first free "_bkpN" name given in `aside`. False, with the reason
+    // in `error`, when they could not be moved; nothing may be written then.
+    bool KeepOthersAside(QString* aside, QString* error);
+    // Writes the backup and remembers the files written. False, with the reason in the project's
+    // error text, when they were not written.
+    bool Write();
+
+    // The project holds the content of the backup kept as `asidePath`: those files stay until the
+    // project is saved.
+    void TakenUp(QString const& asidePath);
+    // The project was saved whole: a backup taken up is in its files now and goes.
+    void Saved();
+    // The project's work is saved or let go (a clean close, or a Save As that moved its files):
+    // the backup files this run's autosave wrote go, so that no later opening asks about them.
+    void RemoveWritten();
+
+private:
+    // What a file looked like when this run wrote or moved it: a later write by anyone else changes it.
+    struct TStamp
+    {
+        QDateTime modified;
+        qint64 size = -1;
+        bool operator==(TStamp const& other) const { return modified == other.modified && size == other.size; }
+    };
+    static TStamp StampOf(QString const& path);
+    // Removes the files whose stamp is still the one remembered.
+    static void RemoveUnchanged(QHash<QString, TStamp> const& files);
+
+    explicit TProjectBackup(TProject* project);
+    TProject* Project() const;
+    QString BackupBase() const;
+
+    QHash<QString, TStamp> written;
+    QHash<QString, TStamp> takenUp;
+    bool opening = false;
+    bool held = false;
+};
