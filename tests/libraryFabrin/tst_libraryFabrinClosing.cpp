@@ -176,10 +176,11 @@ private slots:
         QCOMPARE(ReadAll(Path("lib.klb")), before);
         QCOMPARE(window.libraries, QList<TLibrary*>{library});
         QVERIFY(editor->hasChanges);
-        QVERIFY(window.IsUnsaved(library));
         // Dropped here, so that the window going away asks nothing.
         editor->slotSetChanged(false);
+        const bool unsaved = window.IsUnsaved(library);
         window.unsavedLibraries.clear();
+        QVERIFY(unsaved);
     }
 
     void closeAllQuestion_data() { AnswerTable(); }

@@ -169,8 +169,9 @@ private slots:
                  qPrintable(answerer.boxes.first()));
         QCOMPARE(ReadAll(Path("lib.klb")), before);
         // Still to be saved; dropped here, so that the window going away asks nothing.
-        QVERIFY(window.IsUnsaved(library));
+        const bool unsaved = window.IsUnsaved(library);
         window.unsavedLibraries.clear();
+        QVERIFY(unsaved);
     }
 
     void renameComponent_data()

@@ -199,8 +199,9 @@ private slots:
         QVERIFY2(answerer.boxes.at(0).startsWith("Library Fabrin|Error saving the library:\n" + Path("gone/lib.klb")),
                  qPrintable(answerer.boxes.at(0)));
         // Still to be saved; dropped here, so that the window going away asks nothing.
-        QVERIFY(window.actSave->isEnabled());
+        const bool offered = window.actSave->isEnabled();
         window.unsavedLibraries.clear();
+        QVERIFY(offered);
     }
 
     void renameMovesTheFile()
@@ -276,8 +277,9 @@ private slots:
         QCOMPARE(answerer.boxes.size(), 1);
         QVERIFY(answerer.boxes.at(0).startsWith("Library Fabrin|Error saving the library:\n"));
         QCOMPARE(library->description, QStringLiteral("lost?"));
-        QVERIFY(window.IsUnsaved(library));
+        const bool unsaved = window.IsUnsaved(library);
         window.unsavedLibraries.clear();
+        QVERIFY(unsaved);
     }
 };
 
