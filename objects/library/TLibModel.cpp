@@ -9,6 +9,7 @@
 #include "objects/library/TLibPkgModel.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TLibraryContent.h"
+#include "objects/library/TLibraryTextFile.h"
 #include "objects/library/TPackage.h"
 
 #include <QApplication>
@@ -95,6 +96,11 @@ void TLibModel::Start(QDir const& dir, TLibModelItem* node)
         const QString name = file.fileName().chopped(4);
         if (name.isEmpty())
             continue;
+        // One bad file must not hide the others: it is left out and named for the user.
+        auto leaveOut = [this, &path](QString const& reason) {
+            unreadableLibraries << path + QStringLiteral(" - ") + reason;
+            qCDebug(lcDiagnostic).noquote() << QStringLiteral("Skip library - ") + path;
+        };
         TLibraryContent content;
         bool binary = false;
         {
@@ -105,12 +111,15 @@ void TLibModel::Start(QDir const& dir, TLibModelItem* node)
                 splash->repaint();
             }
             if (!library.LoadContentFromFile(content)) {
-                // One bad file must not hide the others: it is left out and named for the user.
-                unreadableLibraries << path + QStringLiteral(" - ") + library.ErrorString();
-                qCDebug(lcDiagnostic).noquote() << QStringLiteral("Skip library - ") + path;
+                leaveOut(library.ErrorString());
                 continue;
             }
             binary = library.binary;
+        }
+        // A file cut short after its index lists well and fails only when a component is chosen.
+        if (!binary && !TLibraryTextFile::EndsWithClosingLine(path)) {
+            leaveOut(TLibrary::tr("The library file is damaged or cut short."));
+            continue;
         }
         if (binary)
             binaryLibraryPaths << path;

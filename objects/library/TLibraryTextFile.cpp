@@ -5,6 +5,7 @@
 #include "objects/library/TLibraryContent.h"
 #include "workspace/layers/LayerName.h"
 
+#include <QFile>
 #include <QTextStream>
 
 namespace {
@@ -251,4 +252,17 @@ bool TLibraryTextFile::ReadIndex(QTextStream* stream, TLibraryContent& content, 
             return false;
         content.AddComponent(name, text, (unsigned char)(status & 0xFF), refDes, value, aliases, packages, parts);
     }
+}
+
+bool TLibraryTextFile::EndsWithClosingLine(QString const& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Room for the closing line and for blank space that an edited file may have after it.
+    const qint64 tail = 4096;
+    if (file.size() > tail && !file.seek(file.size() - tail))
+        return false;
+    const QByteArray end = file.readAll().trimmed();
+    return end.mid(end.lastIndexOf('\n') + 1).startsWith("</library>");
 }

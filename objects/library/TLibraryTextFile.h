@@ -38,4 +38,8 @@ public:
     // `content`. False when the file ends inside the description or the index.
     static bool ReadIndex(QTextStream* stream, TLibraryContent& content, QString& description,
                           bool& hasDescription);
+    // Whether the last line of the file that is not blank is the library's closing line, as the
+    // full reader needs: the index alone does not show a file cut short after it. False for a file
+    // that cannot be read.
+    static bool EndsWithClosingLine(QString const& path);
 };

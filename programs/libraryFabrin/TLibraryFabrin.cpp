@@ -25,6 +25,8 @@ TLibraryFabrin::TLibraryFabrin(QWidget* parent)
 {
     UpdateTitle();
     connect(mdiArea, SIGNAL(subWindowActivated(QMdiSubWindow*)), this, SLOT(UpdateTitle()));
+    // After the base's own handling, which knows nothing of the libraries whose write failed.
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateSaveActions(); });
     setWindowIcon(QIcon(QStringLiteral(":/app/appIconLibrary.png")));
 
     navigator = new TDockLibraryNavigator(this);
@@ -180,17 +182,27 @@ void TLibraryFabrin::UpdateFileActions()
     if (QMdiSubWindow* window = mdiArea->currentSubWindow()) {
         QWidget* widget = window->widget();
         const QString name = widget ? widget->objectName() : QString();
-        auto* editor = dynamic_cast<TAbstractSubWindow*>(widget);
         actSave->setText(TMainWindow::tr("Save ") + name);
-        actSave->setEnabled(editor && editor->hasChanges);
         actSaveAs->setText(TMainWindow::tr("Save %1 as...").arg(name));
         actSaveAs->setEnabled(true);
-        actSaveAll->setEnabled(true);
     }
     if (activeLibrary) {
         actClose->setText(TMainWindow::tr("Close library \"%1\"").arg(activeLibrary->treeItem.text(0)));
         actClose->setEnabled(true);
         actCloseAll->setEnabled(true);
+    }
+    UpdateSaveActions();
+}
+
+void TLibraryFabrin::UpdateSaveActions()
+{
+    if (QMdiSubWindow* window = mdiArea->currentSubWindow()) {
+        auto* editor = dynamic_cast<TAbstractSubWindow*>(window->widget());
+        actSave->setEnabled(editor && (editor->hasChanges || IsUnsaved(EditorLibrary(window->widget()))));
+        actSaveAll->setEnabled(true);
+    } else {
+        actSave->setEnabled(IsUnsaved(activeLibrary));
+        actSaveAll->setEnabled(!unsavedLibraries.isEmpty());
     }
 }
 

@@ -48,8 +48,10 @@ public:
     TLibrary* NewLibrary(QString path);
     bool RenameLibrary(TLibrary* library, const QString& newPath);
     bool SetLibraryNotes(TLibrary* library, const QString& notes);
-    // Writes the library file; on failure tells the user and gives false.
+    // Writes the library file; on failure tells the user why and gives false.
     bool SaveLibrary(TLibrary* library);
+    // Whether the library holds changes that its file does not: its last write failed.
+    bool IsUnsaved(TLibrary* library) const;
 
     // Takes an editor tab out of the window and deletes it, without asking about its changes.
     void CloseEditorWindow(QMdiSubWindow* window);
@@ -102,6 +104,9 @@ public:
     TDockLibraryNavigator* navigator = nullptr;
     TDlgCmpBrowser* cmpBrowser = nullptr;
     TDlgPkgBrowser* pkgBrowser = nullptr;
+    // The open libraries whose last write failed, so that Save and Save All write them again and
+    // closing asks about them.
+    QList<TLibrary*> unsavedLibraries;
 
 public slots:
     void UpdateTitle();
@@ -161,9 +166,15 @@ private:
                     const std::function<void(const QString&)>& add);
     // The editor tabs of a library (of every library for null), in creation order.
     QList<QMdiSubWindow*> EditorWindows(const TLibrary* library) const;
-    // Saves the changed editors of these tabs and writes their libraries; reports and gives the
-    // paths that could not be written, whose editors keep their changes.
-    QStringList SaveEditors(const QList<QMdiSubWindow*>& windows);
+    // Writes the library file and keeps count of a library whose write failed; tells nothing.
+    bool WriteLibrary(TLibrary* library);
+    // Saves the changed editors of these tabs, then writes their libraries and `more`, each once.
+    // Tells of the libraries that could not be written, with the reasons, and gives them; their
+    // saved editors keep their changes.
+    QList<TLibrary*> SaveEditors(const QList<QMdiSubWindow*>& windows, QList<TLibrary*> more = {});
+    // Save follows the current tab's changes, or the active library when no tab is shown; Save
+    // All is offered with a tab or with any library whose write failed.
+    void UpdateSaveActions();
     void DiscardChanges(const QList<QMdiSubWindow*>& windows);
     // Lists a library just created or read and makes it the active one.
     void AddLibrary(TLibrary* library, unsigned char state);

@@ -1,6 +1,6 @@
 // Closing one library, all libraries and the window, with the questions about unsaved editor
-// changes. Work that could not be written is never dropped: the failure is told and the editors
-// keep their changes, so that the user decides again.
+// changes and libraries whose write failed. Work that could not be written is never dropped: the
+// failure is told and the work stays counted as unsaved, so that the user decides again.
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 
 #include "application/dialogs/TDlgUnsavedTabs.h"
@@ -46,35 +46,6 @@ QList<QMdiSubWindow*> TLibraryFabrin::EditorWindows(const TLibrary* library) con
     return windows;
 }
 
-QStringList TLibraryFabrin::SaveEditors(const QList<QMdiSubWindow*>& windows)
-{
-    // Every changed editor hands its copy to its library first; each library is then written once.
-    QList<TLibrary*> targets;
-    for (QMdiSubWindow* window : windows) {
-        TAbstractEditor* editor = Editor(window);
-        if (!editor->hasChanges)
-            continue;
-        editor->Save();
-        if (editor->Library() && !targets.contains(editor->Library()))
-            targets << editor->Library();
-    }
-    QStringList failed;
-    for (int i = targets.size() - 1; i >= 0; --i) {
-        if (!targets.at(i)->SaveToFile())
-            failed.prepend(targets.at(i)->FilePath());
-    }
-    // The editors of a library that could not be written keep their changes for the next decision.
-    for (QMdiSubWindow* window : windows) {
-        TAbstractEditor* editor = Editor(window);
-        if (editor->Library() && failed.contains(editor->Library()->FilePath()))
-            editor->slotSetChanged(true);
-    }
-    if (!failed.isEmpty())
-        QMessageBox::warning(nullptr, boxTitle, TMainWindow::tr("Error saving the libraries:\n") + failed.join('\n'),
-                             QMessageBox::Ok);
-    return failed;
-}
-
 void TLibraryFabrin::DiscardChanges(const QList<QMdiSubWindow*>& windows)
 {
     for (QMdiSubWindow* window : windows)
@@ -86,20 +57,23 @@ bool TLibraryFabrin::CloseLibrary(TLibrary* library, bool silent)
     if (!library)
         return false;
     const QList<QMdiSubWindow*> windows = EditorWindows(library);
-    if (!silent && AnyChanged(windows)) {
+    if (!silent && (AnyChanged(windows) || IsUnsaved(library))) {
         const int answer = QMessageBox::question(nullptr, boxTitle,
                                                  TMainWindow::tr("Library has changed \n Do you want to save the changes?"),
                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                                  QMessageBox::Yes);
         if (answer == QMessageBox::Yes) {
+            QList<TAbstractEditor*> saved;
             for (QMdiSubWindow* window : windows) {
-                if (Editor(window)->hasChanges)
+                if (Editor(window)->hasChanges) {
                     Editor(window)->Save();
+                    saved << Editor(window);
+                }
             }
             // What could not be written stays open, its editors still changed.
             if (!SaveLibrary(library)) {
-                for (QMdiSubWindow* window : windows)
-                    Editor(window)->slotSetChanged(true);
+                for (TAbstractEditor* editor : qAsConst(saved))
+                    editor->slotSetChanged(true);
                 return false;
             }
             statusBar()->showMessage(TMainWindow::tr("Saved"), 3000);
@@ -112,6 +86,7 @@ bool TLibraryFabrin::CloseLibrary(TLibrary* library, bool silent)
     for (QMdiSubWindow* window : windows)
         CloseEditorWindow(window);
     libraries.removeAll(library);
+    unsavedLibraries.removeAll(library);
     if (activeLibrary == library)
         activeLibrary = nullptr;
     delete library;
@@ -146,7 +121,7 @@ bool TLibraryFabrin::CloseAll(bool final)
         if (qobject_cast<TComponentEditor*>(window->widget()) || qobject_cast<TPackageEditor*>(window->widget()))
             windows << window;
     }
-    if (AnyChanged(windows)) {
+    if (AnyChanged(windows) || !unsavedLibraries.isEmpty()) {
         // When the window is going away there is nothing left to cancel into: only an explicit No
         // drops the changes, any other way out of the question keeps them by writing them.
         const QMessageBox::StandardButtons buttons =
@@ -162,7 +137,7 @@ bool TLibraryFabrin::CloseAll(bool final)
         } else if (answer == QMessageBox::Yes || final) {
             // A write that failed keeps everything open for the user to decide, unless the window
             // is already going away, when telling is all that is left.
-            if (!SaveEditors(windows).isEmpty() && !final)
+            if (!SaveEditors(windows, unsavedLibraries).isEmpty() && !final)
                 return false;
         } else {
             return false;
@@ -170,6 +145,7 @@ bool TLibraryFabrin::CloseAll(bool final)
     }
     for (QMdiSubWindow* window : windows)
         CloseEditorWindow(window);
+    unsavedLibraries.clear();
     while (!libraries.isEmpty())
         delete libraries.takeLast();
     SetActiveLibrary(nullptr);
@@ -186,17 +162,26 @@ void TLibraryFabrin::closeEvent(QCloseEvent* event)
             titles << window->widget()->windowTitle();
         }
     }
-    if (!windows.isEmpty()) {
+    // A library whose last write failed is listed by itself when none of its editors is.
+    for (TLibrary* library : qAsConst(unsavedLibraries)) {
+        bool listed = false;
+        for (QMdiSubWindow* window : qAsConst(windows))
+            listed = listed || Editor(window)->Library() == library;
+        if (!listed)
+            titles << LibraryTitle(library);
+    }
+    if (!titles.isEmpty()) {
         TDlgUnsavedTabs dialog(titles, windowTitle());
         const int answer = dialog.exec();
         if (answer == QMessageBox::Yes) {
             // The window stays open when a library could not be written.
-            if (!SaveEditors(windows).isEmpty()) {
+            if (!SaveEditors(windows, unsavedLibraries).isEmpty()) {
                 event->ignore();
                 return;
             }
         } else if (answer == QMessageBox::No) {
             DiscardChanges(windows);
+            unsavedLibraries.clear();
         } else {
             event->ignore();
             return;

@@ -1,5 +1,6 @@
 // The component and alias commands of the library program: each change is made on the library's
-// objects and on the open editors, then written to the library file at once.
+// objects and on the open editors, then written to the library file at once; a write that fails
+// leaves the library counted as unsaved.
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 
 #include "application/dialogs/TDlgRename.h"
@@ -79,10 +80,13 @@ void TLibraryFabrin::slotCreateComponent()
                                     activeLibrary->ComponentNames());
     if (name.isEmpty())
         return;
-    if (TComponent* existing = activeLibrary->FindComponent(name))
+    if (TComponent* existing = activeLibrary->FindComponent(name)) {
         OpenComponent(existing);
-    else
-        activeLibrary->CreateComponent(name);
+        return;
+    }
+    // Written at once, as every other change of the library, so that closing cannot lose it.
+    activeLibrary->CreateComponent(name);
+    SaveLibrary(activeLibrary);
 }
 
 void TLibraryFabrin::CopyObject(TLibrary* library, const QString& name, const QString& prompt, const QString& kind,
@@ -138,10 +142,16 @@ void TLibraryFabrin::slotRenameComponent()
     TComponent* component = library ? library->FindComponent(oldName) : nullptr;
     if (!component)
         return;
-    TDlgRename dialog(oldName, library->ComponentNames(), nullptr);
+    // An alias name is taken too: a name finds one component, by its own name or an alias's.
+    QStringList taken = library->ComponentNames();
+    for (TComponent* each : qAsConst(library->components))
+        taken += each->AliasNames();
+    TDlgRename dialog(oldName, taken, nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString newName = dialog.edit->text();
+    if (newName.isEmpty() || (newName != oldName && taken.contains(newName)))
+        return;
     if (component->value == oldName)
         component->value = newName;
     component->treeItem.setText(0, newName);

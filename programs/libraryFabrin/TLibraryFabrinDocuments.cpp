@@ -7,6 +7,7 @@
 #include "application/mainwindow/TAbstractSubWindow.h"
 #include "application/mainwindow/TMdiArea.h"
 #include "objects/library/TLibrary.h"
+#include "platform/editor/TAbstractEditor.h"
 #include "platform/tools/TDlgNotes.h"
 #include "programs/libraryFabrin/navigator/TDockLibraryNavigator.h"
 
@@ -138,16 +139,71 @@ TLibrary* TLibraryFabrin::NewLibrary(QString path)
     return library;
 }
 
+bool TLibraryFabrin::WriteLibrary(TLibrary* library)
+{
+    const bool written = library->SaveToFile();
+    // What did not reach the file stays to be saved, and closing asks about it.
+    unsavedLibraries.removeAll(library);
+    if (!written)
+        unsavedLibraries.append(library);
+    UpdateSaveActions();
+    return written;
+}
+
+bool TLibraryFabrin::IsUnsaved(TLibrary* library) const
+{
+    return library && unsavedLibraries.contains(library);
+}
+
 bool TLibraryFabrin::SaveLibrary(TLibrary* library)
 {
     if (!library)
         return false;
-    if (library->SaveToFile())
+    if (WriteLibrary(library))
         return true;
     QMessageBox::warning(nullptr, boxTitle,
                          TMainWindow::tr("Error saving the library:\n") + library->FilePath() + Reason(library),
                          QMessageBox::Ok);
     return false;
+}
+
+QList<TLibrary*> TLibraryFabrin::SaveEditors(const QList<QMdiSubWindow*>& windows, QList<TLibrary*> more)
+{
+    // Every changed editor hands its copy to its library first; each library is then written once,
+    // the last one first.
+    QList<TAbstractEditor*> saved;
+    QList<TLibrary*> targets;
+    for (QMdiSubWindow* window : windows) {
+        auto* editor = qobject_cast<TAbstractEditor*>(window->widget());
+        if (!editor || !editor->hasChanges)
+            continue;
+        editor->Save();
+        saved << editor;
+        if (editor->Library() && !targets.contains(editor->Library()))
+            targets << editor->Library();
+    }
+    for (TLibrary* library : more) {
+        if (!targets.contains(library))
+            targets << library;
+    }
+    QList<TLibrary*> failed;
+    for (int i = targets.size() - 1; i >= 0; --i) {
+        if (!WriteLibrary(targets.at(i)))
+            failed.prepend(targets.at(i));
+    }
+    if (failed.isEmpty())
+        return failed;
+    // An editor whose library could not be written keeps its changes for the next decision.
+    for (TAbstractEditor* editor : qAsConst(saved)) {
+        if (failed.contains(editor->Library()))
+            editor->slotSetChanged(true);
+    }
+    QStringList lines;
+    for (TLibrary* library : qAsConst(failed))
+        lines << library->FilePath() + Reason(library);
+    QMessageBox::warning(nullptr, boxTitle, TMainWindow::tr("Error saving the libraries:\n") + lines.join('\n'),
+                         QMessageBox::Ok);
+    return failed;
 }
 
 void TLibraryFabrin::slotSave()
@@ -156,38 +212,28 @@ void TLibraryFabrin::slotSave()
     if (!window) {
         if (activeLibrary)
             SaveLibrary(activeLibrary);
-        actSave->setEnabled(false);
-        actSaveAll->setEnabled(false);
+        UpdateSaveActions();
         return;
     }
     auto* editor = dynamic_cast<TAbstractSubWindow*>(window->widget());
     if (!editor)
         return;
+    const bool changed = editor->hasChanges;
     editor->Save();
     TLibrary* library = EditorLibrary(window->widget());
-    if (library && SaveLibrary(library))
+    if (!library)
+        return;
+    if (SaveLibrary(library))
         statusBar()->showMessage(TMainWindow::tr("Saved"), 3000);
+    else if (changed)
+        qobject_cast<TAbstractEditor*>(window->widget())->slotSetChanged(true); // still to be saved
 }
 
 void TLibraryFabrin::slotSaveAll()
 {
-    QStringList failed;
-    for (QMdiSubWindow* window : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
-        auto* editor = window->widget() ? dynamic_cast<TAbstractSubWindow*>(window->widget()) : nullptr;
-        if (!editor)
-            return;
-        if (!editor->hasChanges)
-            continue;
-        editor->Save();
-        TLibrary* library = EditorLibrary(window->widget());
-        if (library && !library->SaveToFile() && !failed.contains(library->FilePath()))
-            failed.append(library->FilePath());
-    }
-    if (failed.isEmpty())
+    // The changed editors, and the libraries whose last write failed.
+    if (SaveEditors(EditorWindows(nullptr), unsavedLibraries).isEmpty())
         statusBar()->showMessage(TMainWindow::tr("Saved"), 3000);
-    else
-        QMessageBox::warning(nullptr, boxTitle, TMainWindow::tr("Error saving the libraries:\n") + failed.join('\n'),
-                             QMessageBox::Ok);
 }
 
 void TLibraryFabrin::slotSaveAs()
@@ -229,12 +275,16 @@ bool TLibraryFabrin::RenameLibrary(TLibrary* library, const QString& newPath)
 
     // The file moves when it can; the library is then written at the new path so that it holds
     // the current content either way.
+    const bool wasUnsaved = IsUnsaved(library);
     const bool moved = QFile::rename(oldPath, newPath);
     library->treeItem.setToolTip(0, newPath);
     const bool saved = SaveLibrary(library);
     if (!saved && !moved) {
-        // Nothing is at the new path: the library stays where its file still is.
+        // Nothing is at the new path: the library stays where its file still is, as it was.
         library->treeItem.setToolTip(0, oldPath);
+        if (!wasUnsaved)
+            unsavedLibraries.removeAll(library);
+        UpdateSaveActions();
         return false;
     }
     library->treeItem.setText(0, QFileInfo(newPath).baseName());

@@ -88,7 +88,9 @@ TLibrary* TLibraryFabrin::EditorLibrary(QWidget* widget)
 void TLibraryFabrin::ShowEditor(QWidget* editor, const QString& statusText, bool component)
 {
     statusBar()->showMessage(statusText);
-    connect(editor, SIGNAL(sigHasChanges(bool)), actSave, SLOT(setEnabled(bool)));
+    // Save also stays offered while the editor's library holds a write that failed.
+    if (auto* changing = qobject_cast<TAbstractEditor*>(editor))
+        connect(changing, &TAbstractEditor::sigHasChanges, this, [this] { UpdateSaveActions(); });
     Connect(editor, this, editorLinks);
     if (component)
         Connect(editor, this, componentLinks);

@@ -1,5 +1,6 @@
 // The package commands of the library program: each change is made on the library's objects and
-// on the open editors, then written to the library file at once.
+// on the open editors, then written to the library file at once; a write that fails leaves the
+// library counted as unsaved.
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 
 #include "application/mainwindow/TMdiArea.h"
@@ -28,10 +29,13 @@ void TLibraryFabrin::slotCreatePackage()
                                     activeLibrary->PackageNames());
     if (name.isEmpty())
         return;
-    if (TPackage* existing = activeLibrary->FindPackage(name))
+    if (TPackage* existing = activeLibrary->FindPackage(name)) {
         OpenPackage(existing);
-    else
-        activeLibrary->CreatePackage(name);
+        return;
+    }
+    // Written at once, as every other change of the library, so that closing cannot lose it.
+    activeLibrary->CreatePackage(name);
+    SaveLibrary(activeLibrary);
 }
 
 void TLibraryFabrin::slotAddPackage()

@@ -38,15 +38,6 @@ private:
         library->CreatePackage("P1");
         return library->SaveToFile() ? library : nullptr;
     }
-    // Opens R1 of the library in an editor and changes its description there, unsaved.
-    static TComponentEditor* ChangedEditor(TLibraryFabrin& window, TLibrary* library)
-    {
-        window.OpenComponent(library->FindComponent("R1"));
-        auto* editor = qobject_cast<TComponentEditor*>(window.ComponentEditorWindow(library->FindComponent("R1"))->widget());
-        editor->WorkingComponent()->description = QStringLiteral("edited");
-        editor->slotHasChanges();
-        return editor;
-    }
     static QString StoredDescription(const QString& path)
     {
         TLibrary library(path);
@@ -56,6 +47,12 @@ private:
     static QString SessionLibrary()
     {
         return TSettings::Store()->value("LibraryFabrin/Session/Library0/FileName").toString();
+    }
+    // The box of libraries that could not be written gives the path, then the system's reason.
+    static void ExpectFailureBox(const QString& box, const QString& path)
+    {
+        const QString prefix = "Library Fabrin|Error saving the libraries:\n" + path + "\n";
+        QVERIFY2(box.startsWith(prefix) && box.size() > prefix.size(), qPrintable(box));
     }
     static QMessageBox::StandardButton Button(int value) { return QMessageBox::StandardButton(value); }
     // The three answers to a question about unsaved changes: whether the closing goes on, and
@@ -179,7 +176,11 @@ private slots:
         QCOMPARE(ReadAll(Path("lib.klb")), before);
         QCOMPARE(window.libraries, QList<TLibrary*>{library});
         QVERIFY(editor->hasChanges);
+        // Dropped here, so that the window going away asks nothing.
         editor->slotSetChanged(false);
+        const bool unsaved = window.IsUnsaved(library);
+        window.unsavedLibraries.clear();
+        QVERIFY(unsaved);
     }
 
     void closeAllQuestion_data() { AnswerTable(); }
@@ -226,13 +227,15 @@ private slots:
             QSKIP("this file system lets the file be written anyway");
         TBoxAnswerer answerer(QMessageBox::Yes);
         window.slotCloseAll();
-        QCOMPARE(answerer.boxes, (QStringList{"Library Fabrin|Do you want to save the changes?",
-                                              "Library Fabrin|Error saving the libraries:\n" + Path("bad.klb")}));
+        QCOMPARE(answerer.boxes.size(), 2);
+        QCOMPARE(answerer.boxes.first(), QStringLiteral("Library Fabrin|Do you want to save the changes?"));
+        ExpectFailureBox(answerer.boxes.last(), Path("bad.klb"));
         QCOMPARE(ReadAll(Path("bad.klb")), before);
         QCOMPARE(StoredDescription(Path("good.klb")), QStringLiteral("edited"));
         QCOMPARE(window.libraries.size(), 2);
         QVERIFY(badEditor->hasChanges);
         badEditor->slotSetChanged(false);
+        window.unsavedLibraries.clear();
     }
 
     void closeWindow_data() { AnswerTable(); }
@@ -249,12 +252,7 @@ private slots:
         const QString tab = editor->windowTitle();
         TBoxAnswerer answerer;
         QStringList listed;
-        answerer.handlers << [answer, &listed](QDialog* dialog) {
-            auto* tree = dialog->findChild<QTreeWidget*>();
-            for (int i = 0; i < tree->topLevelItemCount(); ++i)
-                listed << tree->topLevelItem(i)->text(1);
-            dialog->done(answer);
-        };
+        answerer.handlers << AnswerUnsavedTabs(listed, answer);
         QCOMPARE(window.close(), closed);
         QCOMPARE(listed, QStringList{tab});
         QVERIFY(answerer.boxes.isEmpty());
@@ -292,12 +290,14 @@ private slots:
         TBoxAnswerer answerer;
         answerer.handlers << [](QDialog* dialog) { dialog->done(QMessageBox::Yes); };
         QVERIFY(!window.close());
-        QCOMPARE(answerer.boxes, QStringList{"Library Fabrin|Error saving the libraries:\n" + Path("lib.klb")});
+        QCOMPARE(answerer.boxes.size(), 1);
+        ExpectFailureBox(answerer.boxes.first(), Path("lib.klb"));
         QCOMPARE(ReadAll(Path("lib.klb")), before);
         QVERIFY(editor->hasChanges);
         QCOMPARE(SessionLibrary(), QString());
         QVERIFY(window.isVisible());
         editor->slotSetChanged(false);
+        window.unsavedLibraries.clear();
     }
 
     void quitAsksOnceAfterTheLoop()

@@ -17,6 +17,8 @@
 #include "programs/libraryFabrin/navigator/TDockLibraryNavigator.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,18 +30,7 @@
 
 namespace {
 
-// Handlers for the dialogs the commands run.
-TBoxAnswerer::DialogHandler TypeText(const QString& text)
-{
-    return [text](QDialog* dialog) {
-        if (auto* input = qobject_cast<QInputDialog*>(dialog))
-            input->setTextValue(text);
-        else if (auto* rename = qobject_cast<TDlgRename*>(dialog))
-            rename->edit->setText(text);
-        dialog->accept();
-    };
-}
-
+// Answers the alias dialog with that name and value.
 TBoxAnswerer::DialogHandler NameAlias(const QString& name, const QString& value)
 {
     return [name, value](QDialog* dialog) {
@@ -177,6 +168,10 @@ private slots:
         QVERIFY2(answerer.boxes.first().startsWith("Library Fabrin|Error saving the library:\n" + Path("lib.klb")),
                  qPrintable(answerer.boxes.first()));
         QCOMPARE(ReadAll(Path("lib.klb")), before);
+        // Still to be saved; dropped here, so that the window going away asks nothing.
+        const bool unsaved = window.IsUnsaved(library);
+        window.unsavedLibraries.clear();
+        QVERIFY(unsaved);
     }
 
     void renameComponent_data()
@@ -211,6 +206,41 @@ private slots:
         QVERIFY(editor);
         QCOMPARE(editor->WorkingComponent()->Name(), QStringLiteral("R9"));
         QCOMPARE(editor->WorkingComponent()->value, value);
+    }
+
+    // Regression: a component could be renamed to a name that an alias holds, which adding a
+    // component refuses; the rename dialog now refuses it as taken.
+    void renameComponentRefusesAnAliasName_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addRow("another component's alias") << "R1";
+        QTest::addRow("its own alias") << "U1";
+    }
+    void renameComponentRefusesAnAliasName()
+    {
+        QFETCH(QString, component);
+        TLibraryFabrin window;
+        TLibrary* library = Library(window);
+        QVERIFY(library);
+        const QByteArray before = ReadAll(Path("lib.klb"));
+        Select(window, &library->FindComponent(component)->treeItem);
+        TBoxAnswerer answerer;
+        bool offered = true;
+        answerer.handlers << [&offered](QDialog* dialog) {
+            auto* rename = qobject_cast<TDlgRename*>(dialog);
+            rename->edit->setFocus();
+            rename->edit->selectAll();
+            QTest::keyClicks(rename->edit, "U1A");
+            offered = rename->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+            QTest::keyClick(rename->edit, Qt::Key_Return);
+            if (rename->isVisible())
+                rename->reject();
+        };
+        window.navigator->actRenameComponent->trigger();
+        QCOMPARE(answerer.dialogs.size(), 1);
+        QVERIFY(!offered);
+        QVERIFY(library->FindComponent(component));
+        QCOMPARE(ReadAll(Path("lib.klb")), before);
     }
 
     void deleteComponent_data()
@@ -254,12 +284,12 @@ private slots:
         QCOMPARE(reread->PackageNames(), (QStringList{"DIP8", "SO8"}));
     }
 
-    void createComponentWaitsForTheNextWrite()
+    // Regression: a created component was left for a later write that nothing made, and lost.
+    void createComponentIsWrittenAtOnce()
     {
         TLibraryFabrin window;
         TLibrary* library = Library(window);
         QVERIFY(library);
-        const QByteArray before = ReadAll(Path("lib.klb"));
         TBoxAnswerer answerer;
         QString prompt;
         answerer.handlers << [&prompt](QDialog* dialog) {
@@ -269,10 +299,15 @@ private slots:
         window.navigator->actCreateComponent->trigger();
         QCOMPARE(answerer.dialogs, QStringList{"New component"});
         QCOMPARE(prompt, QStringLiteral("The component will be added to the library: lib.\n\nEnter the name of component:"));
+        QVERIFY(answerer.boxes.isEmpty());
         QVERIFY(library->FindComponent("Q1"));
-        QCOMPARE(library->FindComponent("Q1")->parts.size(), 1);
-        QCOMPARE(ReadAll(Path("lib.klb")), before);
+        auto reread = Reread(Path("lib.klb"));
+        QVERIFY(reread);
+        QVERIFY(reread->FindComponent("Q1"));
+        QCOMPARE(reread->FindComponent("Q1")->parts.size(), 1);
+        QCOMPARE(reread->ComponentNames().size(), 4);
         QVERIFY(window.mdiArea->subWindowList().isEmpty());
+        QVERIFY(!window.actSave->isEnabled() && !window.actSaveAll->isEnabled());
 
         // The name of an existing component opens it instead.
         answerer.handlers << TypeText("R1");

@@ -198,6 +198,10 @@ private slots:
         QCOMPARE(answerer.boxes.size(), 1);
         QVERIFY2(answerer.boxes.at(0).startsWith("Library Fabrin|Error saving the library:\n" + Path("gone/lib.klb")),
                  qPrintable(answerer.boxes.at(0)));
+        // Still to be saved; dropped here, so that the window going away asks nothing.
+        const bool offered = window.actSave->isEnabled();
+        window.unsavedLibraries.clear();
+        QVERIFY(offered);
     }
 
     void renameMovesTheFile()
@@ -252,6 +256,8 @@ private slots:
         QCOMPARE(library->FilePath(), Path("mine.klb"));
         QCOMPARE(library->treeItem.text(0), QStringLiteral("mine"));
         QVERIFY(QFileInfo(Path("mine.klb")).isFile());
+        // The file in place still holds the library: nothing is left to save.
+        QVERIFY(!window.actSave->isEnabled() && !window.actSaveAll->isEnabled());
     }
 
     void notesAreWritten()
@@ -271,6 +277,9 @@ private slots:
         QCOMPARE(answerer.boxes.size(), 1);
         QVERIFY(answerer.boxes.at(0).startsWith("Library Fabrin|Error saving the library:\n"));
         QCOMPARE(library->description, QStringLiteral("lost?"));
+        const bool unsaved = window.IsUnsaved(library);
+        window.unsavedLibraries.clear();
+        QVERIFY(unsaved);
     }
 };
 

@@ -191,13 +191,17 @@ private slots:
 
         TBoxAnswerer answerer;
         window.slotSaveAll();
-        QCOMPARE(answerer.boxes, QStringList{"Library Fabrin|Error saving the libraries:\n" + Path("gone/bad.klb")});
+        // The box gives the reason on the line after the path; the editor keeps its changes.
+        QCOMPARE(answerer.boxes.size(), 1);
+        const QString failure = "Library Fabrin|Error saving the libraries:\n" + Path("gone/bad.klb") + "\n";
+        QVERIFY2(answerer.boxes.first().startsWith(failure) && answerer.boxes.first().size() > failure.size(),
+                 qPrintable(answerer.boxes.first()));
+        QVERIFY(ComponentEditor(window.ComponentEditorWindow(bad->FindComponent("R1")))->hasChanges);
         TLibrary reread(Path("good.klb"));
         QVERIFY(reread.LoadFromFile());
         QCOMPARE(reread.FindComponent("R1")->description, QStringLiteral("g"));
 
         bad->treeItem.setToolTip(0, Path("bad.klb"));
-        ComponentEditor(window.ComponentEditorWindow(bad->FindComponent("R1")))->slotHasChanges();
         window.slotSaveAll();
         QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Saved"));

@@ -245,12 +245,12 @@ private slots:
             QVERIFY(window.ComponentEditorWindow(library->FindComponent(names.last())));
     }
 
-    void createPackageWaitsForTheNextWrite()
+    // Regression: a created package was left for a later write that nothing made, and lost.
+    void createPackageIsWrittenAtOnce()
     {
         TLibraryFabrin window;
         TLibrary* library = Library(window);
         QVERIFY(library);
-        const QByteArray before = ReadAll(Path("lib.klb"));
         TBoxAnswerer answerer;
         answerer.handlers << [](QDialog* dialog) {
             dialog->findChild<QLineEdit*>()->setText("U1");
@@ -258,8 +258,12 @@ private slots:
         };
         window.navigator->actCreatePackage->trigger();
         QCOMPARE(answerer.dialogs, QStringList{"New package"});
+        QVERIFY(answerer.boxes.isEmpty());
         QVERIFY(library->FindPackage("U1"));
-        QCOMPARE(ReadAll(Path("lib.klb")), before);
+        auto reread = Reread(Path("lib.klb"));
+        QVERIFY(reread);
+        QVERIFY(reread->FindPackage("U1"));
+        QCOMPARE(reread->PackageNames().size(), library->PackageNames().size());
     }
 };
 

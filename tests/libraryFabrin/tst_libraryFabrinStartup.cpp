@@ -42,6 +42,42 @@ private slots:
         QCOMPARE(ReadAll(broken), QByteArray("garbage"));
     }
 
+    // Regression: a library of the library folder cut short after its index was told only when the
+    // browser reached it. Every library there that cannot be read is told once, at start-up.
+    void unreadableLibrariesOfTheFolderAreToldOnce()
+    {
+        QTemporaryDir home;
+        QTemporaryDir libraries;
+        const QString cut = libraries.filePath("cut.klb");
+        const QString garbage = libraries.filePath("garbage.klb");
+        {
+            TLibrary library(cut);
+            for (const char* name : {"R1", "R2", "R3"})
+                library.CreateComponent(name);
+            QVERIFY(library.SaveToFile());
+        }
+        const QByteArray whole = ReadAll(cut);
+        QVERIFY(WriteAll(cut, whole.left(whole.lastIndexOf("<component "))));
+        QVERIFY(WriteAll(garbage, "garbage"));
+        QVERIFY(MakeLibraryFile(libraries.filePath("good.klb")));
+        {
+            QSettings settings(SettingsFile(home.path()), QSettings::IniFormat);
+            settings.setValue("Commons/CheckUpdate", false);
+            settings.setValue("Commons/Directories/Libraries", libraries.path());
+        }
+
+        const Run run = Start(BuildRoot() + "/bin/libraryFabrin", home.path());
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        const QString box = "probe box: Library Fabrin | Libraries of the library folder that cannot be read are left out:";
+        QCOMPARE(run.errors.count(box), 1);
+        const QString told = run.errors.mid(run.errors.indexOf(box));
+        QVERIFY2(told.contains(QFileInfo(cut).absoluteFilePath() + " - The library file is damaged or cut short."),
+                 qPrintable(run.errors));
+        QVERIFY2(told.contains(QFileInfo(garbage).absoluteFilePath() + " - "), qPrintable(run.errors));
+        QVERIFY2(!told.contains("good.klb"), qPrintable(run.errors));
+    }
+
     void withoutFontsWarnsAndEndsWithCodeZero()
     {
         const Run run = StartWithoutFonts("libraryFabrin");

@@ -160,6 +160,23 @@ private slots:
         QVERIFY(!Tree(model.root).contains("bad"));
     }
 
+    // Regression: a library cut short after its index was listed, and failed only when the browser
+    // reached it; the scan now leaves it out and names it.
+    void libraryCutShortAfterItsIndexIsReported()
+    {
+        QVERIFY(Write(Path("whole.klb"), 2, 2));
+        QVERIFY(Write(Path("cut.klb"), 2, 2));
+        const QByteArray bytes = ReadBytes(Path("cut.klb"));
+        QVERIFY(WriteBytes(Path("cut.klb"), bytes.left(bytes.lastIndexOf("</components>"))));
+        // Blank space after the closing line is no cut.
+        QVERIFY(WriteBytes(Path("spaced.klb"), bytes + "\r\n\n  \n"));
+        TLibModel model(&owner, nullptr);
+        QCOMPARE(model.unreadableLibraries,
+                 QStringList{QFileInfo(Path("cut.klb")).absoluteFilePath() + " - The library file is damaged or cut short."});
+        QCOMPARE(model.libraryPaths.size(), 2);
+        QVERIFY(!Tree(model.root).contains("cut"));
+    }
+
     // A binary library is listed and handed to the conversion dialog once the scan ends.
     void binaryLibraryGoesToTheConverter()
     {
