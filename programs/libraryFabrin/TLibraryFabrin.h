@@ -5,6 +5,7 @@
 #include "application/mainwindow/TMainWindow.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -48,8 +49,14 @@ public:
     TLibrary* NewLibrary(QString path);
     bool RenameLibrary(TLibrary* library, const QString& newPath);
     bool SetLibraryNotes(TLibrary* library, const QString& notes);
-    // Writes the library file; on failure tells the user and gives false.
+    // Writes the library file; on failure tells the user and gives false. False as well when
+    // another program changed the file and the user did not choose to write over it.
     bool SaveLibrary(TLibrary* library);
+    // Whether the library may be written over its file now: yes when the file is still what this
+    // program read or last wrote, or when the user, told that another program changed or removed
+    // it, chose to write over it. "Keep the file and reload" reads the library again from its file
+    // once the running command is over, its unwritten changes dropped; it and Cancel give false.
+    bool MayWriteOver(TLibrary* library);
 
     // Takes an editor tab out of the window and deletes it, without asking about its changes.
     void CloseEditorWindow(QMdiSubWindow* window);
@@ -161,15 +168,23 @@ private:
                     const std::function<void(const QString&)>& add);
     // The editor tabs of a library (of every library for null), in creation order.
     QList<QMdiSubWindow*> EditorWindows(const TLibrary* library) const;
-    // Saves the changed editors of these tabs and writes their libraries; reports and gives the
-    // paths that could not be written, whose editors keep their changes.
+    // Saves the changed editors of these tabs and writes their libraries; gives the paths not
+    // written (a failure, told; or another program's change the user kept), whose editors keep their changes.
     QStringList SaveEditors(const QList<QMdiSubWindow*>& windows);
     void DiscardChanges(const QList<QMdiSubWindow*>& windows);
     // Lists a library just created or read and makes it the active one.
     void AddLibrary(TLibrary* library, unsigned char state);
+    // Writes the library file as it is, with no look at other programs; on failure tells the user.
+    bool WriteLibrary(TLibrary* library);
+    // Reads again, each in its place, the libraries whose files the user kept; waits while a box or
+    // dialog is up, since the command that asked may still use their elements.
+    void ReloadKeptLibraries();
     // Whether the user lets an open library, its editors' changes included, give way to the
     // imported file of the same path.
     bool AgreeToReplace(TLibrary* library) const;
     // Shows a new editor as the active, maximized tab, wired to the window.
     void ShowEditor(QWidget* editor, const QString& statusText, bool component);
+
+    // The libraries to read again from their files, kept by the user over this program's changes.
+    QList<QPointer<TLibrary>> keptFiles;
 };

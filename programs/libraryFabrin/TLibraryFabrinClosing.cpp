@@ -59,20 +59,24 @@ QStringList TLibraryFabrin::SaveEditors(const QList<QMdiSubWindow*>& windows)
             targets << editor->Library();
     }
     QStringList failed;
+    QStringList heldBack; // the user kept another program's change to the file
     for (int i = targets.size() - 1; i >= 0; --i) {
-        if (!targets.at(i)->SaveToFile())
+        if (!MayWriteOver(targets.at(i)))
+            heldBack.prepend(targets.at(i)->FilePath());
+        else if (!targets.at(i)->SaveToFile())
             failed.prepend(targets.at(i)->FilePath());
     }
-    // The editors of a library that could not be written keep their changes for the next decision.
+    // The editors of a library that was not written keep their changes for the next decision.
     for (QMdiSubWindow* window : windows) {
         TAbstractEditor* editor = Editor(window);
-        if (editor->Library() && failed.contains(editor->Library()->FilePath()))
+        if (editor->Library()
+            && (failed.contains(editor->Library()->FilePath()) || heldBack.contains(editor->Library()->FilePath())))
             editor->slotSetChanged(true);
     }
     if (!failed.isEmpty())
         QMessageBox::warning(nullptr, boxTitle, TMainWindow::tr("Error saving the libraries:\n") + failed.join('\n'),
                              QMessageBox::Ok);
-    return failed;
+    return failed + heldBack;
 }
 
 void TLibraryFabrin::DiscardChanges(const QList<QMdiSubWindow*>& windows)

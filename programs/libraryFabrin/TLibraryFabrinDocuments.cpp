@@ -7,23 +7,35 @@
 #include "application/mainwindow/TAbstractSubWindow.h"
 #include "application/mainwindow/TMdiArea.h"
 #include "objects/library/TLibrary.h"
+#include "platform/editor/TAbstractEditor.h"
 #include "platform/tools/TDlgNotes.h"
 #include "programs/libraryFabrin/navigator/TDockLibraryNavigator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
 // The program's name titles its message boxes untranslated.
 const QString boxTitle = QStringLiteral("Library Fabrin");
 const QString libraryFilter = QStringLiteral("Selvane library (*.klb *.klt)");
+
+// An editor whose changes did not reach the file keeps them counted as unsaved.
+void KeepChanged(QWidget* widget)
+{
+    if (auto* editor = qobject_cast<TAbstractEditor*>(widget))
+        editor->slotSetChanged(true);
+}
 
 // The reason a library operation gave, on a line of its own; nothing when it gave none.
 QString Reason(const TLibrary* library)
@@ -140,6 +152,86 @@ TLibrary* TLibraryFabrin::NewLibrary(QString path)
 
 bool TLibraryFabrin::SaveLibrary(TLibrary* library)
 {
+    return MayWriteOver(library) && WriteLibrary(library);
+}
+
+bool TLibraryFabrin::MayWriteOver(TLibrary* library)
+{
+    // A library waiting to be read again was already given up to the other program's file.
+    if (!library || keptFiles.contains(library))
+        return false;
+    const TFileStamp::Change change = library->FileChange();
+    if (change == TFileStamp::Change::None)
+        return true;
+    const QString path = library->FilePath();
+    QMessageBox box(QMessageBox::Warning, boxTitle, QString(), QMessageBox::Save | QMessageBox::Cancel);
+    if (change == TFileStamp::Change::Removed) {
+        box.setText(TMainWindow::tr("The library file \"%1\" was deleted or moved by another program.\n\n"
+                                    "Write again: the file is made anew with the library as it is here.\n"
+                                    "Cancel: nothing is written.")
+                        .arg(path));
+        box.button(QMessageBox::Save)->setText(TMainWindow::tr("Write again"));
+    } else {
+        box.setText(TMainWindow::tr("The library file \"%1\" was changed by another program after this program "
+                                    "read or wrote it.\n\n"
+                                    "Write over: the library as it is here replaces the file; the other "
+                                    "program's changes are lost.\n"
+                                    "Keep the file and reload: the library is read again from the file; the "
+                                    "changes made here and not written, those of its open editors included, "
+                                    "are dropped.\n"
+                                    "Cancel: nothing is written.")
+                        .arg(path));
+        box.button(QMessageBox::Save)->setText(TMainWindow::tr("Write over"));
+        box.addButton(QMessageBox::Discard)->setText(TMainWindow::tr("Keep the file and reload"));
+    }
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Save))
+        return true;
+    if (box.clickedButton() && box.clickedButton() == box.button(QMessageBox::Discard)) {
+        keptFiles << library;
+        QTimer::singleShot(0, this, &TLibraryFabrin::ReloadKeptLibraries);
+    }
+    return false;
+}
+
+void TLibraryFabrin::ReloadKeptLibraries()
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(50, this, &TLibraryFabrin::ReloadKeptLibraries);
+        return;
+    }
+    const QList<QPointer<TLibrary>> kept = keptFiles;
+    keptFiles.clear();
+    for (TLibrary* library : kept) {
+        const int index = libraries.indexOf(library);
+        if (index < 0)
+            continue;
+        TLibrary* active = activeLibrary == library ? nullptr : activeLibrary;
+        const QString path = library->FilePath();
+        const quint8 state = library->TreeItemState();
+        CloseLibrary(library, true);
+        TLibrary* reread = OpenLibrary(path, state);
+        if (!reread)
+            continue;
+        // Back in its place in the list and the tree, expanded as it was.
+        libraries.move(libraries.indexOf(reread), index);
+        QTreeWidget* tree = navigator->tree;
+        QTreeWidgetItem* item = tree->takeTopLevelItem(tree->indexOfTopLevelItem(&reread->treeItem));
+        tree->insertTopLevelItem(index, item);
+        item->setExpanded(state & 1);
+        reread->componentsNode.setExpanded(state & 2);
+        reread->packagesNode.setExpanded(state & 4);
+        tree->setCurrentItem(item);
+        if (active)
+            SetActiveLibrary(active);
+    }
+    UpdateFileActions();
+}
+
+bool TLibraryFabrin::WriteLibrary(TLibrary* library)
+{
     if (!library)
         return false;
     if (library->SaveToFile())
@@ -167,11 +259,14 @@ void TLibraryFabrin::slotSave()
     TLibrary* library = EditorLibrary(window->widget());
     if (library && SaveLibrary(library))
         statusBar()->showMessage(TMainWindow::tr("Saved"), 3000);
+    else if (library)
+        KeepChanged(window->widget());
 }
 
 void TLibraryFabrin::slotSaveAll()
 {
     QStringList failed;
+    QList<TLibrary*> heldBack; // the user kept another program's change to the file
     for (QMdiSubWindow* window : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
         auto* editor = window->widget() ? dynamic_cast<TAbstractSubWindow*>(window->widget()) : nullptr;
         if (!editor)
@@ -180,9 +275,15 @@ void TLibraryFabrin::slotSaveAll()
             continue;
         editor->Save();
         TLibrary* library = EditorLibrary(window->widget());
-        if (library && !library->SaveToFile() && !failed.contains(library->FilePath()))
+        if (library && (heldBack.contains(library) || !MayWriteOver(library))) {
+            heldBack << library;
+            KeepChanged(window->widget());
+        } else if (library && !library->SaveToFile() && !failed.contains(library->FilePath())) {
             failed.append(library->FilePath());
+        }
     }
+    if (!heldBack.isEmpty() && failed.isEmpty())
+        return;
     if (failed.isEmpty())
         statusBar()->showMessage(TMainWindow::tr("Saved"), 3000);
     else
@@ -227,11 +328,14 @@ bool TLibraryFabrin::RenameLibrary(TLibrary* library, const QString& newPath)
         return false;
     }
 
+    // Another program's change to the file is not carried off under the new name unasked.
+    if (!MayWriteOver(library))
+        return false;
     // The file moves when it can; the library is then written at the new path so that it holds
     // the current content either way.
     const bool moved = QFile::rename(oldPath, newPath);
     library->treeItem.setToolTip(0, newPath);
-    const bool saved = SaveLibrary(library);
+    const bool saved = WriteLibrary(library);
     if (!saved && !moved) {
         // Nothing is at the new path: the library stays where its file still is.
         library->treeItem.setToolTip(0, oldPath);
@@ -250,6 +354,7 @@ void TLibraryFabrin::slotStatistics()
     if (!library)
         return;
     TDlgLibStat dialog(library, nullptr);
+    dialog.saveLibrary = [this](TLibrary* shown) { return SaveLibrary(shown); };
     dialog.exec();
 }
 

@@ -39,14 +39,7 @@ private:
         library->CreatePackage("P1");
         return library->SaveToFile() ? library : nullptr;
     }
-    static bool Show(TLibraryFabrin& window)
-    {
-        window.UpdateTranslate();
-        window.resize(900, 700);
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
+    static bool Show(TLibraryFabrin& window) { return ShowActive(window); }
     static TComponentEditor* ComponentEditor(QMdiSubWindow* window)
     {
         return window ? qobject_cast<TComponentEditor*>(window->widget()) : nullptr;
@@ -189,9 +182,12 @@ private slots:
         ComponentEditor(window.ComponentEditorWindow(bad->FindComponent("R1")))->slotHasChanges();
         bad->treeItem.setToolTip(0, Path("gone/bad.klb"));
 
+        // The file is not where the library was read from: asked first, then written again.
         TBoxAnswerer answerer;
+        answerer.answers << QMessageBox::Save;
         window.slotSaveAll();
-        QCOMPARE(answerer.boxes, QStringList{"Library Fabrin|Error saving the libraries:\n" + Path("gone/bad.klb")});
+        QCOMPARE(answerer.boxes.size(), 2);
+        QCOMPARE(answerer.boxes.at(1), "Library Fabrin|Error saving the libraries:\n" + Path("gone/bad.klb"));
         TLibrary reread(Path("good.klb"));
         QVERIFY(reread.LoadFromFile());
         QCOMPARE(reread.FindComponent("R1")->description, QStringLiteral("g"));
@@ -199,7 +195,7 @@ private slots:
         bad->treeItem.setToolTip(0, Path("bad.klb"));
         ComponentEditor(window.ComponentEditorWindow(bad->FindComponent("R1")))->slotHasChanges();
         window.slotSaveAll();
-        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes.size(), 2);
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Saved"));
     }
 };
