@@ -1,5 +1,7 @@
 #include "objects/TDocumentSaver.h"
+#include "objects/TFileStamp.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +47,39 @@ bool Commit(QSaveFile& file, bool written, QString* error)
     return false;
 }
 
+// Passes every byte on to the file and hashes it on the way, so that the stamp of a saved file
+// needs no second reading of it.
+class HashingWriter : public QIODevice
+{
+public:
+    explicit HashingWriter(QIODevice* target)
+        : target(target)
+        , hash(TFileStamp::Algorithm)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    QByteArray Hash() const { return hash.result(); }
+    qint64 Written() const { return written; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(char const* data, qint64 count) override
+    {
+        const qint64 done = target->write(data, count);
+        if (done > 0) {
+            hash.addData(data, int(done));
+            written += done;
+        }
+        return done;
+    }
+
+private:
+    QIODevice* target;
+    QCryptographicHash hash;
+    qint64 written = 0;
+};
+
 // Gives a file the bytes it held before a save, or removes it when the save made it.
 bool PutBack(QString const& path, bool existed, QByteArray const& bytes)
 {
@@ -56,16 +91,22 @@ bool PutBack(QString const& path, bool existed, QByteArray const& bytes)
 
 } // namespace
 
-bool TDocumentSaver::SaveText(QString const& path, std::function<void(QTextStream&)> const& write, QString* error)
+bool TDocumentSaver::SaveText(QString const& path, std::function<void(QTextStream&)> const& write, QString* error,
+                              TFileStamp* stamp)
 {
     QSaveFile file(path);
     if (!Open(file, error))
         return false;
-    QTextStream stream(&file);
+    HashingWriter writer(&file);
+    QTextStream stream(stamp ? static_cast<QIODevice*>(&writer) : &file);
     stream.setCodec("UTF-8");
     write(stream);
     stream.flush();
-    return Commit(file, stream.status() == QTextStream::Ok, error);
+    if (!Commit(file, stream.status() == QTextStream::Ok, error))
+        return false;
+    if (stamp)
+        stamp->Take(QFileInfo(path).lastModified(), writer.Written(), writer.Hash());
+    return true;
 }
 
 bool TDocumentSaver::SaveData(QString const& path, int version, std::function<void(QDataStream&)> const& write,

@@ -13,6 +13,7 @@
 
 class QDataStream;
 class QTextStream;
+class TFileStamp;
 
 class OBJECTS_EXPORT TDocumentSaver
 {
@@ -22,9 +23,11 @@ public:
     TDocumentSaver() = delete;
 
     // Writes what `write` puts into a UTF-8 text stream. False, with the reason in `error`, when the
-    // file could not be created, written or put in place; the file on disk is then unchanged.
+    // file could not be created, written or put in place; the file on disk is then unchanged. A
+    // given `stamp` records the file written, its bytes hashed on their way out; after a failure
+    // it is left as it was.
     static bool SaveText(QString const& path, std::function<void(QTextStream&)> const& write,
-                         QString* error = nullptr);
+                         QString* error = nullptr, TFileStamp* stamp = nullptr);
     // The same for a Qt data stream of the given version.
     static bool SaveData(QString const& path, int version, std::function<void(QDataStream&)> const& write,
                          QString* error = nullptr);

@@ -94,6 +94,9 @@ void Measure(QString const& path, QString const& savePath, int runs)
         std::printf("  save failed: %s\n", qPrintable(library.ErrorString()));
         return;
     }
+    // Right after a save the file's time cannot vouch for it, so the check rereads the bytes:
+    // the most that the check before the next save costs.
+    Line("check before a save", Time([&] { return library.FileChange() == TFileStamp::Change::None; }, runs), saved);
     Line("reload saved text", Time([&] { return LoadFull(savePath); }, runs), saved);
     std::printf("  %d packages, %d components\n", library.packages.size(), library.components.size());
 }

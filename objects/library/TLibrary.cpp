@@ -9,6 +9,7 @@
 #include "objects/library/TLibraryTextFile.h"
 #include "objects/library/TPackage.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -183,6 +184,7 @@ TLibrary::TLibrary(TLibrary const& other)
     format = other.format;
     description = other.description;
     binary = other.binary;
+    stamp = other.stamp;
     QList<TPackage*> packageCopies;
     QList<TComponent*> componentCopies;
     CopyElements(other, packageCopies, componentCopies);
@@ -205,6 +207,7 @@ TLibrary& TLibrary::operator=(TLibrary const& other)
     format = other.format;
     description = other.description;
     binary = other.binary;
+    stamp = other.stamp;
     TakeElements(packageCopies, componentCopies);
     treeItem.setData(0, Qt::UserRole, kindWord);
     return *this;
@@ -445,6 +448,11 @@ QString TLibrary::ErrorString() const
     return errorString;
 }
 
+TFileStamp::Change TLibrary::FileChange() const
+{
+    return stamp.Compare(FilePath());
+}
+
 // ---- text form -------------------------------------------------------------------------------
 
 bool TLibrary::SaveToFile()
@@ -461,7 +469,7 @@ bool TLibrary::SaveToFileXml()
             TTextDocument::WriteLeadingLines(stream);
             SaveToStreamXml(stream, QStringList());
         },
-        &errorString);
+        &errorString, &stamp);
     if (ok)
         errorString.clear();
     Report(ok ? "Write library OK - " : "Write library error - ", path);
@@ -528,12 +536,26 @@ bool TLibrary::LoadFromFile(bool* abort)
     if (!file.open(QIODevice::ReadOnly)) {
         errorString = tr("Cannot open the library file: %1").arg(file.errorString());
         Report("Read library error - ", path);
+        stamp.Clear();
         return false;
     }
+    // The bytes are read once, for the readers and for the stamp that a later save checks against.
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        errorString = tr("Cannot read the library file: %1").arg(file.errorString());
+        Report("Read library error - ", path);
+        stamp.Clear();
+        return false;
+    }
+    file.close();
+    stamp.Take(modified, bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
     Built built;
     ReadResult result = ReadResult::NotText;
     {
-        QTextStream stream(&file);
+        QTextStream stream(&buffer);
         stream.setCodec("UTF-8");
         QString line;
         if (TTextDocument::ReadLeadingLines(stream, QStringLiteral("<library"), line)) {
@@ -541,8 +563,8 @@ bool TLibrary::LoadFromFile(bool* abort)
             result = ReadText(line, &stream, content, false, abort, built);
         }
     }
-    if (result == ReadResult::NotText && file.seek(0)) {
-        QDataStream stream(&file);
+    if (result == ReadResult::NotText && buffer.seek(0)) {
+        QDataStream stream(&buffer);
         stream.setVersion(TLibraryBinaryFile::StreamVersion);
         TLibraryContent content;
         result = ReadBinary(stream, content, false, abort, built);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "application/Selvane.h"
+#include "objects/TFileStamp.h"
 #include "objects/library/TLibraryContent.h"
 #include "objects/library/TObject.h"
 
@@ -69,7 +70,8 @@ public:
     QString FilePath() const;
 
     // Text form. Saving never loses the file on disk: it is replaced only once everything was
-    // written; on failure ErrorString says why.
+    // written; on failure ErrorString says why. It writes without looking at FileChange: a
+    // program that can meet another writer asks first.
     bool SaveToFile();
     bool SaveToFileXml();
     // The `library` element; a non-empty name list keeps only those components and every
@@ -97,6 +99,9 @@ public:
 
     // Why the last file operation failed; empty after a success.
     QString ErrorString() const;
+    // Whether the file is still what this library last read from it in full or wrote to it, or
+    // another program changed or removed it since.
+    TFileStamp::Change FileChange() const;
 
     // The format of the file as last read.
     quint8 format = 6;
@@ -139,4 +144,6 @@ private:
     void Progress(int done, int total);
 
     QString errorString;
+    // The file as last read in full or written; a copy of the library knows the same file.
+    TFileStamp stamp;
 };

@@ -5,6 +5,7 @@
 #include "application/mainwindow/TMainWindow.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -48,10 +49,17 @@ public:
     TLibrary* NewLibrary(QString path);
     bool RenameLibrary(TLibrary* library, const QString& newPath);
     bool SetLibraryNotes(TLibrary* library, const QString& notes);
-    // Writes the library file; on failure tells the user why and gives false.
+    // Writes the library file; on failure tells the user why and gives false. False as well when
+    // another program changed the file and the user did not choose to write over it; the library
+    // then stays counted as unsaved.
     bool SaveLibrary(TLibrary* library);
-    // Whether the library holds changes that its file does not: its last write failed.
+    // Whether the library holds changes that its file does not: its last write failed or was held back.
     bool IsUnsaved(TLibrary* library) const;
+    // Whether the library may be written over its file now: yes when the file is still what this
+    // program read or last wrote, or when the user, told that another program changed or removed
+    // it, chose to write over it. "Keep the file and reload" reads the library again from its file
+    // once the running command is over, its unwritten changes dropped; it and Cancel give false.
+    bool MayWriteOver(TLibrary* library);
 
     // Takes an editor tab out of the window and deletes it, without asking about its changes.
     void CloseEditorWindow(QMdiSubWindow* window);
@@ -166,11 +174,15 @@ private:
                     const std::function<void(const QString&)>& add);
     // The editor tabs of a library (of every library for null), in creation order.
     QList<QMdiSubWindow*> EditorWindows(const TLibrary* library) const;
-    // Writes the library file and keeps count of a library whose write failed; tells nothing.
+    // Writes the library file and keeps count of a library whose write failed; tells nothing and
+    // asks nothing.
     bool WriteLibrary(TLibrary* library);
+    // A library that another program's change kept from being written stays counted as unsaved,
+    // unless it is to be read again from its file.
+    void HoldBack(TLibrary* library);
     // Saves the changed editors of these tabs, then writes their libraries and `more`, each once.
-    // Tells of the libraries that could not be written, with the reasons, and gives them; their
-    // saved editors keep their changes.
+    // Tells of the libraries that could not be written, with the reasons, and gives them with those
+    // held back for another program's change; their saved editors keep their changes.
     QList<TLibrary*> SaveEditors(const QList<QMdiSubWindow*>& windows, QList<TLibrary*> more = {});
     // Save follows the current tab's changes, or the active library when no tab is shown; Save
     // All is offered with a tab or with any library whose write failed.
@@ -178,9 +190,15 @@ private:
     void DiscardChanges(const QList<QMdiSubWindow*>& windows);
     // Lists a library just created or read and makes it the active one.
     void AddLibrary(TLibrary* library, unsigned char state);
+    // Reads again, each in its place, the libraries whose files the user kept; waits while a box or
+    // dialog is up, since the command that asked may still use their elements.
+    void ReloadKeptLibraries();
     // Whether the user lets an open library, its editors' changes included, give way to the
     // imported file of the same path.
     bool AgreeToReplace(TLibrary* library) const;
     // Shows a new editor as the active, maximized tab, wired to the window.
     void ShowEditor(QWidget* editor, const QString& statusText, bool component);
+
+    // The libraries to read again from their files, kept by the user over this program's changes.
+    QList<QPointer<TLibrary>> keptFiles;
 };

@@ -12,19 +12,30 @@
 #include "programs/libraryFabrin/navigator/TDockLibraryNavigator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
 // The program's name titles its message boxes untranslated.
 const QString boxTitle = QStringLiteral("Library Fabrin");
 const QString libraryFilter = QStringLiteral("Selvane library (*.klb *.klt)");
+
+// An editor whose changes did not reach the file keeps them counted as unsaved.
+void KeepChanged(QWidget* widget)
+{
+    if (auto* editor = qobject_cast<TAbstractEditor*>(widget))
+        editor->slotSetChanged(true);
+}
 
 // The reason a library operation gave, on a line of its own; nothing when it gave none.
 QString Reason(const TLibrary* library)
@@ -155,10 +166,99 @@ bool TLibraryFabrin::IsUnsaved(TLibrary* library) const
     return library && unsavedLibraries.contains(library);
 }
 
+void TLibraryFabrin::HoldBack(TLibrary* library)
+{
+    // Kept for a reload, the library is read again from its file; otherwise its changes wait for
+    // the next write, and closing asks about them.
+    if (keptFiles.contains(library) || unsavedLibraries.contains(library))
+        return;
+    unsavedLibraries.append(library);
+    UpdateSaveActions();
+}
+
+bool TLibraryFabrin::MayWriteOver(TLibrary* library)
+{
+    // A library waiting to be read again was already given up to the other program's file.
+    if (!library || keptFiles.contains(library))
+        return false;
+    const TFileStamp::Change change = library->FileChange();
+    if (change == TFileStamp::Change::None)
+        return true;
+    const QString path = library->FilePath();
+    QMessageBox box(QMessageBox::Warning, boxTitle, QString(), QMessageBox::Save | QMessageBox::Cancel);
+    if (change == TFileStamp::Change::Removed) {
+        box.setText(TMainWindow::tr("The library file \"%1\" was deleted or moved by another program.\n\n"
+                                    "Write again: the file is made anew with the library as it is here.\n"
+                                    "Cancel: nothing is written.")
+                        .arg(path));
+        box.button(QMessageBox::Save)->setText(TMainWindow::tr("Write again"));
+    } else {
+        box.setText(TMainWindow::tr("The library file \"%1\" was changed by another program after this program "
+                                    "read or wrote it.\n\n"
+                                    "Write over: the library as it is here replaces the file; the other "
+                                    "program's changes are lost.\n"
+                                    "Keep the file and reload: the library is read again from the file; the "
+                                    "changes made here and not written, those of its open editors included, "
+                                    "are dropped.\n"
+                                    "Cancel: nothing is written.")
+                        .arg(path));
+        box.button(QMessageBox::Save)->setText(TMainWindow::tr("Write over"));
+        box.addButton(QMessageBox::Discard)->setText(TMainWindow::tr("Keep the file and reload"));
+    }
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Save))
+        return true;
+    if (box.clickedButton() && box.clickedButton() == box.button(QMessageBox::Discard)) {
+        keptFiles << library;
+        QTimer::singleShot(0, this, &TLibraryFabrin::ReloadKeptLibraries);
+    }
+    return false;
+}
+
+void TLibraryFabrin::ReloadKeptLibraries()
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(50, this, &TLibraryFabrin::ReloadKeptLibraries);
+        return;
+    }
+    const QList<QPointer<TLibrary>> kept = keptFiles;
+    keptFiles.clear();
+    for (TLibrary* library : kept) {
+        const int index = libraries.indexOf(library);
+        if (index < 0)
+            continue;
+        TLibrary* active = activeLibrary == library ? nullptr : activeLibrary;
+        const QString path = library->FilePath();
+        const quint8 state = library->TreeItemState();
+        CloseLibrary(library, true);
+        TLibrary* reread = OpenLibrary(path, state);
+        if (!reread)
+            continue;
+        // Back in its place in the list and the tree, expanded as it was.
+        libraries.move(libraries.indexOf(reread), index);
+        QTreeWidget* tree = navigator->tree;
+        QTreeWidgetItem* item = tree->takeTopLevelItem(tree->indexOfTopLevelItem(&reread->treeItem));
+        tree->insertTopLevelItem(index, item);
+        item->setExpanded(state & 1);
+        reread->componentsNode.setExpanded(state & 2);
+        reread->packagesNode.setExpanded(state & 4);
+        tree->setCurrentItem(item);
+        if (active)
+            SetActiveLibrary(active);
+    }
+    UpdateFileActions();
+}
+
 bool TLibraryFabrin::SaveLibrary(TLibrary* library)
 {
     if (!library)
         return false;
+    if (!MayWriteOver(library)) {
+        HoldBack(library);
+        return false;
+    }
     if (WriteLibrary(library))
         return true;
     QMessageBox::warning(nullptr, boxTitle,
@@ -187,23 +287,31 @@ QList<TLibrary*> TLibraryFabrin::SaveEditors(const QList<QMdiSubWindow*>& window
             targets << library;
     }
     QList<TLibrary*> failed;
+    QList<TLibrary*> heldBack; // another program changed the file, and the user did not write over it
     for (int i = targets.size() - 1; i >= 0; --i) {
-        if (!WriteLibrary(targets.at(i)))
-            failed.prepend(targets.at(i));
+        TLibrary* library = targets.at(i);
+        if (!MayWriteOver(library)) {
+            HoldBack(library);
+            heldBack.prepend(library);
+        } else if (!WriteLibrary(library)) {
+            failed.prepend(library);
+        }
     }
-    if (failed.isEmpty())
+    if (failed.isEmpty() && heldBack.isEmpty())
         return failed;
-    // An editor whose library could not be written keeps its changes for the next decision.
+    // An editor whose library was not written keeps its changes for the next decision.
     for (TAbstractEditor* editor : qAsConst(saved)) {
-        if (failed.contains(editor->Library()))
+        if (failed.contains(editor->Library()) || heldBack.contains(editor->Library()))
             editor->slotSetChanged(true);
     }
+    if (failed.isEmpty())
+        return heldBack;
     QStringList lines;
     for (TLibrary* library : qAsConst(failed))
         lines << library->FilePath() + Reason(library);
     QMessageBox::warning(nullptr, boxTitle, TMainWindow::tr("Error saving the libraries:\n") + lines.join('\n'),
                          QMessageBox::Ok);
-    return failed;
+    return failed + heldBack;
 }
 
 void TLibraryFabrin::slotSave()
@@ -226,7 +334,7 @@ void TLibraryFabrin::slotSave()
     if (SaveLibrary(library))
         statusBar()->showMessage(TMainWindow::tr("Saved"), 3000);
     else if (changed)
-        qobject_cast<TAbstractEditor*>(window->widget())->slotSetChanged(true); // still to be saved
+        KeepChanged(window->widget());
 }
 
 void TLibraryFabrin::slotSaveAll()
@@ -273,12 +381,15 @@ bool TLibraryFabrin::RenameLibrary(TLibrary* library, const QString& newPath)
         return false;
     }
 
+    // Another program's change to the file is not carried off under the new name unasked.
+    if (!MayWriteOver(library))
+        return false;
     // The file moves when it can; the library is then written at the new path so that it holds
     // the current content either way.
     const bool wasUnsaved = IsUnsaved(library);
     const bool moved = QFile::rename(oldPath, newPath);
     library->treeItem.setToolTip(0, newPath);
-    const bool saved = SaveLibrary(library);
+    const bool saved = WriteLibrary(library);
     if (!saved && !moved) {
         // Nothing is at the new path: the library stays where its file still is, as it was.
         library->treeItem.setToolTip(0, oldPath);
@@ -300,6 +411,7 @@ void TLibraryFabrin::slotStatistics()
     if (!library)
         return;
     TDlgLibStat dialog(library, nullptr);
+    dialog.saveLibrary = [this](TLibrary* shown) { return SaveLibrary(shown); };
     dialog.exec();
 }
 

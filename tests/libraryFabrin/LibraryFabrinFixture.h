@@ -80,4 +80,16 @@ inline TBoxAnswerer::DialogHandler AnswerUnsavedTabs(QStringList& listed, int an
     };
 }
 
+// The window translated, shown and active: the File menu's Save works on the active tab, which a
+// hidden window does not have.
+template <class Window>
+inline bool ShowActive(Window& window)
+{
+    window.UpdateTranslate();
+    window.resize(900, 700);
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 } // namespace

@@ -193,11 +193,13 @@ private slots:
         TLibrary* library = window.NewLibrary(Path("lib"));
         QVERIFY(library);
         library->treeItem.setToolTip(0, Path("gone/lib.klb"));
+        // The file is not where the library was read from: asked first, then written again.
         TBoxAnswerer answerer;
+        answerer.answers << QMessageBox::Save;
         window.slotSave();
-        QCOMPARE(answerer.boxes.size(), 1);
-        QVERIFY2(answerer.boxes.at(0).startsWith("Library Fabrin|Error saving the library:\n" + Path("gone/lib.klb")),
-                 qPrintable(answerer.boxes.at(0)));
+        QCOMPARE(answerer.boxes.size(), 2);
+        QVERIFY2(answerer.boxes.at(1).startsWith("Library Fabrin|Error saving the library:\n" + Path("gone/lib.klb")),
+                 qPrintable(answerer.boxes.at(1)));
         // Still to be saved; dropped here, so that the window going away asks nothing.
         const bool offered = window.actSave->isEnabled();
         window.unsavedLibraries.clear();
@@ -273,9 +275,10 @@ private slots:
         // Regression: a failed write of the notes was passed over.
         library->treeItem.setToolTip(0, Path("gone/lib.klb"));
         TBoxAnswerer answerer;
+        answerer.answers << QMessageBox::Save; // written again where the file is gone
         QVERIFY(!window.SetLibraryNotes(library, QStringLiteral("lost?")));
-        QCOMPARE(answerer.boxes.size(), 1);
-        QVERIFY(answerer.boxes.at(0).startsWith("Library Fabrin|Error saving the library:\n"));
+        QCOMPARE(answerer.boxes.size(), 2);
+        QVERIFY(answerer.boxes.at(1).startsWith("Library Fabrin|Error saving the library:\n"));
         QCOMPARE(library->description, QStringLiteral("lost?"));
         const bool unsaved = window.IsUnsaved(library);
         window.unsavedLibraries.clear();

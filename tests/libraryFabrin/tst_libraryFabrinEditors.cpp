@@ -39,14 +39,7 @@ private:
         library->CreatePackage("P1");
         return library->SaveToFile() ? library : nullptr;
     }
-    static bool Show(TLibraryFabrin& window)
-    {
-        window.UpdateTranslate();
-        window.resize(900, 700);
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
+    static bool Show(TLibraryFabrin& window) { return ShowActive(window); }
     static TComponentEditor* ComponentEditor(QMdiSubWindow* window)
     {
         return window ? qobject_cast<TComponentEditor*>(window->widget()) : nullptr;
@@ -189,13 +182,15 @@ private slots:
         ComponentEditor(window.ComponentEditorWindow(bad->FindComponent("R1")))->slotHasChanges();
         bad->treeItem.setToolTip(0, Path("gone/bad.klb"));
 
+        // The file is not where the library was read from: asked first, then written again.
         TBoxAnswerer answerer;
+        answerer.answers << QMessageBox::Save;
         window.slotSaveAll();
         // The box gives the reason on the line after the path; the editor keeps its changes.
-        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes.size(), 2);
         const QString failure = "Library Fabrin|Error saving the libraries:\n" + Path("gone/bad.klb") + "\n";
-        QVERIFY2(answerer.boxes.first().startsWith(failure) && answerer.boxes.first().size() > failure.size(),
-                 qPrintable(answerer.boxes.first()));
+        QVERIFY2(answerer.boxes.at(1).startsWith(failure) && answerer.boxes.at(1).size() > failure.size(),
+                 qPrintable(answerer.boxes.at(1)));
         QVERIFY(ComponentEditor(window.ComponentEditorWindow(bad->FindComponent("R1")))->hasChanges);
         TLibrary reread(Path("good.klb"));
         QVERIFY(reread.LoadFromFile());
@@ -203,7 +198,7 @@ private slots:
 
         bad->treeItem.setToolTip(0, Path("bad.klb"));
         window.slotSaveAll();
-        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes.size(), 2);
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Saved"));
     }
 };

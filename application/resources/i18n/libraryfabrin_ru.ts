@@ -66,6 +66,40 @@ The new library is not created; choose another name.</source>
         <translation>Сохранено</translation>
     </message>
     <message>
+        <source>The library file &quot;%1&quot; was deleted or moved by another program.
+
+Write again: the file is made anew with the library as it is here.
+Cancel: nothing is written.</source>
+        <translation>Файл библиотеки &quot;%1&quot; удалён или перемещён другой программой.
+
+Записать заново: файл создаётся заново по библиотеке в том виде, в каком она здесь.
+Отмена: ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>Write again</source>
+        <translation>Записать заново</translation>
+    </message>
+    <message>
+        <source>The library file &quot;%1&quot; was changed by another program after this program read or wrote it.
+
+Write over: the library as it is here replaces the file; the other program's changes are lost.
+Keep the file and reload: the library is read again from the file; the changes made here and not written, those of its open editors included, are dropped.
+Cancel: nothing is written.</source>
+        <translation>Файл библиотеки &quot;%1&quot; изменён другой программой после того, как эта программа его прочитала или записала.
+
+Перезаписать: файл заменяется библиотекой в том виде, в каком она здесь; изменения другой программы теряются.
+Оставить файл и перечитать: библиотека заново читается из файла; сделанные здесь и не записанные изменения, в том числе в её открытых редакторах, отбрасываются.
+Отмена: ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>Write over</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Keep the file and reload</source>
+        <translation>Оставить файл и перечитать</translation>
+    </message>
+    <message>
         <source>Error saving the libraries:
 </source>
         <translation>Ошибка сохранения библиотек:

@@ -35,6 +35,10 @@
         <translation>Не удаётся открыть файл библиотеки: %1</translation>
     </message>
     <message>
+        <source>Cannot read the library file: %1</source>
+        <translation>Не удаётся прочитать файл библиотеки: %1</translation>
+    </message>
+    <message>
         <source>The file is not a library of a known format.</source>
         <translation>Файл не является библиотекой известного формата.</translation>
     </message>

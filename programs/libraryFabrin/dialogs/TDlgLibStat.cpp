@@ -222,7 +222,10 @@ void TDlgLibStat::slotUpdate()
             package->UpdateStatus();
         for (TComponent* component : library->Components(QString()))
             component->UpdateStatus();
-        library->SaveToFile();
+        if (saveLibrary)
+            saveLibrary(library);
+        else
+            library->SaveToFile();
     }
     Load();
     updateButton->setEnabled(true);

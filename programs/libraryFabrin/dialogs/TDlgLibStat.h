@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -24,6 +26,10 @@ public:
     // Whether a row was double-clicked; the row's name is then copied out.
     bool IsNeedOpenComponent(QString* name) const;
     bool IsNeedOpenPackage(QString* name) const;
+
+    // How Update writes the library: the window's save, which first checks for other programs'
+    // changes; the library's own write when not set.
+    std::function<bool(TLibrary*)> saveLibrary;
 
 public slots:
     void slotCmp();
