@@ -177,6 +177,8 @@ private:
     // Writes the library file and keeps count of a library whose write failed; tells nothing and
     // asks nothing.
     bool WriteLibrary(TLibrary* library);
+    // WriteLibrary, telling the user why when the write fails.
+    bool WriteLibraryTold(TLibrary* library);
     // A library that another program's change kept from being written stays counted as unsaved,
     // unless it is to be read again from its file.
     void HoldBack(TLibrary* library);

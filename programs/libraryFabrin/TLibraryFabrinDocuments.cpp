@@ -259,6 +259,11 @@ bool TLibraryFabrin::SaveLibrary(TLibrary* library)
         HoldBack(library);
         return false;
     }
+    return WriteLibraryTold(library);
+}
+
+bool TLibraryFabrin::WriteLibraryTold(TLibrary* library)
+{
     if (WriteLibrary(library))
         return true;
     QMessageBox::warning(nullptr, boxTitle,
@@ -389,7 +394,7 @@ bool TLibraryFabrin::RenameLibrary(TLibrary* library, const QString& newPath)
     const bool wasUnsaved = IsUnsaved(library);
     const bool moved = QFile::rename(oldPath, newPath);
     library->treeItem.setToolTip(0, newPath);
-    const bool saved = WriteLibrary(library);
+    const bool saved = WriteLibraryTold(library);
     if (!saved && !moved) {
         // Nothing is at the new path: the library stays where its file still is, as it was.
         library->treeItem.setToolTip(0, oldPath);
