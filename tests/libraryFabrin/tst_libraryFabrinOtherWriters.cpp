@@ -224,6 +224,9 @@ private slots:
             } else {
                 QVERIFY(library->FindComponent("R9"));
             }
+            // Counted as unsaved, as a failed write is: Save offers it again and closing asks.
+            QVERIFY(window.IsUnsaved(library));
+            QVERIFY(window.actSave->isEnabled());
             // The question comes again at the next write, and Escape is a cancel too.
             answerer.answers << Button(QMessageBox::Escape);
             QVERIFY(!window.SaveLibrary(library));
