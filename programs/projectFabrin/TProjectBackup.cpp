@@ -174,9 +174,11 @@ bool TProjectBackup::Write()
     return true;
 }
 
-void TProjectBackup::TakenUp(QString const& asidePath)
+void TProjectBackup::TakenUp(QString const& asidePath, bool whole)
 {
     takenUp.clear();
+    if (!whole)
+        return;
     const QString base = TProject::BasePathOf(asidePath);
     for (QString const& extension : extensions) {
         if (QFileInfo::exists(base + extension))

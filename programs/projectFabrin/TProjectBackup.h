@@ -48,8 +48,9 @@ public:
     bool Write();
 
     // The project holds the content of the backup kept as `asidePath`: those files stay until the
-    // project is saved.
-    void TakenUp(QString const& asidePath);
+    // project is saved. Taken up in part (`whole` false: some of its files did not read), they
+    // stay after the save too, as what did not read is in none of the project's files.
+    void TakenUp(QString const& asidePath, bool whole);
     // The project was saved whole: a backup taken up is in its files now and goes.
     void Saved();
     // The project's work is saved or let go (a clean close, or a Save As that moved its files):

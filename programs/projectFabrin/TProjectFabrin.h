@@ -144,7 +144,8 @@ private:
     // project is opened again with its content, as unsaved work, and given in place of `project`.
     TProject* TakeUpNewerBackup(TProject* project);
     // The project read from the backup kept as `aside`, listed in place of `project` under its
-    // path; null, told in a box, when that backup does not read.
+    // path and backed up under its own names at once; null, told in a box, when that backup does
+    // not read. Its sheets or board that do not read are told, and the project's own take their place.
     TProject* TakeUpBackup(TProject* project, QString const& aside);
     // Takes a project out of the window and deletes it once nothing of it is left unsaved (saved,
     // or let go by the user's answer); the files its autosave wrote go too.

@@ -14,6 +14,7 @@
 #include "application/mainwindow/TMdiArea.h"
 #include "objects/project/TBoard.h"
 #include "objects/project/TProject.h"
+#include "objects/project/TSchematic.h"
 #include "platform/editor/TBoardEditor.h"
 #include "platform/editor/TSchematicEditor.h"
 #include "platform/tools/TDlgNotes.h"
@@ -37,6 +38,15 @@
 namespace {
 
 QString const programTitle = QStringLiteral("Project Fabrin");
+
+// Files named in a box, one a line, as the system spells them.
+QString FileLines(QStringList const& files)
+{
+    QStringList lines;
+    for (QString const& file : files)
+        lines << QDir::toNativeSeparators(file);
+    return lines.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -151,11 +161,15 @@ TProject* TProjectFabrin::TakeUpNewerBackup(TProject* project)
     if (!TProjectBackup::MoveAside(path, aside, &error)) {
         // Left where the autosave writes, the backup is taken up by nobody and written by no tick.
         TProjectBackup::Of(project)->Hold();
-        QMessageBox::warning(nullptr, programTitle,
-                             tr("The backup cannot be kept aside:\n%1\n\nIt stays as \"%2\", and the project's "
-                                "autosave is off until the project is closed.")
-                                 .arg(error, backup),
-                             QMessageBox::Ok);
+        // Asked for, the changes are not taken up from where the autosave writes: the user is told
+        // where they still are.
+        const QString told = takeUp
+            ? tr("The backup cannot be kept aside:\n%1\n\nIts changes were not taken up: the project is opened as "
+                 "it was saved. They are still in \"%2\", and the project's autosave is off until the project is "
+                 "closed.")
+            : tr("The backup cannot be kept aside:\n%1\n\nIt stays as \"%2\", and the project's autosave is off "
+                 "until the project is closed.");
+        QMessageBox::warning(nullptr, programTitle, told.arg(error, backup), QMessageBox::Ok);
         return project;
     }
     if (takeUp) {
@@ -178,6 +192,18 @@ TProject* TProjectFabrin::TakeUpBackup(TProject* project, QString const& aside)
         delete restored;
         return nullptr;
     }
+    // A document of the backup that did not read is no work to take up: the project keeps its own
+    // as last saved, so that no save writes its absence, or a default stack, over the project's file.
+    const QString asideBase = TProject::BasePathOf(aside);
+    const QStringList unread = restored->DamagedFiles();
+    if (unread.contains(asideBase + QStringLiteral(".ksc")) && project->schematic)
+        restored->SetSchematic(new TSchematic(*project->schematic));
+    if (unread.contains(asideBase + QStringLiteral(".kbo"))) {
+        if (project->board)
+            restored->SetBoard(new TBoard(*project->board));
+        else
+            restored->DeleteBoard(restored->board);
+    }
     // The project itself, with the backup's content: its saves write the project's own files,
     // and its ticks its own backup.
     restored->SetFilePath(project->FilePath());
@@ -190,11 +216,27 @@ TProject* TProjectFabrin::TakeUpBackup(TProject* project, QString const& aside)
     const QObjectList kept = project->children();
     for (QObject* child : kept)
         child->setParent(restored);
-    TProjectBackup::Of(restored)->TakenUp(aside);
+    TProjectBackup* keeper = TProjectBackup::Of(restored);
+    keeper->TakenUp(aside, unread.isEmpty());
     projects.replace(projects.indexOf(project), restored);
     delete project;
     navigator->AddProjectItem(&restored->treeItem);
     SetTreeChanged(restored);
+    // Backed up under the project's own names at once, the work taken up is found by the next
+    // opening should the program end before its first tick; those files are this run's own.
+    if (!keeper->Write()) {
+        const QString error = restored->ErrorString();
+        autoSaveFailures.insert(restored->FilePath(), error);
+        statusBar()->showMessage(
+            tr("The autosave of the project \"%1\" failed: %2").arg(restored->treeItem.text(0), error));
+    }
+    if (!unread.isEmpty())
+        QMessageBox::warning(nullptr, programTitle,
+                             tr("These files of the backup kept as \"%1\" cannot be read:\n%2\n\nIn their place "
+                                "the project keeps its documents as they were saved. The backup stays where it is "
+                                "when the project is saved.")
+                                 .arg(aside, FileLines(unread)),
+                             QMessageBox::Ok);
     return restored;
 }
 
@@ -248,17 +290,13 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
         QMessageBox::warning(nullptr, programTitle, text, QMessageBox::Ok);
     }
     // A schematic or board file that did not read leaves its document out; the project keeps it.
-    if (!project->LeftOutFiles().isEmpty()) {
-        QStringList files;
-        for (QString const& file : project->LeftOutFiles())
-            files << QDir::toNativeSeparators(file);
+    if (!project->LeftOutFiles().isEmpty())
         QMessageBox::warning(nullptr, programTitle,
                              tr("The project \"%1\" is opened without these files, which cannot be read:\n%2\n\n"
                                 "They are kept: before the project's files are saved, they are renamed with "
                                 "\"bin\" added to their names.")
-                                 .arg(name, files.join(QLatin1Char('\n'))),
+                                 .arg(name, FileLines(project->LeftOutFiles())),
                              QMessageBox::Ok);
-    }
     // The board opens with the default stack; the file keeps the stack the user had.
     if (!project->UnreadStackFile().isEmpty())
         QMessageBox::warning(nullptr, programTitle,
@@ -402,17 +440,13 @@ bool TProjectFabrin::SaveProjectAs(TProject* project, QString const& path)
     UpdateTitle();
     UpdateFileActions();
     // Files that did not read stay under the old name, and what they hold is not in the new files.
-    if (!project->DamagedFiles().isEmpty()) {
-        QStringList files;
-        for (QString const& file : project->DamagedFiles())
-            files << QDir::toNativeSeparators(file);
+    if (!project->DamagedFiles().isEmpty())
         QMessageBox::information(nullptr, programTitle,
                                  tr("The project \"%1\" is saved as \"%2\". These files of it cannot be read, so "
                                     "what they hold is not in the new files; they stay where they are:\n%3")
                                      .arg(QFileInfo(oldPath).completeBaseName(), newPath,
-                                          files.join(QLatin1Char('\n'))),
+                                          FileLines(project->DamagedFiles())),
                                  QMessageBox::Ok);
-    }
     return true;
 }
 

@@ -1,7 +1,8 @@
-// The project program keeps the user's work: a newer autosave found after a crash, autosave
-// failures, Save As names, notes beside unsaved edits, a synchronised pair closed with "No",
-// damaged document files (after a failed Save As too) and board stacks that do not read, one
-// spelling per project, and the View menu after Save As and Close All.
+// The project program keeps the user's work: a newer autosave found after a crash (after a
+// second crash and with damaged files too), autosave failures, Save As names, notes beside
+// unsaved edits, a synchronised pair closed with "No", damaged document files (after a failed
+// Save As too) and board stacks that do not read, one spelling per project, and the View menu
+// after Save As and Close All.
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "application/mainwindow/TMdiArea.h"
@@ -138,6 +139,18 @@ QByteArray StackElement(QByteArray const& board)
     return from < 0 || to < 0 ? QByteArray() : board.mid(from, to + 9 - from);
 }
 
+// The board file's bytes with its stack given way to the four-layer one of the test data, with
+// notes and via spans, its count of layers set to `layers`; empty when either has no stack.
+QByteArray WithStack(QByteArray board, QByteArray const& layers)
+{
+    QByteArray stack = StackElement(ReadAll(SELVANE_TEST_DATA "/objects/project/board/controller.kbo"));
+    const QByteArray own = StackElement(board);
+    if (!stack.startsWith("<stack format=\"1\" layers=\"4\"") || own.isEmpty())
+        return QByteArray();
+    stack.replace(0, stack.indexOf('>'), "<stack format=\"1\" layers=\"" + layers + '"');
+    return board.replace(own, stack);
+}
+
 // Changes the position of the first item of an editor's scene.
 class TCmdTestMove : public TUndoCommand
 {
@@ -271,16 +284,18 @@ int TitleSize(QString const& path)
 
 // The first program of a crash: a process of its own that opens the project (its boxes answered
 // with "yes" or "no" while the autosave ticks under them), makes the edit when a size is given,
-// lets the autosave tick and ends under its window. It prints the boxes it saw, one a line.
+// lets the autosave tick unless told "untimed" and ends under its window. It prints the boxes it
+// saw, one a line.
 char const crashRunOption[] = "--crash-run";
+char const untimedOption[] = "untimed";
 
-int CrashRun(QString const& path, QString const& answer, int size)
+int CrashRun(QString const& path, QString const& answer, int size, bool tick)
 {
     auto* window = new TProjectFabrin;
     window->SetLibModel(nullptr);
     QStringList boxes;
     TProject* project = OpenWhileTicking(*window, path, answer == "yes" ? QMessageBox::Yes : QMessageBox::No, boxes);
-    if (!project || (size > 0 && (!ShowActive(*window) || !EditTitle(*window, project, size))) || !Tick(*window))
+    if (!project || (size > 0 && (!ShowActive(*window) || !EditTitle(*window, project, size))) || (tick && !Tick(*window)))
         return 3;
     for (QString const& box : qAsConst(boxes))
         std::printf("%s\n", qPrintable(QString(box).replace('\n', ' ')));
@@ -290,11 +305,13 @@ int CrashRun(QString const& path, QString const& answer, int size)
 
 // Runs the first program as a process of its own and gives the boxes it saw; empty with a failed
 // check when it did not end as it should.
-QStringList RunAndDie(QString const& path, QString const& answer, int size)
+QStringList RunAndDie(QString const& path, QString const& answer, int size, bool tick = true)
 {
+    QStringList arguments{QString::fromLatin1(crashRunOption), path, answer, QString::number(size)};
+    if (!tick)
+        arguments << QString::fromLatin1(untimedOption);
     QProcess program;
-    program.start(QCoreApplication::applicationFilePath(),
-                  {QString::fromLatin1(crashRunOption), path, answer, QString::number(size)});
+    program.start(QCoreApplication::applicationFilePath(), arguments);
     const bool ended = program.waitForFinished(120000);
     if (!ended)
         program.kill();
@@ -569,6 +586,7 @@ private slots:
 
     // A backup that cannot be moved aside stays where it is, opened by nobody, and the project's
     // autosave leaves it alone until the project is closed; opened again, the project asks again.
+    // With "Yes" the box says that the changes were not taken up.
     void backupThatCannotBeKeptAside_data()
     {
         QTest::addColumn<int>("answer");
@@ -599,6 +617,8 @@ private slots:
             QVERIFY2(answerer.boxes.at(2).contains("The backup cannot be kept aside")
                          && answerer.boxes.at(2).contains(QDir::toNativeSeparators(folder + "/amp_bkp.kpr")),
                      qPrintable(answerer.boxes.at(2)));
+            // Asked for, the changes are said to be not taken up, and where they still are.
+            QCOMPARE(answerer.boxes.at(2).contains("Its changes were not taken up"), answer == QMessageBox::Yes);
         }
         QCOMPARE(window.projects.size(), 1);
         QVERIFY(Tick(window));
@@ -614,12 +634,91 @@ private slots:
         QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backups);
     }
 
+    // A backup whose sheets or board do not read is taken up with the project's own document in
+    // their place, which the box names: the save after it writes that document back as it was
+    // instead of its absence or a default stack, and the backup stays aside whole.
+    void damagedBackupKeepsTheProjectsGoodFiles_data()
+    {
+        QTest::addColumn<QString>("damaged");
+        QTest::addColumn<bool>("stackOnly");
+        QTest::newRow("board cut short") << "kbo" << false;
+        QTest::newRow("sheets cut short") << "ksc" << false;
+        QTest::newRow("board stack that does not read") << "kbo" << true;
+    }
+
+    void damagedBackupKeepsTheProjectsGoodFiles()
+    {
+        QFETCH(QString, damaged);
+        QFETCH(bool, stackOnly);
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        const QString folder = QDir(dir.filePath("amp")).canonicalPath();
+        if (stackOnly) {
+            // The project's board has four layers, in the form this program writes them.
+            const QByteArray board = WithStack(ReadAll(folder + "/amp.kbo"), "4");
+            QVERIFY(!board.isEmpty());
+            QVERIFY(WriteAll(folder + "/amp.kbo", board));
+            TProject fourLayers(path);
+            QVERIFY(fourLayers.board && fourLayers.board->layerStack->etchCount == 4);
+            QVERIFY(fourLayers.SaveProject(true, false));
+        }
+        // The work in the backup is in its project file; its other file is damaged.
+        QVERIFY(WriteBackup(path, "kpr"));
+        const QString file = folder + "/amp_bkp." + damaged;
+        QByteArray bytes = ReadAll(file);
+        bytes = stackOnly ? WithStack(bytes, "9") : bytes.left(bytes.size() / 2);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(WriteAll(file, bytes));
+        const QMap<QString, QByteArray> saved = ProjectFiles(folder, "amp");
+        const QMap<QString, QByteArray> backups = ProjectFiles(folder, "amp_bkp");
+
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        TProject* amp = nullptr;
+        {
+            TBoxAnswerer answerer(QMessageBox::Yes);
+            amp = window.OpenProject(path);
+            QCOMPARE(answerer.boxes.size(), 2);
+            QVERIFY2(answerer.boxes.at(1).contains(ShownPath(folder + "/amp_bkp1." + damaged)),
+                     qPrintable(answerer.boxes.at(1)));
+        }
+        QVERIFY(amp);
+        QCOMPARE(amp->description, QStringLiteral("changed"));
+        QVERIFY(amp->schematic && amp->board);
+        QCOMPARE(int(amp->board->layerStack->etchCount), int(TProject(path).board->layerStack->etchCount));
+        // Backed up at once with the project's own document in the place of the damaged one.
+        QCOMPARE(ReadAll(folder + "/amp_bkp." + damaged), saved.value("." + damaged));
+
+        {
+            TBoxAnswerer answerer(QMessageBox::Yes);
+            window.navigator->setCurrentItem(&amp->treeItem);
+            window.navigator->actCloseProject->trigger();
+            QCOMPARE(answerer.boxes.size(), 1);
+            QVERIFY2(answerer.boxes.first().contains("Project has changed"), qPrintable(answerer.boxes.first()));
+        }
+        QVERIFY(window.projects.isEmpty());
+        QCOMPARE(TProject(path).description, QStringLiteral("changed"));
+        QCOMPARE(ReadAll(folder + "/amp." + damaged), saved.value("." + damaged));
+        QVERIFY(!QFile::exists(folder + "/amp." + damaged + "bin"));
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backups);
+    }
+
     // Work found after a crash goes back into its own project: the program dies after an edit and a
-    // tick; the next start answers "Yes" while the timer ticks under the question, ticks once more
-    // and dies too; the start after that finds the work under the project's own backup, takes it
-    // up again, saves it with File > Save and closes, and the next opening asks nothing.
+    // tick; the next start answers "Yes" while the timer ticks under the question and dies too, after
+    // one more tick or before any; the start after that finds the work under the project's own
+    // backup, takes it up again byte for byte, saves it with File > Save and closes, and the next
+    // opening asks nothing.
+    void takenUpBackupGoesBackIntoTheProject_data()
+    {
+        QTest::addColumn<bool>("tickBeforeDeath");
+        QTest::newRow("dies again after a tick") << true;
+        QTest::newRow("dies again before a tick") << false;
+    }
+
     void takenUpBackupGoesBackIntoTheProject()
     {
+        QFETCH(bool, tickBeforeDeath);
         QTemporaryDir dir;
         const QString path = QFileInfo(MakeProjectFile(dir.path(), "amp")).canonicalFilePath();
         const QString folder = QFileInfo(path).path();
@@ -628,15 +727,15 @@ private slots:
         const QMap<QString, QByteArray> backup = ProjectFiles(folder, "amp_bkp");
         QCOMPARE(TitleSize(folder + "/amp_bkp.kpr"), editedSize);
 
-        QStringList boxes = RunAndDie(path, "yes", 0);
+        QStringList boxes = RunAndDie(path, "yes", 0, tickBeforeDeath);
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.first().contains(folder + "/amp_bkp.kpr") && boxes.first().contains(folder + "/amp_bkp1.kpr"),
                  qPrintable(boxes.first()));
         // No tick under the question wrote over the backup it was about.
         QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backup);
-        // The work taken up was the project's own: its tick backed it up under the project's name,
-        // and nothing else was written.
-        QCOMPARE(TitleSize(folder + "/amp_bkp.kpr"), editedSize);
+        // The work taken up was the project's own: it was backed up under the project's name as
+        // it was taken up, byte for byte, and nothing else was written.
+        QCOMPARE(ProjectFiles(folder, "amp_bkp"), backup);
         QVERIFY(!QFile::exists(folder + "/amp_bkp1_bkp.kpr"));
         QCOMPARE(ProjectFiles(folder, "amp"), saved);
 
@@ -651,6 +750,13 @@ private slots:
         QCOMPARE(amp->FilePath(), path);
         QCOMPARE(amp->treeItem.text(0), QStringLiteral("amp"));
         QVERIFY(window.HasUnsavedChanges(amp));
+        QCOMPARE(ProjectFiles(folder, "amp_bkp2"), backup);
+        // The backup written as the work was taken up is this run's own: a tick writes it again in
+        // place, keeping nothing aside.
+        QCOMPARE(ProjectFiles(folder, "amp_bkp"), backup);
+        QVERIFY(Tick(window));
+        QCOMPARE(ProjectFiles(folder, "amp_bkp"), backup);
+        QVERIFY(!QFile::exists(folder + "/amp_bkp3.kpr"));
         QVERIFY(ShowActive(window));
         window.slotOpenSchPage(amp->FilePath(), "Sheet1");
         auto* editor = TabEditor<TSchematicEditor>(window);
@@ -1173,13 +1279,8 @@ private slots:
         const QString path = MakeProjectFile(dir.path(), "amp");
         const QString file = dir.filePath("amp/amp.kbo");
         // The board's stack gives way to a four-layer one with notes and via spans.
-        QByteArray stack = StackElement(ReadAll(SELVANE_TEST_DATA "/objects/project/board/controller.kbo"));
-        QVERIFY(stack.startsWith("<stack format=\"1\" layers=\"4\""));
-        stack.replace(0, stack.indexOf('>'), "<stack format=\"1\" layers=\"" + layers + '"');
-        QByteArray bytes = ReadAll(file);
-        const QByteArray own = StackElement(bytes);
-        QVERIFY(!own.isEmpty());
-        bytes.replace(own, stack);
+        const QByteArray bytes = WithStack(ReadAll(file), layers);
+        QVERIFY(!bytes.isEmpty());
         QVERIFY(WriteAll(file, bytes));
 
         TProjectFabrin window;
@@ -1278,8 +1379,9 @@ private slots:
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    if (argc == 5 && qstrcmp(argv[1], crashRunOption) == 0)
-        return CrashRun(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3]), QByteArray(argv[4]).toInt());
+    if ((argc == 5 || argc == 6) && qstrcmp(argv[1], crashRunOption) == 0)
+        return CrashRun(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3]), QByteArray(argv[4]).toInt(),
+                        argc == 5 || qstrcmp(argv[5], untimedOption) != 0);
     TestProjectFabrinWork test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -193,6 +193,26 @@ It stays as &quot;%2&quot;, and the project's autosave is off until the project 
 Она остаётся как &quot;%2&quot;, а автосохранение проекта отключено до его закрытия.</translation>
     </message>
     <message>
+        <source>The backup cannot be kept aside:
+%1
+
+Its changes were not taken up: the project is opened as it was saved. They are still in &quot;%2&quot;, and the project's autosave is off until the project is closed.</source>
+        <translation>Резервную копию не удаётся отложить:
+%1
+
+Её изменения не приняты: проект открыт в том виде, в каком был сохранён. Они по-прежнему в &quot;%2&quot;, а автосохранение проекта отключено до его закрытия.</translation>
+    </message>
+    <message>
+        <source>These files of the backup kept as &quot;%1&quot; cannot be read:
+%2
+
+In their place the project keeps its documents as they were saved. The backup stays where it is when the project is saved.</source>
+        <translation>Эти файлы резервной копии, сохранённой как &quot;%1&quot;, не удаётся прочитать:
+%2
+
+Вместо них в проекте остаются его документы в том виде, в каком они были сохранены. При сохранении проекта резервная копия остаётся на своём месте.</translation>
+    </message>
+    <message>
         <source>The project &quot;%1&quot; is opened without these files, which cannot be read:
 %2
 
