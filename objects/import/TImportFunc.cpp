@@ -74,6 +74,12 @@ QString TImportFunc::CutShort(int endLine, QString const& item, int itemLine)
         .arg(QString::number(endLine), item, QString::number(itemLine));
 }
 
+QString TImportFunc::CutShortBeforeClosing(int endLine, QString const& closing)
+{
+    return QCoreApplication::translate("TImportFunc", "The file is cut short: it ends at line %1 without its closing line \"%2\".")
+        .arg(QString::number(endLine), closing);
+}
+
 TGraphicsLinkedTextItem* TImportFunc::NewPlaceholder(QString const& text, Selvane::Layer layer, QPointF const& pos)
 {
     auto* item = new TGraphicsLinkedTextItem(TFont());

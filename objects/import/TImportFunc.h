@@ -43,6 +43,9 @@ public:
     // Why a file that ends at line `endLine` inside the item `item` (its first words, as written)
     // begun at line `itemLine` is refused.
     static QString CutShort(int endLine, QString const& item, int itemLine);
+    // Why a file that ends at line `endLine`, between its items, without the closing line that its
+    // writer always ends it with is refused.
+    static QString CutShortBeforeClosing(int endLine, QString const& closing);
 
     // A "<RefDes>" or "<Value>" placeholder in the default font on the layer at the position.
     static TGraphicsLinkedTextItem* NewPlaceholder(QString const& text, Selvane::Layer layer, QPointF const& pos);

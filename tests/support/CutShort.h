@@ -1,5 +1,6 @@
 // Where a copy of a foreign library file cut short ends, told from the bytes alone: inside an item,
-// which the readers must refuse with a reason, or between items, which they read. The reader tests
+// which the readers must refuse with a reason, or between items, which they read unless the form
+// has a closing line that the copy lacks. The reader tests
 // and the fuzz replays share it.
 #pragma once
 
@@ -46,6 +47,19 @@ inline bool InsideDefinition(QByteArray const& whole, int size)
         at = end + 1;
     }
     return begun >= 0 && size >= begun;
+}
+
+// Whether a text lacks `closing` as its last line that is not blank, as a KiCad symbol library or
+// description file cut anywhere before the end of its closing line does.
+inline bool LacksClosingLine(QByteArray const& text, QByteArray const& closing)
+{
+    QList<QByteArray> const lines = text.split('\n');
+    for (int i = lines.size() - 1; i >= 0; --i) {
+        QByteArray const line = lines.at(i).trimmed();
+        if (!line.isEmpty())
+            return line != closing;
+    }
+    return true;
 }
 
 // Whether a text of parenthesised lists (a KiCad footprint, the lines after the first of a P-CAD

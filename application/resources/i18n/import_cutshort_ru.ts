@@ -7,12 +7,20 @@
         <source>The file is cut short: it ends at line %1 inside &quot;%2&quot; (begun at line %3).</source>
         <translation>Файл обрезан: он заканчивается на строке %1 внутри «%2» (начало на строке %3).</translation>
     </message>
+    <message>
+        <source>The file is cut short: it ends at line %1 without its closing line &quot;%2&quot;.</source>
+        <translation>Файл обрезан: он заканчивается на строке %1 без завершающей строки «%2».</translation>
+    </message>
 </context>
 <context>
     <name>TParserKicadLibrary</name>
     <message>
         <source>In the footprint file &quot;%1&quot;: %2</source>
         <translation>В файле посадочного места «%1»: %2</translation>
+    </message>
+    <message>
+        <source>In the description file &quot;%1&quot;: %2</source>
+        <translation>В файле описаний «%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
 #include <QSet>
 #include <QTextStream>
 
@@ -32,6 +33,20 @@ int Int(QString const& text)
 bool DeMorgan(QString const& convert)
 {
     return Int(convert) > 1;
+}
+
+// The lines that KiCad ends every symbol library and description file with: a file without its
+// own lacks whatever came after the last line it has.
+QLatin1String const libraryClosing("#End Library");
+QLatin1String const descriptionsClosing("#End Doc Library");
+
+// Whether a file read up to this line ends closed: blank lines after the closing line, or its
+// line end written as CRLF, change nothing.
+void TakeClosing(QString const& line, QLatin1String closing, bool& closed)
+{
+    QString const text = line.trimmed();
+    if (!text.isEmpty())
+        closed = text == closing;
 }
 
 } // namespace
@@ -88,9 +103,11 @@ TLibrary* TParserKicadLibrary::ParseStream(QTextStream* stream, QString const& p
     definitionLine = 0;
     definitionHead.clear();
     missing = QSet<QString>(missingFootprints.cbegin(), missingFootprints.cend());
+    bool closed = false;
     while (errorText.isEmpty() && !stream->atEnd()) {
         QString line = stream->readLine();
         ++lineNumber;
+        TakeClosing(line, libraryClosing, closed);
         if (line.startsWith(QLatin1Char('#')))
             continue;
         // A file cut between the two characters of a line end leaves the first on its last line.
@@ -137,13 +154,17 @@ TLibrary* TParserKicadLibrary::ParseStream(QTextStream* stream, QString const& p
     // A file that ends inside a definition lacks the rest of that symbol and whatever followed it.
     if (errorText.isEmpty() && definitionLine > 0)
         errorText = TImportFunc::CutShort(lineNumber, definitionHead, definitionLine);
+    // One that ends between definitions lacks the ones after the last it has.
+    if (errorText.isEmpty() && !closed)
+        errorText = TImportFunc::CutShortBeforeClosing(lineNumber, libraryClosing);
+    if (errorText.isEmpty())
+        ReadDescriptions(path);
     if (!errorText.isEmpty()) {
         component = nullptr;
         delete library;
         library = nullptr;
         return nullptr;
     }
-    ReadDescriptions(path);
     TLibrary* result = library;
     library = nullptr;
     return result;
@@ -402,6 +423,40 @@ void TParserKicadLibrary::ReadDescriptions(QString const& path)
         return;
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
+    // The whole file is read before any description is given: one cut short gives none.
+    QList<QPair<QString, QString>> entries;
+    int lines = 0;
+    int entryLine = 0;
+    QString entryHead;
+    bool closed = false;
+    auto const readLine = [&stream, &lines, &entryLine, &entryHead, &closed] {
+        QString const line = stream.readLine();
+        ++lines;
+        TakeClosing(line, descriptionsClosing, closed);
+        if (line.startsWith(QLatin1String("$CMP "))) {
+            entryLine = lines;
+            entryHead = line.trimmed().left(64);
+        } else if (line.trimmed() == QLatin1String("$ENDCMP")) {
+            entryLine = 0;
+        }
+        return line;
+    };
+    while (!stream.atEnd()) {
+        QString const line = readLine();
+        if (!line.startsWith(QLatin1String("$CMP ")))
+            continue;
+        QString const name = line.mid(5);
+        QString const next = readLine();
+        // Trailing blanks would not survive the library file.
+        entries.append({name, next.startsWith(QLatin1String("D ")) ? next.mid(2).trimmed() : QString()});
+    }
+    if (!closed) {
+        QString const reason = entryLine > 0 ? TImportFunc::CutShort(lines, entryHead, entryLine)
+                                             : TImportFunc::CutShortBeforeClosing(lines, descriptionsClosing);
+        errorText = QCoreApplication::translate("TParserKicadLibrary", "In the description file \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(dcm), reason);
+        return;
+    }
     QHash<QString, QList<TComponent*>> byName;
     QHash<QString, QList<TComponent*>> byAlias;
     for (TComponent* c : qAsConst(library->components)) {
@@ -412,14 +467,9 @@ void TParserKicadLibrary::ReadDescriptions(QString const& path)
                 list.append(c);
         }
     }
-    while (!stream.atEnd()) {
-        QString const line = stream.readLine();
-        if (!line.startsWith(QLatin1String("$CMP ")))
-            continue;
-        QString const name = line.mid(5);
-        QString const next = stream.readLine();
-        // Trailing blanks would not survive the library file.
-        QString const description = next.startsWith(QLatin1String("D ")) ? next.mid(2).trimmed() : QString();
+    for (auto const& entry : qAsConst(entries)) {
+        QString const& name = entry.first;
+        QString const& description = entry.second;
         for (TComponent* c : byName.value(name))
             c->description = description;
         // An alias reaches a component not of that name only.

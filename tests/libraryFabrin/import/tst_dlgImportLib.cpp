@@ -459,6 +459,62 @@ private slots:
         QCOMPARE(QDir(root.path()).entryList({"*.klb"}, QDir::Files), QStringList{"c.klb"});
     }
 
+    void kicadFilesEndWithTheirClosingLines_data()
+    {
+        QTest::addColumn<QByteArray>("lib");
+        QTest::addColumn<QByteArray>("dcm");
+        QTest::addColumn<QString>("reason");
+        const QByteArray lib = ReadAll(DataPath("import/kicad/kicad_lib/sparkfun/SparkFun-Fuses.lib"));
+        const QByteArray dcm = ReadAll(DataPath("import/kicad/kicad_lib/sparkfun/SparkFun-Fuses.dcm"));
+        const QString cutShort = QStringLiteral("The file is cut short: it ends at line ");
+        QTest::addRow("cut after an ENDDEF") << lib.left(lib.indexOf("ENDDEF\n") + 7) << dcm << cutShort;
+        QTest::addRow("cut inside the description file")
+            << lib << dcm.left(dcm.indexOf("$CMP PPTC_PTH") + 20) << QStringLiteral("In the description file \"%1\": ") + cutShort;
+        QTest::addRow("closing lines and blank lines") << lib + "\n\n" << dcm + "\n \n" << QString();
+        QByteArray crlfLib = lib;
+        QByteArray crlfDcm = dcm;
+        QTest::addRow("CRLF") << crlfLib.replace("\n", "\r\n") << crlfDcm.replace("\n", "\r\n") << QString();
+    }
+
+    // A KiCad library or its description file without its closing line fails with the reason in
+    // its row and writes nothing; with both closing lines the library is written with every symbol
+    // and description.
+    void kicadFilesEndWithTheirClosingLines()
+    {
+        QFETCH(QByteArray, lib);
+        QFETCH(QByteArray, dcm);
+        QFETCH(QString, reason);
+        QTemporaryDir root;
+        const QString dcmPath = root.filePath("fuses.dcm");
+        QVERIFY(WriteAll(root.filePath("fuses.lib"), lib));
+        QVERIFY(WriteAll(dcmPath, dcm));
+        reason.replace("%1", QDir::toNativeSeparators(dcmPath));
+
+        TDlgImportLib dialog({});
+        dialog.AddFiles({root.filePath("fuses.lib")});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.importButton, Qt::LeftButton);
+
+        QTreeWidgetItem* row = dialog.files->topLevelItem(0);
+        const QString toolTip = row->toolTip(TDlgImportLib::ColStatus);
+        if (!reason.isEmpty()) {
+            QCOMPARE(Status(dialog, 0), QStringLiteral("Error file"));
+            QVERIFY(!Checked(dialog, 0));
+            QVERIFY2(toolTip.startsWith(reason), qPrintable(toolTip));
+            QCOMPARE(row->toolTip(TDlgImportLib::ColSource), toolTip);
+            QVERIFY(QDir(root.path()).entryList({"*.klb"}, QDir::Files).isEmpty());
+            return;
+        }
+        QCOMPARE(Status(dialog, 0), QStringLiteral("Complete"));
+        QVERIFY(toolTip.isEmpty());
+        auto library = Reload(root.filePath("fuses.klb"));
+        QVERIFY(library);
+        QCOMPARE(library->ComponentNames(), QStringList({"PPTC_HALF-AMP", "PPTC_PTH", "PPTC_THREE-QUARTER-AMP"}));
+        for (TComponent* component : library->components)
+            QVERIFY2(component->description.startsWith("Resettable Fuse PPTC"), qPrintable(component->Name()));
+    }
+
     void stopDuringTheThirdOfFiveFiles()
     {
         QTemporaryDir root;

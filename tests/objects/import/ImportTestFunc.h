@@ -53,6 +53,15 @@ inline bool IsCutShortReason(QString const& reason, QString const& item)
     return match.hasMatch() && match.captured(1).startsWith(item);
 }
 
+// Whether a reader's reason says that the file is cut short before its closing line `closing`.
+inline bool IsCutShortBeforeClosing(QString const& reason, QString const& closing)
+{
+    static QRegularExpression const form(QStringLiteral("^The file is cut short: it ends at line [1-9][0-9]* without its "
+                                                        "closing line \"(.+)\"\\.$"));
+    QRegularExpressionMatch const match = form.match(reason);
+    return match.hasMatch() && match.captured(1) == closing;
+}
+
 // Empty on success, else what went wrong.
 inline QString RoundTrip(TLibrary& library)
 {

@@ -100,7 +100,9 @@ private slots:
     void realLibrariesImportAndRoundTrip();
     void endOfFile_data();
     void endOfFile();
-    void corpusCutInsideADefinitionRefused();
+    void closingLinesOfBothFiles_data();
+    void closingLinesOfBothFiles();
+    void corpusCutShortRefused();
     void footprintCutShortRefusesTheLibrary();
 };
 
@@ -338,7 +340,7 @@ void TestParserKicadLibrary::notASymbolLibrary()
     QVERIFY(!reader.TakeLibrary());
     QVERIFY(!reader.ParseFile(fixture + QStringLiteral("footprints")));
     // A library beside no ".dcm" has no descriptions.
-    auto library = ImportText("EESchema-LIBRARY Version 2.4\nDEF A A 0 40 Y Y 1 F N\nENDDEF\n");
+    auto library = ImportText("EESchema-LIBRARY Version 2.4\nDEF A A 0 40 Y Y 1 F N\nENDDEF\n#End Library\n");
     QVERIFY(library);
     QCOMPARE(library->ComponentNames(), QStringList({"A"}));
 }
@@ -368,7 +370,7 @@ void TestParserKicadLibrary::malformedRecordsAreDropped()
     QFETCH(int, components);
     QFETCH(int, items);
     // The last definition is ended: only the records inside are malformed.
-    auto library = ImportText("EESchema-LIBRARY Version 2.4\n" + body + "ENDDEF\n");
+    auto library = ImportText("EESchema-LIBRARY Version 2.4\n" + body + "ENDDEF\n#End Library\n");
     QVERIFY(library);
     QCOMPARE(library->components.size(), components);
     int count = 0;
@@ -437,11 +439,16 @@ void TestParserKicadLibrary::endOfFile_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<int>("components");
     QByteArray const a = "DEF A A 0 40 Y Y 1 F N\nX ~ 1 0 0 100 R 50 50 1 1 P\nENDDEF\n";
-    QTest::addRow("after a definition") << a << QString() << 1;
+    QString const withoutClosing = QStringLiteral("The file is cut short: it ends at line %1 without its closing line \"#End Library\".");
     QTest::addRow("with the end comment") << a + "#\n#End Library\n" << QString() << 1;
-    QTest::addRow("end line without line end") << a.left(a.size() - 1) << QString() << 1;
-    QTest::addRow("between the characters of a line end") << a.left(a.size() - 1) + "\r" << QString() << 1;
-    QTest::addRow("inside the first word of a definition") << a + "DE" << QString() << 1;
+    QTest::addRow("closing line without line end") << a + "#End Library" << QString() << 1;
+    QTest::addRow("closing line and blank lines") << a + "#End Library\n\n  \n\t\n" << QString() << 1;
+    QTest::addRow("closing line and half a line end") << a + "#End Library\r" << QString() << 1;
+    QTest::addRow("after a definition") << a << withoutClosing.arg(4) << 0;
+    QTest::addRow("end line without line end") << a.left(a.size() - 1) << withoutClosing.arg(4) << 0;
+    QTest::addRow("between the characters of a line end") << a.left(a.size() - 1) + "\r" << withoutClosing.arg(4) << 0;
+    QTest::addRow("inside the first word of a definition") << a + "DE" << withoutClosing.arg(5) << 0;
+    QTest::addRow("inside the closing line") << a + "#\n#End Libr" << withoutClosing.arg(6) << 0;
     QTest::addRow("inside a definition")
         << a + "#\nDEF B B 0 40 Y Y 1 F N\nX ~ 1 0 0 100 R 50 50 1 1 P\n"
         << QStringLiteral("The file is cut short: it ends at line 7 inside \"DEF B\" (begun at line 6).") << 0;
@@ -469,7 +476,72 @@ void TestParserKicadLibrary::endOfFile()
         QCOMPARE(library->components.size(), components);
 }
 
-void TestParserKicadLibrary::corpusCutInsideADefinitionRefused()
+void TestParserKicadLibrary::closingLinesOfBothFiles_data()
+{
+    QTest::addColumn<QByteArray>("lib");
+    QTest::addColumn<QByteArray>("dcm");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("descriptions");
+    QByteArray const lib = "EESchema-LIBRARY Version 2.4\n#encoding utf-8\n#\nDEF A A 0 40 Y Y 1 F N\nX ~ 1 0 0 100 R 50 50 1 1 P\n"
+                           "ENDDEF\n#\nDEF B B 0 40 Y Y 1 F N\nENDDEF\n#\n#End Library\n";
+    QByteArray const dcm = "EESchema-DOCLIB  Version 2.0\n#\n$CMP A\nD Alpha\nK a\n$ENDCMP\n#\n$CMP B\nD Beta\n$ENDCMP\n#\n#End Doc Library\n";
+    QStringList const both{"Alpha", "Beta"};
+    QString const libCut = QStringLiteral("The file is cut short: it ends at line %1 without its closing line \"#End Library\".");
+    QString const dcmCut = QStringLiteral("In the description file \"%1\": The file is cut short: it ends at line ");
+    QTest::addRow("whole") << lib << dcm << QString() << both;
+    QTest::addRow("no description file") << lib << QByteArray() << QString() << QStringList{"", ""};
+    QTest::addRow("library cut after an ENDDEF") << lib.left(lib.indexOf("#\nDEF B")) << dcm << libCut.arg(6) << QStringList();
+    QTest::addRow("library cut after its last ENDDEF") << lib.left(lib.indexOf("#\n#End")) << dcm << libCut.arg(9) << QStringList();
+    QTest::addRow("description file cut between entries")
+        << lib << dcm.left(dcm.indexOf("$CMP B"))
+        << dcmCut + QStringLiteral("7 without its closing line \"#End Doc Library\".") << QStringList();
+    QTest::addRow("description file cut inside an entry")
+        << lib << dcm.left(dcm.indexOf("Beta") + 2) << dcmCut + QStringLiteral("9 inside \"$CMP B\" (begun at line 8).") << QStringList();
+    QTest::addRow("description file cut inside its closing line")
+        << lib << dcm.left(dcm.size() - 5) << dcmCut + QStringLiteral("12 without its closing line \"#End Doc Library\".")
+        << QStringList();
+    QTest::addRow("closing lines and blank lines") << lib + "\n  \n\n" << dcm + "\n\n" << QString() << both;
+    QTest::addRow("closing lines without line end") << lib.chopped(1) << dcm.chopped(1) << QString() << both;
+    QByteArray crlfLib = lib;
+    QByteArray crlfDcm = dcm;
+    QTest::addRow("CRLF") << crlfLib.replace("\n", "\r\n") << crlfDcm.replace("\n", "\r\n") << QString() << both;
+}
+
+// The library refused when either file lacks what came after its last line; read whole, with the
+// descriptions, when both end with their closing lines.
+void TestParserKicadLibrary::closingLinesOfBothFiles()
+{
+    QFETCH(QByteArray, lib);
+    QFETCH(QByteArray, dcm);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, descriptions);
+    QTemporaryDir dir;
+    QString const path = dir.filePath(QStringLiteral("x.lib"));
+    QString const dcmPath = dir.filePath(QStringLiteral("x.dcm"));
+    QVERIFY(WriteAll(path, lib));
+    if (!dcm.isNull())
+        QVERIFY(WriteAll(dcmPath, dcm));
+    if (reason.contains(QLatin1String("%1")))
+        reason = reason.arg(QDir::toNativeSeparators(dcmPath));
+    // Through the file as the import dialog opens it, and through the raw bytes: CRLF either way.
+    QFile file(path);
+    for (QIODevice::OpenMode mode : {QIODevice::OpenMode(QIODevice::ReadOnly | QIODevice::Text), QIODevice::OpenMode(QIODevice::ReadOnly)}) {
+        QVERIFY(file.open(mode));
+        QTextStream stream(&file);
+        TParserKicadLibrary reader;
+        std::unique_ptr<TLibrary> library(reader.ParseStream(&stream, path));
+        file.close();
+        QCOMPARE(reader.errorText, reason);
+        QCOMPARE(library == nullptr, !reason.isEmpty());
+        if (!library)
+            continue;
+        QCOMPARE(library->ComponentNames(), QStringList({"A", "B"}));
+        QCOMPARE(library->FindComponent(QStringLiteral("A"))->description, descriptions.at(0));
+        QCOMPARE(library->FindComponent(QStringLiteral("B"))->description, descriptions.at(1));
+    }
+}
+
+void TestParserKicadLibrary::corpusCutShortRefused()
 {
     QStringList const seeds = ImportTest::CorpusFiles(QStringLiteral("kicadSymbol"), QStringLiteral("*.lib"));
     QVERIFY(seeds.size() >= 2);
@@ -488,8 +560,15 @@ void TestParserKicadLibrary::corpusCutInsideADefinitionRefused()
                 ++inside;
                 QVERIFY2(!library, qPrintable(where));
                 QVERIFY2(ImportTest::IsCutShortReason(reason, QStringLiteral("DEF")), qPrintable(where + QLatin1Char(' ') + reason));
-            } else if (cut.contains('\n')) {
-                // Between definitions: symbols of the definitions ended before the cut, each whole.
+            } else if (!cut.contains('\n')) {
+                continue;
+            } else if (CutShort::LacksClosingLine(cut, "#End Library")) {
+                // Between definitions: the definitions after the cut are missing.
+                QVERIFY2(!library, qPrintable(where));
+                QVERIFY2(ImportTest::IsCutShortBeforeClosing(reason, QStringLiteral("#End Library")),
+                         qPrintable(where + QLatin1Char(' ') + reason));
+            } else {
+                // Only blank lines lost: every symbol, each whole.
                 QVERIFY2(library && reason.isEmpty(), qPrintable(where + QLatin1Char(' ') + reason));
                 QVERIFY2(CutShort::ElementsWhole(*library, *all), qPrintable(where));
                 QVERIFY(library->components.size() <= LinesBeginning(cut, QStringLiteral("ENDDEF")));
