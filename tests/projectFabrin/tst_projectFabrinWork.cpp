@@ -19,7 +19,6 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/MainWindowTabs.h"
 #include "tests/support/NotesAnswer.h"
-#include "tests/support/ProgramRun.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TReadOnlyFile.h"
@@ -35,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -292,7 +292,18 @@ int CrashRun(QString const& path, QString const& answer, int size)
 // check when it did not end as it should.
 QStringList RunAndDie(QString const& path, QString const& answer, int size)
 {
-    return ProgramRun::RunSelf({QString::fromLatin1(crashRunOption), path, answer, QString::number(size)});
+    QProcess program;
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QString::fromLatin1(crashRunOption), path, answer, QString::number(size)});
+    const bool ended = program.waitForFinished(120000);
+    if (!ended)
+        program.kill();
+    [&] {
+        QVERIFY(ended);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    }();
+    return QString::fromLocal8Bit(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
