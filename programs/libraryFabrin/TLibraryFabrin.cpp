@@ -103,8 +103,7 @@ TLibraryFabrin::TLibraryFabrin(QWidget* parent)
     connect(actImport, SIGNAL(triggered()), this, SLOT(slotImport()));
     connect(actClose, SIGNAL(triggered()), this, SLOT(slotClose()));
     connect(actCloseAll, SIGNAL(triggered()), this, SLOT(slotCloseAll()));
-    // Quit ends the event loop at once, without the window's close handling.
-    connect(actQuit, SIGNAL(triggered()), qApp, SLOT(quit()));
+    connect(actQuit, &QAction::triggered, this, &TLibraryFabrin::Quit);
 
     UpdateHotkeys();
     libraryFolder = TDlgDirectories::FromRelativePath(QStringLiteral("&LIBRARIES"));

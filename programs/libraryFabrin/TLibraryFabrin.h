@@ -53,7 +53,8 @@ public:
     // another program changed the file and the user did not choose to write over it; the library
     // then stays counted as unsaved.
     bool SaveLibrary(TLibrary* library);
-    // Whether the library holds changes that its file does not: its last write failed or was held back.
+    // Whether the library holds changes that its file does not: its last write failed or was held
+    // back, or a symbol was copied into its components.
     bool IsUnsaved(TLibrary* library) const;
     // Whether the library may be written over its file now: yes when the file is still what this
     // program read or last wrote, or when the user, told that another program changed or removed
@@ -97,6 +98,9 @@ public:
     // Closes every editor tab and library; `final` when the window is going away, so that the
     // question cannot be cancelled. False when nothing was closed.
     bool CloseAll(bool final);
+    // File > Quit: asks about the unsaved work as closing the window does, and ends the program
+    // only when nothing of it is left unwritten against the user's answer.
+    void Quit();
 
     // The session: the open libraries with their navigator states under "LibraryFabrin/Session".
     void SaveSession();
@@ -157,6 +161,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // An editor tab with unsaved changes asks before it closes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The editor of the component while its open flag is set; null when none.
@@ -179,8 +185,9 @@ private:
     bool WriteLibrary(TLibrary* library);
     // WriteLibrary, telling the user why when the write fails.
     bool WriteLibraryTold(TLibrary* library);
-    // A library that another program's change kept from being written stays counted as unsaved,
-    // unless it is to be read again from its file.
+    // A library holding changes its file does not (another program's change kept them from being
+    // written, or a command made them without writing) stays counted as unsaved, unless it is to be
+    // read again from its file.
     void HoldBack(TLibrary* library);
     // Saves the changed editors of these tabs, then writes their libraries and `more`, each once.
     // Tells of the libraries that could not be written, with the reasons, and gives them with those
@@ -190,6 +197,13 @@ private:
     // All is offered with a tab or with any library whose write failed.
     void UpdateSaveActions();
     void DiscardChanges(const QList<QMdiSubWindow*>& windows);
+    // The question of the closing window about every unsaved editor and library: true when the
+    // window may go, the work written or dropped as the user answered; false when the user
+    // cancelled or a library could not be written.
+    bool SettleUnsavedWork();
+    // Whether an editor tab may close: asks Save, Discard or Cancel about its changes; a save
+    // whose library could not be written keeps the tab.
+    bool MayCloseEditor(QMdiSubWindow* window);
     // Lists a library just created or read and makes it the active one.
     void AddLibrary(TLibrary* library, unsigned char state);
     // Reads again, each in its place, the libraries whose files the user kept; waits while a box or

@@ -1,5 +1,5 @@
-// Closing one library, all libraries and the window, with the questions about unsaved editor
-// changes and libraries whose write failed. Work that could not be written is never dropped: the
+// Closing one library, all libraries, an editor tab and the window (or quitting), with the
+// questions about unsaved editor changes and libraries whose write failed. Work that could not be written is never dropped: the
 // failure is told and the work stays counted as unsaved, so that the user decides again.
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 
@@ -10,6 +10,7 @@
 #include "platform/editor/TPackageEditor.h"
 #include "programs/libraryFabrin/navigator/TDockLibraryNavigator.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -152,7 +153,7 @@ bool TLibraryFabrin::CloseAll(bool final)
     return true;
 }
 
-void TLibraryFabrin::closeEvent(QCloseEvent* event)
+bool TLibraryFabrin::SettleUnsavedWork()
 {
     QList<QMdiSubWindow*> windows;
     QStringList titles;
@@ -170,24 +171,69 @@ void TLibraryFabrin::closeEvent(QCloseEvent* event)
         if (!listed)
             titles << LibraryTitle(library);
     }
-    if (!titles.isEmpty()) {
-        TDlgUnsavedTabs dialog(titles, windowTitle());
-        const int answer = dialog.exec();
-        if (answer == QMessageBox::Yes) {
-            // The window stays open when a library could not be written.
-            if (!SaveEditors(windows, unsavedLibraries).isEmpty()) {
-                event->ignore();
-                return;
-            }
-        } else if (answer == QMessageBox::No) {
-            DiscardChanges(windows);
-            unsavedLibraries.clear();
-        } else {
-            event->ignore();
-            return;
-        }
+    if (titles.isEmpty())
+        return true;
+    TDlgUnsavedTabs dialog(titles, windowTitle());
+    const int answer = dialog.exec();
+    if (answer == QMessageBox::Yes) {
+        // The window stays open when a library could not be written.
+        return SaveEditors(windows, unsavedLibraries).isEmpty();
+    }
+    if (answer == QMessageBox::No) {
+        DiscardChanges(windows);
+        unsavedLibraries.clear();
+        return true;
+    }
+    return false;
+}
+
+void TLibraryFabrin::closeEvent(QCloseEvent* event)
+{
+    if (!SettleUnsavedWork()) {
+        event->ignore();
+        return;
     }
     SaveSession();
     SaveMainWindowState(regLibFabrin);
     event->accept();
+}
+
+void TLibraryFabrin::Quit()
+{
+    // Once the work is settled the window going away finds nothing left to ask about.
+    if (SettleUnsavedWork())
+        qApp->quit();
+}
+
+bool TLibraryFabrin::MayCloseEditor(QMdiSubWindow* window)
+{
+    const int answer = QMessageBox::question(nullptr, boxTitle,
+                                             TMainWindow::tr("Library has changed \n Do you want to save the changes?"),
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                             QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        return SaveEditors({window}).isEmpty();
+    if (answer == QMessageBox::No) {
+        DiscardChanges({window});
+        return true;
+    }
+    return false;
+}
+
+bool TLibraryFabrin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close) {
+        auto* editor = qobject_cast<TAbstractEditor*>(watched);
+        QMdiSubWindow* window = nullptr;
+        for (QMdiSubWindow* each : EditorWindows(nullptr)) {
+            if (each->widget() == editor)
+                window = each;
+        }
+        // Refused here, the close event never reaches the editor, which would announce its going.
+        if (window && editor->hasChanges && !MayCloseEditor(window)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return TMainWindow::eventFilter(watched, event);
 }

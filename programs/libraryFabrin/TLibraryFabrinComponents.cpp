@@ -413,6 +413,9 @@ void TLibraryFabrin::slotCopySymbol()
         TComponent* target = source->library ? source->library->FindComponent(name) : nullptr;
         if (!target)
             continue;
+        // The targets change in the library itself: should the source editor's changes be dropped,
+        // they are still there, so the library counts as unsaved until it is written.
+        HoldBack(source->library);
         while (!target->parts.isEmpty())
             delete target->parts.takeLast();
         for (TPart* part : qAsConst(source->parts))

@@ -92,6 +92,7 @@ void TLibraryFabrin::ShowEditor(QWidget* editor, const QString& statusText, bool
     if (auto* changing = qobject_cast<TAbstractEditor*>(editor))
         connect(changing, &TAbstractEditor::sigHasChanges, this, [this] { UpdateSaveActions(); });
     Connect(editor, this, editorLinks);
+    editor->installEventFilter(this);
     if (component)
         Connect(editor, this, componentLinks);
     else

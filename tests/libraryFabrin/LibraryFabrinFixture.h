@@ -6,6 +6,7 @@
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "platform/editor/TComponentEditor.h"
+#include "application/mainwindow/TMdiArea.h"
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TBoxAnswerer.h"
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -90,6 +92,20 @@ inline bool ShowActive(Window& window)
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
+}
+
+// Closes an editor tab as the user does, with the close button on its tab; the questions it
+// asks are answered meanwhile.
+inline void ClickTabClose(TLibraryFabrin& window, QMdiSubWindow* tab)
+{
+    QTabBar* bar = window.mdiArea->findChild<QTabBar*>();
+    QVERIFY(bar && tab);
+    const int index = window.mdiArea->subWindowList(QMdiArea::CreationOrder).indexOf(tab);
+    QWidget* button = bar->tabButton(index, QTabBar::RightSide);
+    if (!button)
+        button = bar->tabButton(index, QTabBar::LeftSide);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 } // namespace

@@ -300,7 +300,8 @@ private slots:
         window.unsavedLibraries.clear();
     }
 
-    void quitAsksOnceAfterTheLoop()
+    // Quit asks as closing the window does, before the loop ends, and writes no session.
+    void quitAsksOnceBeforeTheLoopEnds()
     {
         auto* window = new TLibraryFabrin;
         window->show();
@@ -308,14 +309,18 @@ private slots:
         QVERIFY(library);
         ChangedEditor(*window, library);
         TBoxAnswerer answerer(QMessageBox::Yes);
+        QStringList listed;
+        answerer.handlers << AnswerUnsavedTabs(listed, QMessageBox::Yes);
         QTimer::singleShot(0, window->actQuit, &QAction::trigger);
         qApp->exec();
-        // The loop ended without the window's close handling.
-        QVERIFY(answerer.boxes.isEmpty() && answerer.dialogs.isEmpty());
+        QCOMPARE(answerer.dialogs.size(), 1);
+        QCOMPARE(listed.size(), 1);
+        QVERIFY(answerer.boxes.isEmpty());
+        QCOMPARE(StoredDescription(Path("lib.klb")), QStringLiteral("edited"));
         QCOMPARE(SessionLibrary(), QString());
         delete window;
-        QCOMPARE(answerer.boxes, QStringList{"Library Fabrin|Do you want to save the changes?"});
-        QCOMPARE(StoredDescription(Path("lib.klb")), QStringLiteral("edited"));
+        QVERIFY(answerer.boxes.isEmpty());
+        QCOMPARE(answerer.dialogs.size(), 1);
     }
 
     // Regression: escaping the question of the window going away destroyed the unsaved work.

@@ -77,6 +77,34 @@ private:
         }
         return component;
     }
+    // The window shown with the library of `Library`, whose U1, given the RefDes "DA" and a second
+    // part, is written: the source of a symbol copy.
+    TComponent* SymbolSource(TLibraryFabrin& window)
+    {
+        window.resize(900, 700);
+        window.show();
+        TLibrary* library = QTest::qWaitForWindowExposed(&window) ? Library(window) : nullptr;
+        TComponent* source = library ? library->FindComponent("U1") : nullptr;
+        if (!source)
+            return nullptr;
+        source->refDes = QStringLiteral("DA");
+        source->CreatePart(QString());
+        return library->SaveToFile() ? source : nullptr;
+    }
+    // Answers the copy dialog, noting its rows and ticking that of R1 when `chooseR1`.
+    static TBoxAnswerer::DialogHandler CopyTo(bool chooseR1, QStringList& rows)
+    {
+        return [&rows, chooseR1](QDialog* dialog) {
+            auto* table = dialog->findChild<QTreeWidget*>();
+            for (int i = 0; i < table->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* row = table->topLevelItem(i);
+                rows << row->text(1);
+                if (chooseR1 && row->text(1) == "R1")
+                    row->setCheckState(1, Qt::Checked);
+            }
+            dialog->accept();
+        };
+    }
     static void Select(TLibraryFabrin& window, QTreeWidgetItem* item)
     {
         window.navigator->tree->setCurrentItem(item);
@@ -530,15 +558,9 @@ private slots:
     {
         QFETCH(bool, chooseR1);
         TLibraryFabrin window;
-        window.resize(900, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        TLibrary* library = Library(window);
-        QVERIFY(library);
-        TComponent* source = library->FindComponent("U1");
-        source->refDes = QStringLiteral("DA");
-        source->CreatePart(QString());
-        QVERIFY(library->SaveToFile());
+        TComponent* source = SymbolSource(window);
+        QVERIFY(source);
+        TLibrary* library = source->library;
         const QByteArray before = ReadAll(Path("lib.klb"));
         TComponent* r1 = library->FindComponent("R1");
         window.OpenComponent(r1);
@@ -548,16 +570,7 @@ private slots:
 
         TBoxAnswerer answerer(QMessageBox::Yes);
         QStringList rows;
-        answerer.handlers << [&rows, chooseR1](QDialog* dialog) {
-            auto* table = dialog->findChild<QTreeWidget*>();
-            for (int i = 0; i < table->topLevelItemCount(); ++i) {
-                QTreeWidgetItem* row = table->topLevelItem(i);
-                rows << row->text(1);
-                if (chooseR1 && row->text(1) == "R1")
-                    row->setCheckState(1, Qt::Checked);
-            }
-            dialog->accept();
-        };
+        answerer.handlers << CopyTo(chooseR1, rows);
         emit editor->sigCopySymbol();
         QCOMPARE(answerer.dialogs, QStringList{"Copy parts to"});
         QCOMPARE(rows, (QStringList{"C1", "R1"}));
@@ -570,8 +583,56 @@ private slots:
         QCOMPARE(r1->refDes, chooseR1 ? QStringLiteral("DA") : QString());
         QCOMPARE(targetEditor->hasChanges, chooseR1);
         QCOMPARE(targetEditor->WorkingComponent()->parts.size(), r1->parts.size());
+        // The targets changed in the library, which counts as unsaved until it is written.
+        QCOMPARE(window.IsUnsaved(library), chooseR1);
         editor->slotSetChanged(false);
         targetEditor->slotSetChanged(false);
+        window.unsavedLibraries.clear();
+    }
+
+    // The symbol copied to R1 changed R1 in the library at once; the source's tab closed with its
+    // changes dropped leaves that change in the library, which still counts as unsaved: closing
+    // it asks, and Save writes the copy.
+    void copiedSymbolOutlivesTheDiscardedSource()
+    {
+        TLibraryFabrin window;
+        TComponent* source = SymbolSource(window);
+        QVERIFY(source);
+        TLibrary* library = source->library;
+        const QByteArray before = ReadAll(Path("lib.klb"));
+        window.OpenComponent(source);
+        QMdiSubWindow* tab = window.ComponentEditorWindow(source);
+        TComponentEditor* editor = Editor(tab);
+        {
+            TBoxAnswerer answerer(QMessageBox::Yes);
+            QStringList rows;
+            answerer.handlers << CopyTo(true, rows);
+            emit editor->sigCopySymbol();
+            QVERIFY(editor->hasChanges);
+        }
+        {
+            TBoxAnswerer answerer(QMessageBox::No);
+            ClickTabClose(window, tab);
+            QCOMPARE(answerer.boxes, QStringList{"Library Fabrin|Library has changed \n Do you want to save the changes?"});
+        }
+        QTRY_VERIFY(window.mdiArea->subWindowList().isEmpty());
+        QCOMPARE(ReadAll(Path("lib.klb")), before);
+        QVERIFY(window.IsUnsaved(library));
+        QVERIFY(window.actSave->isEnabled());
+        {
+            TBoxAnswerer answerer(QMessageBox::Cancel);
+            window.actClose->trigger();
+            QCOMPARE(answerer.boxes, QStringList{"Library Fabrin|Library has changed \n Do you want to save the changes?"});
+            QCOMPARE(window.libraries, QList<TLibrary*>{library});
+        }
+        TBoxAnswerer answerer;
+        window.actSave->trigger();
+        QVERIFY(answerer.boxes.isEmpty());
+        QVERIFY(!window.IsUnsaved(library));
+        auto reread = Reread(Path("lib.klb"));
+        QVERIFY(reread);
+        QCOMPARE(reread->FindComponent("R1")->refDes, QStringLiteral("DA"));
+        QCOMPARE(reread->FindComponent("R1")->PartNames(), reread->FindComponent("U1")->PartNames());
     }
 
     void useExistingForAllAsksOnce()

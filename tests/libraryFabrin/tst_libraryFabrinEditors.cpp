@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <memory>
+
 class TestLibraryFabrinEditors : public QObject
 {
     Q_OBJECT
@@ -136,6 +138,77 @@ private slots:
         window.OpenPackage(QStringLiteral("P1"));
         QCOMPARE(window.mdiArea->subWindowList().size(), 2);
         QVERIFY(window.PackageEditorWindow(library->FindPackage("P1")));
+    }
+
+    // A changed editor's tab closed with its close button asks first: Yes writes the library and
+    // closes, No drops the changes and closes, Cancel or Esc keep the tab with its changes, and a
+    // library that cannot be written keeps it too.
+    void closingAChangedTabAsks_data()
+    {
+        QTest::addColumn<bool>("package");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<QString>("stored");
+        for (const bool package : {false, true}) {
+            const char* kind = package ? "package" : "component";
+            QTest::addRow("%s: yes writes and closes", kind) << package << int(QMessageBox::Yes) << false << true << "edited";
+            QTest::addRow("%s: no drops and closes", kind) << package << int(QMessageBox::No) << false << true << "";
+            QTest::addRow("%s: cancel keeps", kind) << package << int(QMessageBox::Cancel) << false << false << "";
+            QTest::addRow("%s: esc keeps", kind) << package << int(QMessageBox::Escape) << false << false << "";
+            QTest::addRow("%s: a failed write keeps", kind) << package << int(QMessageBox::Yes) << true << false << "";
+        }
+    }
+    void closingAChangedTabAsks()
+    {
+        QFETCH(bool, package);
+        QFETCH(int, answer);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, closed);
+        QFETCH(QString, stored);
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* library = Library(window, "lib.klb");
+        QVERIFY(library);
+        TObject* edited = nullptr;
+        if (package) {
+            window.OpenPackage(library->FindPackage("P1"));
+            auto* editor = qobject_cast<TPackageEditor*>(window.mdiArea->currentSubWindow()->widget());
+            editor->WorkingPackage()->description = QStringLiteral("edited");
+            edited = library->FindPackage("P1");
+        } else {
+            window.OpenComponent(library->FindComponent("R1"));
+            ComponentEditor(window.mdiArea->currentSubWindow())->WorkingComponent()->description = QStringLiteral("edited");
+            edited = library->FindComponent("R1");
+        }
+        QMdiSubWindow* tab = window.mdiArea->currentSubWindow();
+        auto* editor = qobject_cast<TAbstractEditor*>(tab->widget());
+        editor->slotHasChanges();
+        {
+            std::unique_ptr<TReadOnlyFile> guard(readOnly ? new TReadOnlyFile(Path("lib.klb")) : nullptr);
+            if (guard && !guard->IsSet())
+                QSKIP("the file cannot be made read-only here");
+            TBoxAnswerer answerer;
+            answerer.answers << QMessageBox::StandardButton(answer) << QMessageBox::Ok;
+            ClickTabClose(window, tab);
+            QVERIFY(!answerer.boxes.isEmpty());
+            QCOMPARE(answerer.boxes.first(), "Library Fabrin|Library has changed \n Do you want to save the changes?");
+            QCOMPARE(answerer.boxes.size(), readOnly ? 2 : 1);
+        }
+        QTRY_COMPARE(window.mdiArea->subWindowList().isEmpty(), closed);
+        auto reread = Reread(Path("lib.klb"));
+        QVERIFY(reread);
+        TObject* written = package ? static_cast<TObject*>(reread->FindPackage("P1")) : reread->FindComponent("R1");
+        QCOMPARE(written->description, stored);
+        if (!closed) {
+            QVERIFY(editor->hasChanges);
+            QVERIFY(window.actSave->isEnabled());
+            editor->slotSetChanged(false);
+            window.unsavedLibraries.clear();
+        } else {
+            QCOMPARE(edited->description, stored);
+            QVERIFY(!window.IsUnsaved(library));
+        }
     }
 
     void saveFollowsTheEditorsChanges()

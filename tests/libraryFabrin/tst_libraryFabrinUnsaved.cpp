@@ -248,7 +248,7 @@ private slots:
         QVERIFY(!Holds("Q1"));
     }
 
-    // Quit ends the loop without the close handling: the window going away asks and writes.
+    // A window going away with a failed write still held asks, and writes it.
     void quitAsksAboutAFailedWrite()
     {
         auto* window = new TLibraryFabrin;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,6 +54,25 @@ inline Run Start(const QString& program, const QString& home)
     run.status = process.exitStatus();
     run.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+// Runs the test program again as a process of its own with these arguments (at most two minutes)
+// and gives the lines it printed; empty with a failed check when it did not end with code 0.
+inline QStringList RunSelf(const QStringList& arguments)
+{
+    QProcess program;
+    program.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool ended = program.waitForFinished(120000);
+    if (!ended)
+        program.kill();
+    [&] {
+        QVERIFY(ended);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    }();
+    if (QTest::currentTestFailed())
+        return QStringList();
+    return QString::fromLocal8Bit(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // Runs a copy of the program `name` in an install root of its own whose fonts folder is empty
