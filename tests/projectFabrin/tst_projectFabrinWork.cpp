@@ -21,6 +21,7 @@
 #include "tests/support/MainWindowTabs.h"
 #include "tests/support/NotesAnswer.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TReadOnlyFile.h"
 #include "tests/support/TestCommands.h"
@@ -310,17 +311,7 @@ QStringList RunAndDie(QString const& path, QString const& answer, int size, bool
     QStringList arguments{QString::fromLatin1(crashRunOption), path, answer, QString::number(size)};
     if (!tick)
         arguments << QString::fromLatin1(untimedOption);
-    QProcess program;
-    program.start(QCoreApplication::applicationFilePath(), arguments);
-    const bool ended = program.waitForFinished(120000);
-    if (!ended)
-        program.kill();
-    [&] {
-        QVERIFY(ended);
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
-    }();
-    return QString::fromLocal8Bit(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return ProgramRun::RunSelf(arguments);
 }
 
 } // namespace
