@@ -32,18 +32,31 @@ bool Open(QSaveFile& file, QString* error)
     return false;
 }
 
+// Why a write failed. A write cut short (a full disk, a file size limit) leaves no system error on
+// the file, which then only knows "Unknown error".
+QString WriteFailure(QFileDevice const& file)
+{
+    const QString reason = file.errorString();
+    if (!reason.isEmpty() && reason != QFile().errorString())
+        return reason;
+    return TDocumentSaver::tr("the file was not written whole; the disk may be full");
+}
+
 // Puts the written file in place of the old one, or drops it when anything went wrong.
 bool Commit(QSaveFile& file, bool written, QString* error)
 {
+    // What the file still buffers goes out here: a short write found only by the commit's own
+    // flush would still put the cut file in place and report success.
+    written = written && file.flush();
     if (!written || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
+        const QString reason = WriteFailure(file);
         file.cancelWriting(); // the temporary file is removed with the QSaveFile
         SetError(error, TDocumentSaver::tr("Cannot write the file \"%1\": %2").arg(file.fileName(), reason));
         return false;
     }
     if (file.commit())
         return true;
-    SetError(error, TDocumentSaver::tr("Cannot write the file \"%1\": %2").arg(file.fileName(), file.errorString()));
+    SetError(error, TDocumentSaver::tr("Cannot write the file \"%1\": %2").arg(file.fileName(), WriteFailure(file)));
     return false;
 }
 
@@ -155,7 +168,8 @@ bool TDocumentSaver::SaveTexts(QList<TextDocument> const& documents, QString* er
         stream.setCodec("UTF-8");
         document.write(stream);
         stream.flush();
-        if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
+        // Every file is written out whole before the first one replaces its old file.
+        if (stream.status() != QTextStream::Ok || !file.flush() || file.error() != QFileDevice::NoError)
             return Commit(file, false, error); // drops this file and reports why
     }
     for (size_t i = 0; i < files.size(); ++i) {

@@ -229,13 +229,26 @@ void TLibraryFabrin::ReloadKeptLibraries()
         const int index = libraries.indexOf(library);
         if (index < 0)
             continue;
-        TLibrary* active = activeLibrary == library ? nullptr : activeLibrary;
+        // The file is read before the library leaves the window: when it does not read, the
+        // library here may be the only whole copy, and it stays to be written over the file.
         const QString path = library->FilePath();
+        auto* reread = new TLibrary(path);
+        if (!reread->LoadFromFile()) {
+            const QString reason = Reason(reread);
+            delete reread;
+            HoldBack(library);
+            QMessageBox::warning(nullptr, boxTitle,
+                                 TMainWindow::tr("The library file \"%1\" is damaged and was not read again:%2\n\n"
+                                                 "The library stays open as it is here and counts as unsaved; "
+                                                 "\"Write over\" at its next save puts it back into the file.")
+                                     .arg(path, reason),
+                                 QMessageBox::Ok);
+            continue;
+        }
+        TLibrary* active = activeLibrary == library ? nullptr : activeLibrary;
         const quint8 state = library->TreeItemState();
         CloseLibrary(library, true);
-        TLibrary* reread = OpenLibrary(path, state);
-        if (!reread)
-            continue;
+        AddLibrary(reread, state);
         // Back in its place in the list and the tree, expanded as it was.
         libraries.move(libraries.indexOf(reread), index);
         QTreeWidget* tree = navigator->tree;

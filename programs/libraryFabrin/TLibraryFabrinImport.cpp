@@ -59,12 +59,18 @@ bool TLibraryFabrin::AgreeToReplace(TLibrary* library) const
     // Saving the editors now would write over the file just imported, so their changes can only
     // be kept by leaving the open library as it is.
     const QString name = library->treeItem.text(0);
+    // A write that failed or was held back leaves the changes in the library alone, with no editor
+    // to show them.
     const QString question =
         unsaved ? TMainWindow::tr("The library \"%1\" is open and its editors have unsaved changes.\n"
                                   "Close it without saving and open the imported library in its place?")
                       .arg(name)
-                : TMainWindow::tr("The library \"%1\" is open.\nClose it and open the imported library in its place?")
-                      .arg(name);
+        : IsUnsaved(library)
+            ? TMainWindow::tr("The library \"%1\" is open and holds unsaved changes, which will be lost.\n"
+                              "Close it without saving and open the imported library in its place?")
+                  .arg(name)
+            : TMainWindow::tr("The library \"%1\" is open.\nClose it and open the imported library in its place?")
+                  .arg(name);
     return QMessageBox::question(nullptr, QStringLiteral("Library Fabrin"), question,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;

@@ -4,6 +4,7 @@
 #include "application/TSettings.h"
 #include "objects/library/TLibrary.h"
 #include "programs/libraryFabrin/TLibraryFabrin.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -204,6 +205,37 @@ private slots:
         const bool offered = window.actSave->isEnabled();
         window.unsavedLibraries.clear();
         QVERIFY(offered);
+    }
+
+    // A write cut short by a full disk (the file size limit stands in for one), of a library small
+    // enough to be written in one go at the end: the file keeps its old bytes instead of being cut
+    // and counted as saved, the box says that the disk may be full, the editor keeps its change,
+    // and Save writes it once there is room.
+    void fullDiskSaysWhy()
+    {
+        TLibraryFabrin window;
+        QVERIFY(ShowActive(window));
+        TLibrary* library = window.NewLibrary(Path("lib"));
+        QVERIFY(library);
+        library->CreateComponent("R1");
+        QVERIFY(library->SaveToFile());
+        const QByteArray before = ReadAll(Path("lib.klb"));
+        TComponentEditor* editor = ChangedEditor(window, library);
+        {
+            TBoxAnswerer answerer;
+            FileSizeLimit limit(before.size() / 2);
+            window.actSave->trigger();
+            QCOMPARE(answerer.boxes.size(), 1);
+            const QString box = answerer.boxes.first();
+            QVERIFY2(box.startsWith("Library Fabrin|Error saving the library:\n" + Path("lib.klb") + "\n"), qPrintable(box));
+            QVERIFY2(box.endsWith(": the file was not written whole; the disk may be full"), qPrintable(box));
+        }
+        QCOMPARE(ReadAll(Path("lib.klb")), before);
+        QVERIFY(editor->hasChanges);
+        TBoxAnswerer answerer;
+        window.actSave->trigger();
+        QVERIFY(answerer.boxes.isEmpty());
+        QCOMPARE(Reread(Path("lib.klb"))->FindComponent("R1")->description, QStringLiteral("edited"));
     }
 
     void renameMovesTheFile()

@@ -9,6 +9,7 @@
 #include "platform/editor/TComponentEditor.h"
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 #include "programs/libraryFabrin/import/TDlgImportLib.h"
+#include "programs/libraryFabrin/navigator/TDockLibraryNavigator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,7 +17,10 @@
 #include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
+
+#include <memory>
 
 class TestLibraryFabrinImport : public QObject
 {
@@ -122,6 +126,79 @@ private slots:
             QVERIFY(window.mdiArea->subWindowList().isEmpty());
             QVERIFY(window.FindLibrary(path)->FindComponent("R1"));
         }
+    }
+
+    // The open library's only unsaved state is a write that failed (the file was read-only) or was
+    // held back (the file was moved away by another program, and the user did not write it again);
+    // then its file is gone, and an import writes a library at its path. The question before the
+    // imported library takes its place says that unsaved changes will be lost.
+    void replacingALibraryWithAnUnwrittenChangeSaysSo_data()
+    {
+        QTest::addColumn<bool>("failed");
+        QTest::addRow("failed write") << true;
+        QTest::addRow("held-back write") << false;
+    }
+    void replacingALibraryWithAnUnwrittenChangeSaysSo()
+    {
+        QFETCH(bool, failed);
+        const QString path = Path("out/eagle/fixture.klb");
+        QVERIFY(QDir().mkpath(Path("out/eagle")));
+        // Live longer than the window, whose closing may still ask after a failed check; the import
+        // dialog is left to the code that drives it.
+        bool importing = false;
+        TBoxAnswerer answerer(QMessageBox::No);
+        answerer.holdWhile = [&importing] { return importing; };
+        TLibraryFabrin window;
+        window.UpdateTranslate();
+        window.show();
+        TComponentEditor* editor = OpenWithEditor(window, path, false);
+        QVERIFY(editor);
+        TLibrary* open = window.FindLibrary(path);
+        {
+            std::unique_ptr<TReadOnlyFile> readOnly(failed ? new TReadOnlyFile(path) : nullptr);
+            if (readOnly && !readOnly->IsSet())
+                QSKIP("this file system lets a read-only file be written");
+            if (!failed)
+                QVERIFY(QFile::remove(path));
+            window.navigator->tree->setCurrentItem(&open->FindComponent("R1")->treeItem);
+            answerer.answers << (failed ? QMessageBox::Ok : QMessageBox::Cancel);
+            answerer.handlers << TypeText("R9");
+            window.navigator->actRenameComponent->trigger();
+            QCOMPARE(answerer.boxes.size(), 1);
+        }
+        QVERIFY(failed ? QFile::remove(path) : !QFileInfo::exists(path));
+        QVERIFY(window.IsUnsaved(open));
+        QVERIFY(!editor->hasChanges);
+
+        bool driven = false;
+        importing = true;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TDlgImportLib*>(QApplication::activeModalWidget());
+            importing = false;
+            QVERIFY(dialog);
+            dialog->AddFiles({QStringLiteral(SELVANE_TEST_DATA "/import/eagle/fixture.lbr")});
+            dialog->destination->setText(Path("out"));
+            dialog->openAfter->setChecked(true);
+            importing = true;
+            dialog->slotImport();
+            importing = false;
+            driven = true;
+            dialog->close();
+        });
+        window.actImport->trigger();
+        importing = false;
+        QVERIFY(driven);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(answerer.boxes.size(), 2);
+        QCOMPARE(answerer.boxes.at(1),
+                 "Library Fabrin|The library \"fixture\" is open and holds unsaved changes, which will be lost.\n"
+                 "Close it without saving and open the imported library in its place?");
+        // Kept on No, with its change still counted unsaved.
+        QCOMPARE(window.FindLibrary(path), open);
+        QVERIFY(open->FindComponent("R9"));
+        QVERIFY(window.IsUnsaved(open));
+        // Closing would ask about the change once nobody answers any more.
+        window.CloseLibrary(open, true);
     }
 
     void abortStopsTheOpening()

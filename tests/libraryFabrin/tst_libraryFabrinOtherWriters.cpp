@@ -241,6 +241,67 @@ private slots:
         QCOMPARE(Reread(Path())->FindComponent("THEIRS") != nullptr, answer == QMessageBox::Discard);
     }
 
+    // The other program's file does not read: a second library object wrote it and was cut off
+    // part way, leaving a file that ends early. "Keep the file and reload" then says that the file
+    // is damaged and why, and keeps this program's library, its only whole copy, open and unsaved,
+    // so that "Write over" at the next save puts it back into the file.
+    void reloadOfADamagedFileKeepsTheLibrary_data()
+    {
+        QTest::addColumn<bool>("viaEditor");
+        QTest::addRow("File menu Save") << true;
+        QTest::addRow("navigator rename") << false;
+    }
+    void reloadOfADamagedFileKeepsTheLibrary()
+    {
+        QFETCH(bool, viaEditor);
+        // Lives longer than the window, whose closing may still ask after a failed check.
+        TBoxAnswerer answerer;
+        TLibraryFabrin window;
+        QVERIFY(ShowActive(window));
+        QVERIFY(Library(window, "first.klb"));
+        TLibrary* library = Library(window);
+        QVERIFY(library);
+        window.SetActiveLibrary(library);
+        TComponentEditor* editor = viaEditor ? ChangedEditor(window, library) : nullptr;
+        const QByteArray theirs = OtherProgramAdds(Path(), "THEIRS");
+        QVERIFY(!theirs.isEmpty());
+        QVERIFY(WriteAll(Path(), theirs.left(theirs.size() / 2)));
+        QVERIFY(!Reread(Path()));
+        const QByteArray cut = ReadAll(Path());
+
+        answerer.answers << QMessageBox::Discard << QMessageBox::Ok;
+        Write(window, library, viaEditor, answerer);
+        QTRY_COMPARE(answerer.boxes.size(), 2);
+        QVERIFY2(answerer.boxes.at(0).startsWith(ChangedQuestion()), qPrintable(answerer.boxes.at(0)));
+        const QString damaged = "Library Fabrin|The library file \"" + Path() + "\" is damaged and was not read again:\n"
+                                + "The library file is damaged or cut short.\n\n";
+        QVERIFY2(answerer.boxes.at(1).startsWith(damaged), qPrintable(answerer.boxes.at(1)));
+        QCOMPARE(ReadAll(Path()), cut);
+
+        // Still open as it was here, in its place, with the change that was to be written.
+        QCOMPARE(window.FindLibrary(Path()), library);
+        QCOMPARE(window.libraries.indexOf(library), 1);
+        if (editor) {
+            QCOMPARE(window.mdiArea->subWindowList().size(), 1);
+            QVERIFY(editor->hasChanges);
+        } else {
+            QVERIFY(library->FindComponent("R9"));
+        }
+        QVERIFY(window.IsUnsaved(library));
+        QVERIFY(window.actSave->isEnabled());
+
+        // The next save asks again, and "Write over" puts this program's library back.
+        answerer.answers << QMessageBox::Save;
+        window.actSave->trigger();
+        QCOMPARE(answerer.boxes.size(), 3);
+        QVERIFY2(answerer.boxes.at(2).startsWith(ChangedQuestion()), qPrintable(answerer.boxes.at(2)));
+        QVERIFY(HasMyChange(Path(), viaEditor));
+        QVERIFY(Reread(Path())->FindComponent("C1"));
+        QVERIFY(!window.IsUnsaved(library));
+        QTest::qWait(100);
+        QCOMPARE(window.FindLibrary(Path()), library);
+    }
+
     // A file that another program deleted (or moved away) is written again only when the user says so.
     void fileDeletedByAnotherProgram_data()
     {

@@ -110,6 +110,39 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), firstExisted ? QStringList({"p.kbo", "p.kpr"}) : QStringList({"p.kbo"}));
     }
 
+    // A document small enough to stay in the file's buffer until the end meets the full disk only
+    // there: the old file stays, byte for byte, and the reason says that the disk may be full.
+    void smallDocumentOnAFullDisk_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("text") << 0;
+        QTest::newRow("data") << 1;
+        QTest::newRow("set of texts") << 2;
+    }
+    void smallDocumentOnAFullDisk()
+    {
+        QFETCH(int, way);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("doc.txt");
+        QVERIFY(WriteAll(path, "old"));
+        const QByteArray bytes(1000, 'x');
+        QString error;
+        bool saved = true;
+        {
+            FileSizeLimit limit(100);
+            if (way == 0)
+                saved = TDocumentSaver::SaveText(path, [&bytes](QTextStream& s) { s << bytes; }, &error);
+            else if (way == 1)
+                saved = TDocumentSaver::SaveData(path, 17, [&bytes](QDataStream& s) { s.writeRawData(bytes.constData(), bytes.size()); }, &error);
+            else
+                saved = TDocumentSaver::SaveTexts({{path, [&bytes](QTextStream& s) { s << bytes; }}}, &error);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(ReadAll(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"doc.txt"}));
+        QCOMPARE(error, "Cannot write the file \"" + path + "\": the file was not written whole; the disk may be full");
+    }
+
     void readOnlyFolderKeepsTheOldFile()
     {
         if (geteuid() == 0)
@@ -145,7 +178,9 @@ private slots:
             QTest::ignoreMessage(QtDebugMsg, qPrintable("Write library error - " + path));
             QVERIFY(!library.SaveToFile());
         }
-        QVERIFY2(!library.ErrorString().isEmpty(), qPrintable(library.ErrorString()));
+        // No system error is left by a short write: the reason says what likely happened.
+        QVERIFY2(library.ErrorString().endsWith(": the file was not written whole; the disk may be full"),
+                 qPrintable(library.ErrorString()));
         QCOMPARE(ReadAll(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"lib.klb"}));
         QVERIFY(library.SaveToFile());

@@ -130,6 +130,10 @@ If empty, the libraries will be saved to the source directory.</source>
         <translation>Ошибка файла</translation>
     </message>
     <message>
+        <source>Cannot write the library</source>
+        <translation>Не удаётся записать библиотеку</translation>
+    </message>
+    <message>
         <source>Complete</source>
         <translation>Готово</translation>
     </message>
@@ -179,6 +183,12 @@ If empty, the libraries will be saved to the source directory.</source>
         <source>The library &quot;%1&quot; is open and its editors have unsaved changes.
 Close it without saving and open the imported library in its place?</source>
         <translation>Библиотека &quot;%1&quot; открыта, и в её редакторах есть несохранённые изменения.
+Закрыть её без сохранения и открыть вместо неё импортированную библиотеку?</translation>
+    </message>
+    <message>
+        <source>The library &quot;%1&quot; is open and holds unsaved changes, which will be lost.
+Close it without saving and open the imported library in its place?</source>
+        <translation>Библиотека &quot;%1&quot; открыта и содержит несохранённые изменения, которые будут потеряны.
 Закрыть её без сохранения и открыть вместо неё импортированную библиотеку?</translation>
     </message>
     <message>

@@ -100,6 +100,14 @@ Cancel: nothing is written.</source>
         <translation>Оставить файл и перечитать</translation>
     </message>
     <message>
+        <source>The library file &quot;%1&quot; is damaged and was not read again:%2
+
+The library stays open as it is here and counts as unsaved; &quot;Write over&quot; at its next save puts it back into the file.</source>
+        <translation>Файл библиотеки &quot;%1&quot; повреждён и не был прочитан заново:%2
+
+Библиотека остаётся открытой в том виде, в каком она здесь, и считается несохранённой; «Перезаписать» при её следующем сохранении вернёт её в файл.</translation>
+    </message>
+    <message>
         <source>Error saving the libraries:
 </source>
         <translation>Ошибка сохранения библиотек:

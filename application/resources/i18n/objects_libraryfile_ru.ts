@@ -66,6 +66,10 @@
         <translation>Не удаётся записать файл «%1»: %2</translation>
     </message>
     <message>
+        <source>the file was not written whole; the disk may be full</source>
+        <translation>файл записан не полностью; возможно, диск переполнен</translation>
+    </message>
+    <message>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>Не удаётся прочитать файл «%1»: %2</translation>
     </message>

@@ -370,9 +370,11 @@ void TDlgImportLib::ImportLib(QTreeWidgetItem* row)
     TestPackages(library);
     TestComponents(library);
     const bool written = library->SaveToFile();
+    const QString reason = library->ErrorString();
     delete library;
     if (!written) {
-        RowFailed(row, tr("Error file"), QString());
+        // Told apart from a source that did not read: the source is sound, the destination is not.
+        RowFailed(row, tr("Cannot write the library"), reason);
         return;
     }
     row->setText(ColTarget, target);

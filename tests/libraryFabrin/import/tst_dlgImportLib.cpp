@@ -12,6 +12,7 @@
 #include "objects/library/TPackage.h"
 #include "objects/library/TPart.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TReadOnlyFile.h"
 #include "workspace/TWorkspace.h"
 
 #include <QApplication>
@@ -413,6 +414,34 @@ private slots:
         QCOMPARE(!row->toolTip(TDlgImportLib::ColStatus).isEmpty(), withToolTip);
         QVERIFY(dialog.ImportedLibraryPaths().isEmpty());
         QCOMPARE(QDir(root.path()).entryList(QDir::Files), QStringList{name});
+    }
+
+    // A sound source whose library cannot be written (the destination folder is read-only) is told
+    // apart from a damaged source, with the reason; the row is unchecked and nothing is reopened.
+    void unwritableDestinationGivesTheReason()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir("out"));
+        TReadOnlyFile readOnly(root.filePath("out"));
+        if (!readOnly.IsSet())
+            QSKIP("this file system lets a read-only folder be written");
+        TDlgImportLib dialog({});
+        dialog.AddFiles({DataPath("import/eagle/fixture.lbr")});
+        dialog.destination->setText(root.filePath("out"));
+        dialog.openAfter->setChecked(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.importButton, Qt::LeftButton);
+
+        QCOMPARE(Status(dialog, 0), QStringLiteral("Cannot write the library"));
+        QVERIFY(!Checked(dialog, 0));
+        QTreeWidgetItem* row = dialog.files->topLevelItem(0);
+        const QString toolTip = row->toolTip(TDlgImportLib::ColStatus);
+        const QString prefix = "Cannot create the file \"" + root.filePath("out/fixture.klb") + "\": ";
+        QVERIFY2(toolTip.startsWith(prefix) && toolTip.size() > prefix.size(), qPrintable(toolTip));
+        QCOMPARE(row->toolTip(TDlgImportLib::ColSource), toolTip);
+        QVERIFY(dialog.ImportedLibraryPaths().isEmpty());
+        QVERIFY(QDir(root.filePath("out")).isEmpty());
     }
 
     // A file that ends inside an item fails with the reader's reason and writes nothing; the rest of
