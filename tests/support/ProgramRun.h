@@ -81,4 +81,22 @@ inline Run StartWithoutFonts(const QString& name)
     return run;
 }
 
+// Runs the test program itself again with `arguments` (a child that plays a program of its own)
+// to its end, at most two minutes; gives the lines it printed, empty with a failed check when it did
+// not end normally with code 0.
+inline QStringList RunSelf(QStringList const& arguments)
+{
+    QProcess program;
+    program.start(QCoreApplication::applicationFilePath(), arguments);
+    const bool ended = program.waitForFinished(120000);
+    if (!ended)
+        program.kill();
+    [&] {
+        QVERIFY(ended);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    }();
+    return QString::fromLocal8Bit(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 } // namespace ProgramRun
