@@ -74,6 +74,13 @@ QString Optional(QList<QStringRef> const& params, char const* name, QString cons
     return TXmlFunc::XmlStrRef(params, name).isNull() ? absent : TXmlFunc::XmlStr(params, name);
 }
 
+// Writes the attribute unless its value is `absent`, what reading gives a line without it.
+void WriteUnlessRead(QTextStream& stream, QString const& name, QString const& value, QString const& absent)
+{
+    if (value != absent)
+        stream << TXmlFunc::StrToXml(name, value);
+}
+
 } // namespace
 
 TLayerStack::TLayerStack(QString const& path)
@@ -131,12 +138,16 @@ void TLayerStack::ToXml(QTextStream& stream) const
     stream << "</description>\n";
 
     for (int row = 1; row + 1 < RowCount(); ++row) {
-        const QString type = Cell(row, ColType);
-        stream << "<layer" << TXmlFunc::StrToXml(QStringLiteral("type"), type == etchType ? signalType : type)
-               << TXmlFunc::StrToXml(QStringLiteral("thickness"), Cell(row, ColThickness))
-               << TXmlFunc::StrToXml(QStringLiteral("material"), Cell(row, ColMaterial))
-               << TXmlFunc::StrToXml(QStringLiteral("conductivity"), Cell(row, ColConductivity))
-               << TXmlFunc::StrToXml(QStringLiteral("permittivity"), Cell(row, ColPermittivity)) << "/>\n";
+        const QString type = Cell(row, ColType) == etchType ? signalType : Cell(row, ColType);
+        stream << "<layer" << TXmlFunc::StrToXml(QStringLiteral("type"), type)
+               << TXmlFunc::StrToXml(QStringLiteral("thickness"), Cell(row, ColThickness));
+        // The material data go only where reading the line without them would not give them back,
+        // so that a line of type and thickness alone is written as it was read.
+        WriteUnlessRead(stream, QStringLiteral("material"), Cell(row, ColMaterial), QString());
+        WriteUnlessRead(stream, QStringLiteral("conductivity"), Cell(row, ColConductivity),
+                        type == signalType ? copperConductivity : QString());
+        WriteUnlessRead(stream, QStringLiteral("permittivity"), Cell(row, ColPermittivity), QString());
+        stream << "/>\n";
     }
 
     for (int i = 1; i < viaNames.size(); ++i) {

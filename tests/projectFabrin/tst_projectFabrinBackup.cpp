@@ -1,14 +1,17 @@
 // The autosave of a project whose sheet and board are open in editors writes what a save writes:
 // a four-layer board keeps the inner layers of its keepouts and the lines of an older program,
-// with nothing edited, and after an edit saved with File > Save.
+// with nothing edited, and after an edit saved with File > Save. An untouched project whose board
+// stack has no materials comes out of ticks, a save and crashes as it went in, and asks nothing.
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "platform/editor/TBoardEditor.h"
 #include "platform/editor/TSchematicEditor.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
+#include "tests/support/AutosaveTick.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FourLayerProject.h"
 #include "tests/support/MainWindowTabs.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TestCommands.h"
 
@@ -17,7 +20,56 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
+
+#include <unistd.h>
+
 using namespace MainWindowTabs;
+
+namespace {
+
+char const* const extensions[] = {"kpr", "ksc", "kbo"};
+
+// Opens the project as the user does, with its sheet "A" and its board in editors; the boxes of
+// the opening are answered with No and kept in `boxes`.
+TProject* OpenWithEditors(TProjectFabrin& window, QString const& path, QStringList& boxes)
+{
+    TBoxAnswerer answerer(QMessageBox::No);
+    TProject* project = window.OpenProject(path);
+    boxes = answerer.boxes;
+    if (!project || !ShowActive(window))
+        return nullptr;
+    window.slotOpenSchPage(project->FilePath(), "A");
+    window.slotOpenBoard(project->FilePath(), "PCB");
+    return TabEditor<TSchematicEditor>(window) && TabEditor<TBoardEditor>(window) ? project : nullptr;
+}
+
+// The program that dies: a process of its own that opens the project with its editors, lets the
+// autosave tick and ends under its window, as a killed program does. It prints the boxes it saw,
+// one a line.
+char const tickAndDieOption[] = "--tick-and-die";
+
+int TickAndDie(QString const& path)
+{
+    auto* window = new TProjectFabrin;
+    window->SetLibModel(nullptr);
+    QStringList boxes;
+    if (!OpenWithEditors(*window, path, boxes) || !Tick(*window))
+        return 3;
+    for (QString const& box : qAsConst(boxes))
+        std::printf("%s\n", qPrintable(QString(box).replace('\n', ' ')));
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// Runs the program that dies and gives the boxes it saw; empty with a failed check when it did not
+// end as it should.
+QStringList RunAndDie(QString const& path)
+{
+    return ProgramRun::RunSelf({QString::fromLatin1(tickAndDieOption), path});
+}
+
+} // namespace
 
 class TestProjectFabrinBackup : public QObject
 {
@@ -75,9 +127,9 @@ private slots:
         }
 
         const QMap<QString, QByteArray> after = Files(dir.path());
-        for (QString const extension : {"kpr", "ksc", "kbo"}) {
-            const QString saved = "amp." + extension;
-            QCOMPARE(after.value("amp_bkp." + extension), after.value(saved));
+        for (char const* extension : extensions) {
+            const QString saved = QStringLiteral("amp.") + extension;
+            QCOMPARE(after.value(QStringLiteral("amp_bkp.") + extension), after.value(saved));
             if (!edited)
                 QCOMPARE(after.value(saved), before.value(saved));
         }
@@ -88,11 +140,72 @@ private slots:
         QCOMPARE(written.contains("<hole "), !edited);
         QVERIFY(answerer.boxes.isEmpty());
     }
+
+    // Nothing changed, so nothing looks changed: the program dies after a tick, the next one opens
+    // the project without a question, ticks, saves and closes, and another one dies after a tick;
+    // the project's files are as they went in, and every backup holds the same bytes.
+    void untouchedStackWithoutMaterialsSurvivesCrashes()
+    {
+        QTemporaryDir dir;
+        const QString path = FourLayerProject::WriteWithoutMaterials(dir.path(), "amp");
+        QVERIFY(!path.isEmpty());
+        const QMap<QString, QByteArray> before = Files(dir.path());
+        QVERIFY(before.value("amp.kbo").contains(FourLayerProject::StackWithoutMaterials().toUtf8()));
+        const auto asTheyWentIn = [&](bool backup) {
+            const QMap<QString, QByteArray> now = Files(dir.path());
+            for (char const* extension : extensions) {
+                const QString saved = QStringLiteral("amp.") + extension;
+                QCOMPARE(now.value(saved), before.value(saved));
+                if (backup)
+                    QCOMPARE(now.value(QStringLiteral("amp_bkp.") + extension), before.value(saved));
+            }
+            // A set the autosave found and kept aside holds nothing but the project either.
+            for (QString const& name : now.keys())
+                if (name.startsWith("amp_bkp"))
+                    QVERIFY2(now.value(name) == before.value("amp." + QFileInfo(name).suffix()), qPrintable(name));
+        };
+
+        QCOMPARE(RunAndDie(path), QStringList());
+        asTheyWentIn(true);
+        if (QTest::currentTestFailed())
+            return;
+        {
+            TProjectFabrin window;
+            window.SetLibModel(nullptr);
+            QStringList boxes;
+            TProject* amp = OpenWithEditors(window, path, boxes);
+            QVERIFY(amp);
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+            QVERIFY(!window.HasUnsavedChanges(amp));
+            QVERIFY(Tick(window));
+            asTheyWentIn(true);
+            QVERIFY(window.SaveProject(amp));
+            asTheyWentIn(false);
+            TBoxAnswerer answerer(QMessageBox::No);
+            window.slotCloseProject(amp->FilePath());
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+            QVERIFY(window.projects.isEmpty());
+        }
+
+        QCOMPARE(RunAndDie(path), QStringList());
+        asTheyWentIn(true);
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        QStringList boxes;
+        QVERIFY(OpenWithEditors(window, path, boxes));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        TBoxAnswerer answerer(QMessageBox::No);
+        window.slotCloseProject(window.projects.first()->FilePath());
+        QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        asTheyWentIn(false);
+    }
 };
 
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], tickAndDieOption) == 0)
+        return TickAndDie(QString::fromLocal8Bit(argv[2]));
     TestProjectFabrinBackup test;
     return QTest::qExec(&test, argc, argv);
 }

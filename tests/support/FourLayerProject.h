@@ -7,6 +7,7 @@
 #include "graphics/board/TGraphicsViaItem.h"
 #include "objects/project/TLayerStack.h"
 #include "tests/support/BoardFixture.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/SheetFixture.h"
 
 #include <QDir>
@@ -26,6 +27,25 @@ inline QString StackElement()
                           "<layer type=\"Prepreg\" thickness=\"0.2104\" material=\"7628\" permittivity=\"4.4\"/>\n"
                           "<layer type=\"Signal\" thickness=\"0.035\" material=\"Cooper\"/>\n"
                           "<via layers=\"1-2\" pos=\"1\" en=\"y\"/>\n"
+                          "</stack>\n");
+}
+
+// The stack element of a four-layer board whose rows have a type and a thickness only, as a board
+// written by hand or by another program has it; it is what a save writes for that stack.
+inline QString StackWithoutMaterials()
+{
+    return QStringLiteral("<stack format=\"1\" layers=\"4\">\n"
+                          "<description>\n"
+                          "Four layers, no materials\n"
+                          "</description>\n"
+                          "<layer type=\"Signal\" thickness=\"0.035\"/>\n"
+                          "<layer type=\"Prepreg\" thickness=\"0.2104\"/>\n"
+                          "<layer type=\"Signal\" thickness=\"0.0152\"/>\n"
+                          "<layer type=\"Core\" thickness=\"1.065\"/>\n"
+                          "<layer type=\"Signal\" thickness=\"0.0152\"/>\n"
+                          "<layer type=\"Prepreg\" thickness=\"0.2104\"/>\n"
+                          "<layer type=\"Signal\" thickness=\"0.035\"/>\n"
+                          "<via layers=\"2-3\" pos=\"1\" en=\"y\"/>\n"
                           "</stack>\n");
 }
 
@@ -80,9 +100,10 @@ inline QStringList SheetLines()
 }
 
 // Writes "<folder>/<name>.kpr" with its schematic of two sheets (every kind of item; a port and
-// an indented text of an older file) and its four-layer board, reads it back and saves it, so that
-// its files are as a save writes them. The project's path, empty when it could not be written.
-inline QString Write(QString const& folder, QString const& name)
+// an indented text of an older file) and its four-layer board with the given stack element, reads
+// it back and saves it, so that its files are as a save writes them. The project's path, empty
+// when it could not be written.
+inline QString Write(QString const& folder, QString const& name, QString const& stackElement = StackElement())
 {
     const QString path = QDir(folder).filePath(name + QStringLiteral(".kpr"));
     {
@@ -94,7 +115,7 @@ inline QString Write(QString const& folder, QString const& name)
             QStringList{QStringLiteral("<port name=\"GND\" x=\"10\" y=\"10\" symbol=\"10\"/>"),
                         QStringLiteral("  <text x=\"0\" y=\"0\">indented line</text>")};
         TBoard* board = project.CreateBoard(QStringLiteral("PCB"));
-        QString stack = StackElement();
+        QString stack = stackElement;
         QTextStream stream(&stack);
         QString first = stream.readLine();
         if (!board->layerStack->FromXml(first, &stream))
@@ -105,6 +126,21 @@ inline QString Write(QString const& folder, QString const& name)
     }
     TProject project(path);
     return !project.LoadFailed() && project.SaveProject(true, false) ? path : QString();
+}
+
+// As Write, with the stack of StackWithoutMaterials, which the board file holds as given whatever
+// the saves made of it. The project's path, empty when it could not be written.
+inline QString WriteWithoutMaterials(QString const& folder, QString const& name)
+{
+    const QString path = Write(folder, name, StackWithoutMaterials());
+    const QString boardPath = QDir(folder).filePath(name + QStringLiteral(".kbo"));
+    QByteArray board = ReadAll(boardPath);
+    const int from = board.indexOf("<stack ");
+    const int to = board.indexOf("</stack>\n", from);
+    if (path.isEmpty() || from < 0 || to < 0)
+        return QString();
+    board.replace(from, to + int(qstrlen("</stack>\n")) - from, StackWithoutMaterials().toUtf8());
+    return WriteAll(boardPath, board) ? path : QString();
 }
 
 } // namespace FourLayerProject

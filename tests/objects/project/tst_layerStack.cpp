@@ -58,13 +58,22 @@ const char* const defaultElement = "<stack format=\"1\">\n"
                                    "<description>\n"
                                    "Standart dual-layer PCB\n"
                                    "</description>\n"
-                                   "<layer type=\"Signal\" thickness=\"0.018\" material=\"Cooper\" "
-                                   "conductivity=\"59500000\" permittivity=\"\"/>\n"
-                                   "<layer type=\"Core\" thickness=\"1.5\" material=\"FR-4\" conductivity=\"\" "
-                                   "permittivity=\"4.3\"/>\n"
-                                   "<layer type=\"Signal\" thickness=\"0.018\" material=\"Cooper\" "
-                                   "conductivity=\"59500000\" permittivity=\"\"/>\n"
+                                   "<layer type=\"Signal\" thickness=\"0.018\" material=\"Cooper\"/>\n"
+                                   "<layer type=\"Core\" thickness=\"1.5\" material=\"FR-4\" permittivity=\"4.3\"/>\n"
+                                   "<layer type=\"Signal\" thickness=\"0.018\" material=\"Cooper\"/>\n"
                                    "</stack>\n";
+
+// A two-layer `stack` element around one `layer` line: the line is the top copper row when it is
+// a signal row and the core between the two copper rows otherwise.
+QString ElementAround(QString const& line)
+{
+    const QString signal = QStringLiteral("<layer type=\"Signal\" thickness=\"0.035\"/>\n");
+    const QString core = QStringLiteral("<layer type=\"Core\" thickness=\"1.5\"/>\n");
+    const QString rows = line.contains(QLatin1String("type=\"Signal\"")) ? line + '\n' + core + signal
+                                                                           : signal + line + '\n' + signal;
+    return QStringLiteral("<stack format=\"1\">\n<description>\n</description>\n") + rows
+         + QStringLiteral("</stack>\n");
+}
 
 } // namespace
 
@@ -91,9 +100,66 @@ private slots:
         QCOMPARE(stack.viaEnabled, QList<bool>({true}));
     }
 
-    void defaultElementWritesEveryInnerRow()
+    void defaultStackElement()
     {
         QCOMPARE(Written(TLayerStack(QString())), QString::fromLatin1(defaultElement));
+    }
+
+    // A `layer` line read and written again is the line as it was: material, conductivity and
+    // permittivity appear where they hold what reading the line without them would not give.
+    // Lines that spell out what reading gives anyway are written without it, and then stay so.
+    void layerLineRoundTrip_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("row");
+        const auto same = [](char const* name, QString const& line, QStringList const& row) {
+            QTest::addRow("%s", name) << line << line << row;
+        };
+        same("signal, type and thickness", R"(<layer type="Signal" thickness="0.035"/>)",
+             {"Etch", "Top", "", "59500000", "", "0.035", ""});
+        same("core, type and thickness", R"(<layer type="Core" thickness="0.8"/>)",
+             {"Core", "", "", "", "", "0.8", ""});
+        same("prepreg of another program", R"(<layer type="Prepreg" thickness="0.2104"/>)",
+             {"Prepreg", "", "", "", "", "0.2104", ""});
+        same("signal with its material", R"(<layer type="Signal" thickness="0.018" material="Cooper"/>)",
+             {"Etch", "Top", "Cooper", "59500000", "", "0.018", ""});
+        same("signal of another conductivity",
+             R"(<layer type="Signal" thickness="0.035" material="Copper ED" conductivity="58000000"/>)",
+             {"Etch", "Top", "Copper ED", "58000000", "", "0.035", ""});
+        same("signal without a conductivity", R"(<layer type="Signal" thickness="0.035" conductivity=""/>)",
+             {"Etch", "Top", "", "", "", "0.035", ""});
+        same("signal with a permittivity", R"(<layer type="Signal" thickness="0.035" permittivity="1"/>)",
+             {"Etch", "Top", "", "59500000", "1", "0.035", ""});
+        same("core with its materials",
+             R"(<layer type="Core" thickness="1.065" material="FR-4 &amp; &lt;HTg>" permittivity="4.6"/>)",
+             {"Core", "", "FR-4 & <HTg>", "", "4.6", "1.065", ""});
+        same("core with a conductivity", R"(<layer type="Core" thickness="0.2" conductivity="59500000"/>)",
+             {"Core", "", "", "59500000", "", "0.2", ""});
+        same("core with a permittivity only", R"(<layer type="Core" thickness="0.2" permittivity="4.4"/>)",
+             {"Core", "", "", "", "4.4", "0.2", ""});
+        QTest::addRow("signal spelling out what reading gives")
+            << R"(<layer type="Signal" thickness="0.018" material="Cooper" conductivity="59500000" permittivity=""/>)"
+            << R"(<layer type="Signal" thickness="0.018" material="Cooper"/>)"
+            << QStringList{"Etch", "Top", "Cooper", "59500000", "", "0.018", ""};
+        QTest::addRow("core spelling out what reading gives")
+            << R"(<layer type="Core" thickness="1.5" material="" conductivity="" permittivity=""/>)"
+            << R"(<layer type="Core" thickness="1.5"/>)" << QStringList{"Core", "", "", "", "", "1.5", ""};
+    }
+    void layerLineRoundTrip()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, written);
+        QFETCH(QStringList, row);
+        const int at = line.contains(QLatin1String("type=\"Signal\"")) ? 1 : 2;
+        TLayerStack stack{QString()};
+        QVERIFY(ReadStack(stack, ElementAround(line)));
+        QCOMPARE(Row(stack, at), row);
+        QCOMPARE(Written(stack), ElementAround(written));
+        TLayerStack again{QString()};
+        QVERIFY(ReadStack(again, Written(stack)));
+        QCOMPARE(again.rows, stack.rows);
+        QCOMPARE(Written(again), ElementAround(written));
     }
 
     void roundTrip_data()
