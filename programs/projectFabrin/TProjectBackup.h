@@ -5,11 +5,13 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 class TProject;
+class TProjectLock;
 
 class TProjectBackup : public QObject
 {
@@ -31,6 +33,16 @@ public:
     // when one could not be renamed; those renamed before are put back.
     static bool MoveAside(QString const& projectPath, QString const& asidePath, QString* error);
 
+    // The backup's project file is this program's while the project is open here: its lock is
+    // taken when first asked, and again at later asks after another program let it go. False while
+    // another running program holds it (as a project of its own), who in `holder`; nothing of the
+    // backup may be read, moved or written then.
+    bool HoldName(QString* holder = nullptr);
+    // The project of `projects` whose backup, or set taken up, has the project file `path` lets its
+    // lock go, for a project of the same program that opens that file or is saved under it. A set
+    // taken up that is let go is no longer removed by the save.
+    static void LetNameGo(QList<TProject*> const& projects, QString const& path);
+
     // From the project's listing until its questions and warnings are over, no tick writes.
     void BeginOpening();
     void EndOpening();
@@ -48,7 +60,7 @@ public:
     bool Write();
 
     // The project holds the content of the backup kept as `asidePath`: those files stay until the
-    // project is saved.
+    // project is saved, held by this program like the backup.
     void TakenUp(QString const& asidePath);
     // The project was saved whole: a backup taken up is in its files now and goes.
     void Saved();
@@ -72,6 +84,8 @@ private:
     TProject* Project() const;
     QString BackupBase() const;
 
+    TProjectLock* nameLock = nullptr;
+    TProjectLock* takenUpLock = nullptr;
     QHash<QString, TStamp> written;
     QHash<QString, TStamp> takenUp;
     bool opening = false;
