@@ -60,7 +60,7 @@ public:
     bool Write();
 
     // The project holds the content of the backup kept as `asidePath`: those files stay until the
-    // project is saved, held by this program like the backup.
+    // project is saved.
     void TakenUp(QString const& asidePath);
     // The project was saved whole: a backup taken up is in its files now and goes.
     void Saved();
