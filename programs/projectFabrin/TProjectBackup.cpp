@@ -213,7 +213,7 @@ void TProjectBackup::TakenUp(QString const& asidePath)
         if (QFileInfo::exists(base + extension))
             takenUp.insert(base + extension, StampOf(base + extension));
     }
-    // Until then the set is this program's, like the backup: no other program opens it meanwhile.
+    // Until the project is saved the set is this program's, like the backup: no other program opens it.
     delete takenUpLock;
     takenUpLock = new TProjectLock(asidePath, this);
 }
