@@ -1,6 +1,7 @@
 #include "programs/projectFabrin/TProjectBackup.h"
 
 #include "objects/project/TProject.h"
+#include "programs/projectFabrin/TProjectLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,36 @@ bool TProjectBackup::MoveAside(QString const& projectPath, QString const& asideP
     return true;
 }
 
+bool TProjectBackup::HoldName(QString* holder)
+{
+    const QString path = BackupPath(Project()->FilePath());
+    if (nameLock && nameLock->IsHeld() && nameLock->ProjectPath() == path)
+        return true;
+    delete nameLock;
+    nameLock = new TProjectLock(path, this);
+    if (!nameLock->IsHeldElsewhere())
+        return true;
+    if (holder)
+        *holder = nameLock->Holder();
+    return false;
+}
+
+void TProjectBackup::LetNameGo(QList<TProject*> const& projects, QString const& path)
+{
+    const QString name = QDir::fromNativeSeparators(path);
+    for (TProject* project : projects) {
+        auto* backup = project->findChild<TProjectBackup*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!backup)
+            continue;
+        for (TProjectLock** lock : {&backup->nameLock, &backup->takenUpLock}) {
+            if (*lock && QDir::fromNativeSeparators((*lock)->ProjectPath()) == name) {
+                delete *lock;
+                *lock = nullptr;
+            }
+        }
+    }
+}
+
 void TProjectBackup::BeginOpening()
 {
     opening = true;
@@ -184,12 +215,19 @@ void TProjectBackup::TakenUp(QString const& asidePath, bool whole)
         if (QFileInfo::exists(base + extension))
             takenUp.insert(base + extension, StampOf(base + extension));
     }
+    // Until the project is saved the set is this program's, like the backup: no other program opens it.
+    delete takenUpLock;
+    takenUpLock = new TProjectLock(asidePath, this);
 }
 
 void TProjectBackup::Saved()
 {
-    RemoveUnchanged(takenUp);
+    // A set let go to a project of its own is that project's now.
+    if (takenUpLock)
+        RemoveUnchanged(takenUp);
     takenUp.clear();
+    delete takenUpLock;
+    takenUpLock = nullptr;
 }
 
 void TProjectBackup::RemoveWritten()

@@ -1,15 +1,17 @@
 // The crash backup ("_bkp" files) of one open project: what the autosave wrote in this run, the
-// backup found at opening that the project took up, and whether a tick may write now. The tick,
-// the opening, the save and the close of the project ask it.
+// backup found at opening that the project took up, the locks that keep both this program's, and
+// whether a tick may write now. The tick, the opening, the save and the close of the project ask it.
 #pragma once
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 class TProject;
+class TProjectLock;
 
 class TProjectBackup : public QObject
 {
@@ -30,6 +32,16 @@ public:
     // Renames the backup's files to the names of `asidePath`. False, with the reason in `error`,
     // when one could not be renamed; those renamed before are put back.
     static bool MoveAside(QString const& projectPath, QString const& asidePath, QString* error);
+
+    // The backup's project file is this program's while the project is open here: its lock is
+    // taken when first asked, and again at later asks after another program let it go. False while
+    // another running program holds it (as a project of its own), who in `holder`; nothing of the
+    // backup may be read, moved or written then.
+    bool HoldName(QString* holder = nullptr);
+    // The project of `projects` whose backup, or set taken up, has the project file `path` lets its
+    // lock go, for a project of the same program that opens that file or is saved under it. A set
+    // taken up that is let go is no longer removed by the save.
+    static void LetNameGo(QList<TProject*> const& projects, QString const& path);
 
     // From the project's listing until its questions and warnings are over, no tick writes.
     void BeginOpening();
@@ -73,6 +85,8 @@ private:
     TProject* Project() const;
     QString BackupBase() const;
 
+    TProjectLock* nameLock = nullptr;
+    TProjectLock* takenUpLock = nullptr;
     QHash<QString, TStamp> written;
     QHash<QString, TStamp> takenUp;
     bool opening = false;

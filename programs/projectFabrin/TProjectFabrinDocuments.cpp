@@ -252,6 +252,8 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
                                  QMessageBox::Ok);
         return nullptr;
     }
+    // The backup of a project open here, opened as a project of its own: this program's to give.
+    TProjectBackup::LetNameGo(projects, path);
     // Before anything is read or asked: a project another program has open is left to it whole.
     std::unique_ptr<TProjectLock> lock = TProjectLock::Take(path, programTitle);
     if (!lock)
@@ -274,6 +276,9 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
     projects << project;
     navigator->AddProjectItem(&project->treeItem);
     TProjectLock::Attach(project, std::move(lock), programTitle);
+    // The backup is held along with the project, unless another program has it open as a project:
+    // then it is that program's, neither asked about nor moved here.
+    const bool backupHere = BackupOpen(project) || TProjectBackup::Of(project)->HoldName();
     // Each box below runs an event loop in which the timer ticks: the backup stays as found until
     // the opening is over.
     TProjectBackup::Of(project)->BeginOpening();
@@ -305,7 +310,8 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
                                 "project's files are saved, it is renamed with \"bin\" added to its name.")
                                  .arg(name, QDir::toNativeSeparators(project->UnreadStackFile())),
                              QMessageBox::Ok);
-    project = TakeUpNewerBackup(project);
+    if (backupHere)
+        project = TakeUpNewerBackup(project);
     TProjectBackup::Of(project)->EndOpening();
     return project;
 }
@@ -418,6 +424,8 @@ bool TProjectFabrin::SaveProjectAs(TProject* project, QString const& path)
         return false;
     }
     // Another program's project is not written over; the lock goes with the project to its new path.
+    // A backup of a project open here is this program's to give.
+    TProjectBackup::LetNameGo(projects, newPath);
     std::unique_ptr<TProjectLock> lock = TProjectLock::Take(newPath, programTitle);
     if (!lock)
         return false;

@@ -93,6 +93,13 @@ void TProjectFabrin::slotAutoSaveTimeout()
         // nor over a backup open as a project: once that is closed, its files go aside first.
         if (!backup->MayWrite() || BackupOpen(project))
             continue;
+        QString holder;
+        if (!backup->HoldName(&holder)) {
+            news << tr("The backup of the project \"%1\" is open in another program: %2. The autosave leaves it "
+                       "alone.")
+                        .arg(project->treeItem.text(0), holder);
+            continue;
+        }
         const QString path = project->FilePath();
         QString aside;
         QString error;

@@ -68,6 +68,11 @@ void TProjectLock::Attach(QObject* owner, std::unique_ptr<TProjectLock> lock, QS
     QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
 }
 
+QString TProjectLock::ProjectPath() const
+{
+    return projectPath;
+}
+
 bool TProjectLock::IsHeld() const
 {
     return held;

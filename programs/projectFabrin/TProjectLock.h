@@ -29,6 +29,8 @@ public:
     // A lock that could not be made is told in a box: the project goes on without one.
     static void Attach(QObject* owner, std::unique_ptr<TProjectLock> lock, QString const& title);
 
+    // The project file the lock is for.
+    QString ProjectPath() const;
     bool IsHeld() const;
     // True when another running program, or a program on another computer, holds the lock.
     bool IsHeldElsewhere() const;

@@ -1,8 +1,10 @@
 // One running program holds a project at a time. The first program is a real process: this test
 // run again with "--hold", holding a project open in a project window of its own, or the program
 // itself started with a session. The second program is told who holds the project and leaves its
-// files, its autosave and its lock alone; a lock left by a killed program is taken over without a
-// word; Save As takes the lock along; a folder that cannot be written is told, and the project opens.
+// files, its autosave and its lock alone; the same goes for the project's backup, which belongs to
+// the program holding the project, or to the one that has it open as a project; a lock left by a
+// killed program is taken over without a word; Save As takes the lock along; a folder that cannot
+// be written is told, and the project opens.
 #include "application/TApplication.h"
 #include "objects/project/TProject.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,17 +31,16 @@
 namespace {
 
 constexpr char holdOption[] = "--hold";
+constexpr char yesOption[] = "--yes";
 
 // The helper: opens the project in a window of its own, says "held" or "refused", and keeps it
-// until its input ends; then the window closes as a program's window does at its end.
-int Hold(QString const& path)
+// until its input ends; then the window closes as a program's window does at its end. Its questions
+// are answered No, or Yes after `yesOption`; its closing question about unsaved work is cancelled.
+int Hold(QString const& path, QMessageBox::StandardButton answer)
 {
+    TBoxAnswerer answerer(answer);
     TProjectFabrin window;
-    bool opened = false;
-    {
-        TBoxAnswerer answerer;
-        opened = window.OpenProject(path) != nullptr;
-    }
+    const bool opened = window.OpenProject(path) != nullptr;
     std::printf(opened ? "held\n" : "refused\n");
     std::fflush(stdout);
     char line[16];
@@ -51,9 +53,13 @@ int Hold(QString const& path)
 class THolder
 {
 public:
-    explicit THolder(QString const& path)
+    // With `yes`, the helper answers its questions with Yes (a newer backup is taken up).
+    explicit THolder(QString const& path, bool yes = false)
     {
-        process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(holdOption), path});
+        QStringList arguments{QString::fromLatin1(holdOption), path};
+        if (yes)
+            arguments << QString::fromLatin1(yesOption);
+        process.start(QCoreApplication::applicationFilePath(), arguments);
     }
     ~THolder()
     {
@@ -186,6 +192,92 @@ private slots:
         QVERIFY(!QFile::exists(TProjectLock::LockPath(path)));
     }
 
+    // The backup of a project open in another program is that program's, whose ticks write it and
+    // whose clean close removes it, and so is a set it took up, which its save removes: opened as a
+    // project here, each is refused with the project's box. A set only kept aside is nobody's.
+    void theBackupOfAProjectOpenElsewhereIsThatPrograms_data()
+    {
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("takeUp");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("backup") << false << false << "amp_bkp" << true;
+        QTest::newRow("set taken up") << true << true << "amp_bkp1" << true;
+        QTest::newRow("set kept aside") << true << false << "amp_bkp1" << false;
+    }
+
+    void theBackupOfAProjectOpenElsewhereIsThatPrograms()
+    {
+        QFETCH(bool, found);
+        QFETCH(bool, takeUp);
+        QFETCH(QString, opened);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        QVERIFY(!path.isEmpty());
+        const QString folder = dir.filePath("amp");
+        // Found by the first program's opening, or written by its autosave afterwards.
+        QVERIFY(!found || WriteChangedBackup(path));
+        THolder first(path, takeUp);
+        QCOMPARE(first.Answer(), QByteArray("held"));
+        QVERIFY(found || WriteChangedBackup(path));
+        const QMap<QString, QByteArray> files = Files(folder);
+        QVERIFY(files.contains(opened + ".kpr"));
+
+        TProjectFabrin second;
+        TBoxAnswerer answerer(QMessageBox::Yes);
+        TProject* project = second.OpenProject(folder + "/" + opened + ".kpr");
+        if (refused) {
+            QVERIFY(!project);
+            QCOMPARE(answerer.boxes.size(), 1);
+            const QString box = answerer.boxes.first();
+            QVERIFY2(box.startsWith("Project Fabrin|The project \"" + opened + "\" is open in another program: ")
+                         && box.contains(QStringLiteral(", process %1 on the computer ").arg(first.process.processId())),
+                     qPrintable(box));
+            QCOMPARE(Files(folder), files);
+        } else {
+            QVERIFY(project);
+            QCOMPARE(answerer.boxes, QStringList());
+        }
+        QVERIFY(first.End());
+    }
+
+    // The other way round: with the backup open as a project in another program, the project opens
+    // here without a question about that backup, which stays where it is; the autosave leaves it
+    // alone and says so, until that program lets it go.
+    void aBackupOpenElsewhereIsLeftToThatProgram()
+    {
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        QVERIFY(!path.isEmpty() && WriteChangedBackup(path));
+        const QString folder = dir.filePath("amp");
+        const QString backupPath = TProjectFabrin::BackupPath(path);
+        THolder first(backupPath);
+        QCOMPARE(first.Answer(), QByteArray("held"));
+        QMap<QString, QByteArray> files = Files(folder);
+
+        TBoxAnswerer answerer(QMessageBox::Yes);
+        TProjectFabrin second;
+        QVERIFY(second.OpenProject(path));
+        QCOMPARE(answerer.boxes, QStringList());
+        second.slotAutoSaveTimeout();
+        const QString status = second.statusBar()->currentMessage();
+        QVERIFY2(status.startsWith("The backup of the project \"amp\" is open in another program: ")
+                     && status.contains(QStringLiteral(", process %1 on the computer ").arg(first.process.processId()))
+                     && status.endsWith(". The autosave leaves it alone."),
+                 qPrintable(status));
+        files.insert("amp.kpr.lock", ReadAll(TProjectLock::LockPath(path)));
+        QCOMPARE(Files(folder), files);
+
+        // Let go, the set is kept aside whole and the project is backed up again.
+        QVERIFY(first.End());
+        second.slotAutoSaveTimeout();
+        QVERIFY2(second.statusBar()->currentMessage().contains("amp_bkp1.kpr"),
+                 qPrintable(second.statusBar()->currentMessage()));
+        QCOMPARE(ReadAll(folder + "/amp_bkp1.ksc"), files.value("amp_bkp.ksc"));
+        QCOMPARE(LockOwner(backupPath), QCoreApplication::applicationPid());
+    }
+
     void aLockLeftByAKilledProgramIsTakenOverWithoutAQuestion()
     {
         QTemporaryDir dir;
@@ -206,6 +298,7 @@ private slots:
         second.slotCloseProject(second.projects.first()->FilePath());
         QVERIFY(second.projects.isEmpty());
         QVERIFY(!QFile::exists(TProjectLock::LockPath(path)));
+        QVERIFY(!QFile::exists(TProjectLock::LockPath(TProjectFabrin::BackupPath(path))));
     }
 
     void saveAsTakesTheLockAlongAndNeverWritesOverAnotherProgramsProject()
@@ -300,8 +393,9 @@ private slots:
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], holdOption) == 0)
-        return Hold(QString::fromLocal8Bit(argv[2]));
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], holdOption) == 0)
+        return Hold(QString::fromLocal8Bit(argv[2]),
+                    argc == 4 && qstrcmp(argv[3], yesOption) == 0 ? QMessageBox::Yes : QMessageBox::No);
     TestProjectLock test;
     return QTest::qExec(&test, argc, argv);
 }

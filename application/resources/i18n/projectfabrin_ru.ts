@@ -251,6 +251,10 @@ Continue?</source>
         <translation>Автосохранение проекта &quot;%1&quot; не удалось: %2</translation>
     </message>
     <message>
+        <source>The backup of the project &quot;%1&quot; is open in another program: %2. The autosave leaves it alone.</source>
+        <translation>Резервная копия проекта &quot;%1&quot; открыта в другой программе: %2. Автосохранение её не трогает.</translation>
+    </message>
+    <message>
         <source>The project &quot;%1&quot; has unsaved changes, which would be saved with the notes.
 Save the whole project now? Otherwise the notes are saved with the project's next save.</source>
         <translation>В проекте &quot;%1&quot; есть несохранённые изменения, которые были бы сохранены вместе с заметками.
