@@ -16,6 +16,7 @@
 #include "programs/projectFabrin/TProjectLock.h"
 #include "programs/projectFabrin/dialogs/TDlgAddSchPage.h"
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
+#include "tests/support/AutosaveTick.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MainWindowTabs.h"
 #include "tests/support/NotesAnswer.h"
@@ -60,23 +61,6 @@ QString MakeProjectFile(QString const& folder, QString const& name)
 // The title's size of an edit: 24 points, which the files keep exactly; and of a later one, 30 points.
 int const editedSize = 100;
 int const laterSize = 125;
-
-// Lets the window's autosave timer tick once, as it does every few minutes.
-bool Tick(TProjectFabrin& window)
-{
-    QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
-    window.autoSaveTimer->start(1);
-    const bool ticked = QTest::qWaitFor(
-        [&messages] {
-            for (QList<QVariant> const& message : qAsConst(messages))
-                if (message.at(0).toString() == QLatin1String("Autosave..."))
-                    return messages.size() >= 2;
-            return false;
-        },
-        5000);
-    window.autoSaveTimer->start(60000);
-    return ticked;
-}
 
 // A handler that types a file name into the save dialog and accepts it.
 TBoxAnswerer::DialogHandler SaveAsAnswer(QString const& name)
@@ -163,14 +147,6 @@ QGraphicsItem* FirstItem(TProjectEditor* editor)
 }
 
 // The bytes of the three files "<base>.kpr", ".ksc" and ".kbo" of a folder, by extension.
-QMap<QString, QByteArray> ProjectFiles(QString const& folder, QString const& base)
-{
-    QMap<QString, QByteArray> files;
-    for (char const* extension : {".kpr", ".ksc", ".kbo"})
-        files.insert(extension, ReadAll(folder + "/" + base + extension));
-    return files;
-}
-
 // Writes the project's backup as the autosave does, with one file's document changed ("kpr",
 // "ksc" or "kbo"; none for an empty text).
 bool WriteBackup(QString const& path, QString const& changed)
