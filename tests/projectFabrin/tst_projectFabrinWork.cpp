@@ -1158,6 +1158,8 @@ private slots:
         bytes.replace(own, stack);
         QVERIFY(WriteAll(file, bytes));
 
+        // The counts of the edits below outlive the window, whose editors own those edits.
+        TCountingCommand::Counts edits;
         TProjectFabrin window;
         window.SetLibModel(nullptr);
         QStringList boxes;
@@ -1175,7 +1177,12 @@ private slots:
         QVERIFY(ShowActive(window));
         window.slotOpenBoard(amp->FilePath(), "PCB");
         QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+        auto* editor = TabEditor<TBoardEditor>(window);
+        QVERIFY(editor);
         for (int save = 0; save < 2; ++save) {
+            // An edit of the board, so that there is work to save.
+            editor->AddUndoCmd(new TCountingCommand(edits));
+            QVERIFY(window.HasUnsavedChanges(amp));
             TBoxAnswerer answerer;
             window.actSaveAll->trigger();
             QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
