@@ -207,11 +207,18 @@ private slots:
         for (QAction* action : {window.actSave, window.actSaveAll, window.actClose, window.actCloseAll})
             QVERIFY2(action->isEnabled(), qPrintable(action->text()));
         QCOMPARE(window.actClose->text(), QStringLiteral("Close project \"amp\""));
+        // Close asks about that work, and Esc keeps it.
+        answerer.answers << QMessageBox::StandardButton(QMessageBox::Escape);
+        window.actClose->trigger();
+        QCOMPARE(answerer.boxes.size(), 2);
+        QVERIFY2(answerer.boxes.last().contains("Project has changed"), qPrintable(answerer.boxes.last()));
+        QCOMPARE(window.projects, QList<TProject*>{amp});
+        QVERIFY(window.HasUnsavedChanges(amp));
 
         TProject* psu = window.OpenProject(psuPath);
         TProject* mcu = window.OpenProject(mcuPath);
         QVERIFY(psu && mcu);
-        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes.size(), 2);
         window.slotOpenSchPage(mcu->FilePath(), "Sheet1");
         window.slotOpenSchPage(psu->FilePath(), "Sheet1");
         QTRY_COMPARE(window.navigator->ActiveProjectPath(), psu->FilePath());
@@ -240,7 +247,7 @@ private slots:
         window.statusBar()->clearMessage();
         window.actSaveAll->trigger();
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Saved"));
-        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes.size(), 2);
         for (TProject* project : {amp, psu, mcu})
             QVERIFY2(!window.HasUnsavedChanges(project), qPrintable(project->FilePath()));
         QVERIFY(!window.actSave->isEnabled());
