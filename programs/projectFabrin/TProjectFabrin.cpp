@@ -107,6 +107,8 @@ TProjectFabrin::TProjectFabrin(QWidget* parent)
     connect(actCloseAll, SIGNAL(triggered()), this, SLOT(slotCloseAll()));
     // Quit ends the event loop without the window's close handling, once unsaved work is settled.
     connect(actQuit, SIGNAL(triggered()), this, SLOT(slotQuit()));
+    // Without an editor window the File actions work on the project chosen in the tree.
+    connect(navigator, &QTreeWidget::currentItemChanged, this, [this] { UpdateFileActions(); });
 
     if (TApplication* app = TApplication::Instance()) {
         app->toggleEditToolbar = actNavigator;
@@ -171,13 +173,17 @@ void TProjectFabrin::slotActiveProjectChanged()
 void TProjectFabrin::UpdateFileActions()
 {
     actCloseAll->setEnabled(!projects.isEmpty());
-    TProject* active = FindProject(navigator->ActiveProjectPath());
-    if (!active) {
+    TProject* target = FileActionsProject();
+    bool unsaved = false;
+    for (TProject* project : qAsConst(projects))
+        unsaved = unsaved || HasUnsavedChanges(project);
+    // Work in no editor (a backup taken up, a sheet renamed in the tree) is saved from here too.
+    actSaveAll->setEnabled(target || unsaved);
+    if (!target) {
         actSave->setText(TMainWindow::tr("&Save"));
         actSave->setEnabled(false);
         actSaveAs->setText(TMainWindow::tr("Save As..."));
         actSaveAs->setEnabled(false);
-        actSaveAll->setEnabled(false);
         actPrint->setEnabled(false);
         actExport->setText(TMainWindow::tr("&Export") + QStringLiteral("..."));
         actExport->setEnabled(false);
@@ -185,20 +191,40 @@ void TProjectFabrin::UpdateFileActions()
         actClose->setEnabled(false);
         return;
     }
-    const QString suffix = tr(" project \"") + active->treeItem.text(0) + QLatin1Char('"');
+    const QString suffix = tr(" project \"") + target->treeItem.text(0) + QLatin1Char('"');
     actSave->setText(TMainWindow::tr("Save") + suffix);
-    if (QMdiSubWindow* window = mdiArea->currentSubWindow()) {
-        // A project changed in the tree, or holding a backup taken up, is saved from its editors too.
-        if (auto* editor = dynamic_cast<TAbstractSubWindow*>(window->widget()))
-            actSave->setEnabled(editor->hasChanges || treeChanged.contains(active));
-    }
+    actSave->setEnabled(HasUnsavedChanges(target));
     actSaveAs->setText(TMainWindow::tr("Save") + suffix + tr(" as..."));
     actSaveAs->setEnabled(true);
-    actSaveAll->setEnabled(true);
-    actPrint->setEnabled(true);
-    actExport->setEnabled(true);
+    // Printing and export are an editor's: without one they have nothing to work on.
+    const bool inEditor = EditorProject() == target;
+    actPrint->setEnabled(inEditor);
+    actExport->setEnabled(inEditor);
     actClose->setText(TMainWindow::tr("Close") + suffix);
     actClose->setEnabled(true);
+}
+
+TProject* TProjectFabrin::EditorProject() const
+{
+    QMdiSubWindow* window = mdiArea->currentSubWindow();
+    auto* editor = window ? qobject_cast<TProjectEditor*>(window->widget()) : nullptr;
+    return editor ? editor->Project() : nullptr;
+}
+
+TProject* TProjectFabrin::FileActionsProject() const
+{
+    if (TProject* project = EditorProject())
+        return project;
+    if (TProject* project = FindProject(navigator->ActiveProjectPath()))
+        return project;
+    return mdiArea->currentSubWindow() ? nullptr : FindProject(navigator->CurrentProjectPath());
+}
+
+void TProjectFabrin::ShowListed(TProject* project)
+{
+    if (project && !mdiArea->currentSubWindow())
+        navigator->setCurrentItem(&project->treeItem);
+    UpdateFileActions();
 }
 
 TProject* TProjectFabrin::FindProject(QString const& path) const

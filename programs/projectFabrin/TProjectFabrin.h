@@ -32,7 +32,11 @@ public:
 
     void UpdateTranslate() override;
     void UpdateTheme() override;
+    // The File actions' texts and enabled states, after what is open and what is unsaved.
     void UpdateFileActions();
+    // The project the File actions work on: that of the current editor tab, else the active
+    // one, else, with no editor tab, the project of the tree's current node; null when none.
+    TProject* FileActionsProject() const;
     // Creates the component and package browsers; the model is not used.
     void SetLibModel(TLibModel* model);
     // The open project whose node's tool tip is exactly the path, or null.
@@ -138,6 +142,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The project of the current editor tab, or null.
+    TProject* EditorProject() const;
+    // A project just listed becomes the tree's current node while no editor tab is open, so that
+    // the File actions work on it; they follow at once.
+    void ShowListed(TProject* project);
     // Takes an editor tab out of the window and deletes it, without asking.
     void CloseEditorWindow(QMdiSubWindow* window);
     // Tells of a backup that holds unsaved work and keeps it aside; with the user's "Yes" the

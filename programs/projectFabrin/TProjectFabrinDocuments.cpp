@@ -54,6 +54,8 @@ TProjectFabrin::~TProjectFabrin()
 {
     qCDebug(lcDiagnostic) << "Projects count" << projects.size();
     slotCloseAll();
+    // The tree outlives this part of the window: its last changes of node must not reach it.
+    disconnect(navigator, nullptr, this, nullptr);
     // Whatever the answer, the window goes: the editors refer to the projects, so they go first.
     for (QMdiSubWindow* window : mdiArea->subWindowList(QMdiArea::CreationOrder))
         CloseEditorWindow(window);
@@ -85,6 +87,7 @@ void TProjectFabrin::SetTreeChanged(TProject* project)
 {
     if (project && !treeChanged.contains(project))
         treeChanged << project;
+    UpdateFileActions();
 }
 
 bool TProjectFabrin::WriteProject(TProject* project, bool all)
@@ -105,10 +108,7 @@ bool TProjectFabrin::SaveProject(TProject* project)
     treeChanged.removeAll(project);
     for (TProjectEditor* editor : ProjectEditors(project))
         editor->hasChanges = false;
-    if (QMdiSubWindow* window = mdiArea->currentSubWindow()) {
-        if (auto* editor = qobject_cast<TProjectEditor*>(window->widget()))
-            actSave->setEnabled(editor->hasChanges);
-    }
+    UpdateFileActions();
     return true;
 }
 
@@ -313,6 +313,7 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
     if (backupHere)
         project = TakeUpNewerBackup(project);
     TProjectBackup::Of(project)->EndOpening();
+    ShowListed(project);
     return project;
 }
 
@@ -376,24 +377,27 @@ void TProjectFabrin::slotNew()
     projects << project;
     navigator->AddProjectItem(&project->treeItem);
     TProjectLock::Attach(project, std::move(lock), programTitle);
+    ShowListed(project);
 }
 
 void TProjectFabrin::slotSave()
 {
-    TProject* project = FindProject(navigator->ActiveProjectPath());
+    TProject* project = FileActionsProject();
     if (project && SaveProject(project))
         statusBar()->showMessage(tr("Saved"), 3000);
 }
 
 void TProjectFabrin::slotSaveAll()
 {
-    QList<TProject*> edited;
-    for (TProjectEditor* editor : ProjectEditors(nullptr)) {
-        if (editor->Project() && !edited.contains(editor->Project()))
-            edited << editor->Project();
+    // Every project with unsaved work, in an editor or not (a backup taken up, a sheet renamed in
+    // the tree), and only those: a project without changes keeps its files as they are.
+    QList<TProject*> unsaved;
+    for (TProject* project : qAsConst(projects)) {
+        if (HasUnsavedChanges(project))
+            unsaved << project;
     }
-    bool saved = !edited.isEmpty();
-    for (TProject* project : qAsConst(edited))
+    bool saved = !unsaved.isEmpty();
+    for (TProject* project : qAsConst(unsaved))
         saved = SaveProject(project) && saved;
     if (saved)
         statusBar()->showMessage(tr("Saved"), 3000);
@@ -460,7 +464,7 @@ bool TProjectFabrin::SaveProjectAs(TProject* project, QString const& path)
 
 void TProjectFabrin::slotSaveAs()
 {
-    TProject* project = FindProject(navigator->ActiveProjectPath());
+    TProject* project = FileActionsProject();
     if (!project)
         return;
     QFileDialog dialog(nullptr, tr("Save project"), project->FilePath(), tr("Selvane Projects (*.kpr)"));
@@ -493,14 +497,18 @@ void TProjectFabrin::slotCloseProject(QString projectPath)
     bool changed = treeChanged.contains(project);
     for (TProjectEditor* editor : editors)
         changed = changed || editor->hasChanges;
-    if (changed
-        && QMessageBox::question(nullptr, programTitle,
-                                 tr("Project has changed \n Do you want to save the changes?") + QStringLiteral("\n\n")
-                                     + project->treeItem.text(0),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-               == QMessageBox::Yes
-        && !SaveProject(project))
-        return;
+    if (changed) {
+        // Only an explicit No lets the work go: Esc and the box's close button answer Cancel.
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            nullptr, programTitle,
+            tr("Project has changed \n Do you want to save the changes?") + QStringLiteral("\n\n")
+                + project->treeItem.text(0),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+            return;
+        if (answer == QMessageBox::Yes && !SaveProject(project))
+            return;
+    }
     for (TProjectEditor* editor : editors)
         CloseEditorWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
     ForgetProject(project);
@@ -519,10 +527,8 @@ void TProjectFabrin::ForgetProject(TProject* project)
 
 void TProjectFabrin::slotClose()
 {
-    QMdiSubWindow* window = mdiArea->currentSubWindow();
-    auto* editor = window ? qobject_cast<TProjectEditor*>(window->widget()) : nullptr;
-    if (editor && editor->Project())
-        slotCloseProject(editor->Project()->FilePath());
+    if (TProject* project = FileActionsProject())
+        slotCloseProject(project->FilePath());
 }
 
 bool TProjectFabrin::TestChangesBeforeChanges()

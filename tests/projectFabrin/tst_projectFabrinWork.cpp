@@ -160,14 +160,6 @@ QGraphicsItem* FirstItem(TProjectEditor* editor)
 }
 
 // The bytes of the three files "<base>.kpr", ".ksc" and ".kbo" of a folder, by extension.
-QMap<QString, QByteArray> ProjectFiles(QString const& folder, QString const& base)
-{
-    QMap<QString, QByteArray> files;
-    for (char const* extension : {".kpr", ".ksc", ".kbo"})
-        files.insert(extension, ReadAll(folder + "/" + base + extension));
-    return files;
-}
-
 // Writes the project's backup as the autosave does, with one file's document changed ("kpr",
 // "ksc" or "kbo"; none for an empty text).
 bool WriteBackup(QString const& path, QString const& changed)
@@ -1257,6 +1249,8 @@ private slots:
         QVERIFY(!bytes.isEmpty());
         QVERIFY(WriteAll(file, bytes));
 
+        // The counts of the edits below outlive the window, whose editors own those edits.
+        TCountingCommand::Counts edits;
         TProjectFabrin window;
         window.SetLibModel(nullptr);
         QStringList boxes;
@@ -1274,7 +1268,12 @@ private slots:
         QVERIFY(ShowActive(window));
         window.slotOpenBoard(amp->FilePath(), "PCB");
         QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+        auto* editor = TabEditor<TBoardEditor>(window);
+        QVERIFY(editor);
         for (int save = 0; save < 2; ++save) {
+            // An edit of the board, so that there is work to save.
+            editor->AddUndoCmd(new TCountingCommand(edits));
+            QVERIFY(window.HasUnsavedChanges(amp));
             TBoxAnswerer answerer;
             window.actSaveAll->trigger();
             QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));

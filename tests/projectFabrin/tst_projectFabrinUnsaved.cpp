@@ -1,0 +1,266 @@
+// Unsaved work in the project program's window: no way of leaving the closing questions but an
+// explicit "No" lets it go, Save All writes every project that holds some and no other, and the
+// File actions follow what is open and unsaved, in an editor or not.
+#include "application/TSettings.h"
+#include "objects/project/TProject.h"
+#include "objects/project/TSchPage.h"
+#include "objects/project/TSchematic.h"
+#include "platform/editor/TSchematicEditor.h"
+#include "programs/projectFabrin/TProjectFabrin.h"
+#include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
+#include "tests/support/AutosaveTick.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/MainWindowTabs.h"
+#include "tests/support/ProjectFixture.h"
+#include "tests/support/TBoxAnswerer.h"
+#include "tests/support/TestCommands.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMap>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace MainWindowTabs;
+
+namespace {
+
+QStringList const extensions{QStringLiteral(".kpr"), QStringLiteral(".ksc"), QStringLiteral(".kbo")};
+
+QString MakeProjectFile(QString const& folder, QString const& name, bool withBoard = true)
+{
+    std::unique_ptr<TProject> project = ProjectFixture::MakeProject(folder, name, withBoard);
+    return project ? QFileInfo(project->FilePath()).canonicalFilePath() : QString();
+}
+
+// Presses Esc in the dialog, as the user leaves it without an answer.
+void EscapeDialog(QDialog* dialog)
+{
+    QTest::keyClick(dialog, Qt::Key_Escape);
+}
+
+// Closes the next message box with its title bar's close button; a box that refuses is answered
+// with its escape or first button, so that the test cannot hang on it.
+class TBoxCloser
+{
+public:
+    TBoxCloser()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            if (!boxes.isEmpty() && boxes.last() == box->text()) {
+                QAbstractButton* button = box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
+                button->click();
+                return;
+            }
+            boxes << box->text();
+            box->close();
+        });
+        timer.start();
+    }
+    QStringList boxes;
+
+private:
+    QTimer timer;
+};
+
+// A handler that types a new name into the rename dialog and accepts it with Return.
+TBoxAnswerer::DialogHandler RenameAnswer(QString const& name)
+{
+    return [name](QDialog* dialog) {
+        QVERIFY(qobject_cast<QInputDialog*>(dialog));
+        auto* edit = dialog->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        dialog->activateWindow();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+} // namespace
+
+class TestProjectFabrinUnsaved : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        TSettings::Store()->remove("ProjectFabrin/Session");
+        TSettings::SaveProjectsAutoSave(2);
+    }
+
+    // The user leaves a closing question without an answer (Esc, or the box's close button): the
+    // project, the other project and the window stay, with the work unsaved and its backup kept.
+    // Only "No" then lets the work go.
+    void closingQuestionLeftUnansweredKeepsTheWork_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("File > Close, Esc") << "close";
+        QTest::newRow("File > Close, the box closed") << "close box";
+        QTest::newRow("window closed, Esc") << "window";
+        QTest::newRow("File > Close All, Esc") << "close all";
+        QTest::newRow("File > Quit, Esc") << "quit";
+    }
+
+    void closingQuestionLeftUnansweredKeepsTheWork()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        const QString other = MakeProjectFile(dir.path(), "psu");
+        QVERIFY(!path.isEmpty() && !other.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        TBoxAnswerer answerer;
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        TProject* amp = window.OpenProject(path);
+        TProject* psu = window.OpenProject(other);
+        QVERIFY(amp && psu);
+        QVERIFY(ShowActive(window));
+        window.slotOpenSchPage(amp->FilePath(), "Sheet1");
+        auto* editor = TabEditor<TSchematicEditor>(window);
+        QVERIFY(editor);
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+        editor->AddUndoCmd(new TCmdTestTextSize(ProjectFixture::Title(editor->CurrentPage()->items), 100));
+        QVERIFY(Tick(window));
+        const QMap<QString, QByteArray> backup = ProjectFiles(folder, "amp_bkp");
+        for (QByteArray const& bytes : backup)
+            QVERIFY(!bytes.isEmpty());
+        QVERIFY(answerer.boxes.isEmpty() && answerer.dialogs.isEmpty());
+
+        if (how == "close" || how == "close box") {
+            QVERIFY(window.actClose->isEnabled());
+            if (how == "close") {
+                answerer.answers << QMessageBox::StandardButton(QMessageBox::Escape);
+                window.actClose->trigger();
+                QCOMPARE(answerer.boxes.size(), 1);
+            } else {
+                answerer.holdWhile = [] { return true; };
+                TBoxCloser closer;
+                window.actClose->trigger();
+                answerer.holdWhile = nullptr;
+                QCOMPARE(closer.boxes.size(), 1);
+            }
+        } else {
+            answerer.handlers << EscapeDialog;
+            if (how == "window")
+                window.close();
+            else
+                (how == "quit" ? window.actQuit : window.actCloseAll)->trigger();
+            QCOMPARE(answerer.dialogs.size(), 1);
+            QVERIFY(window.isVisible());
+        }
+        QCOMPARE(window.projects, (QList<TProject*>{amp, psu}));
+        QCOMPARE(TabEditor<TSchematicEditor>(window), editor);
+        QVERIFY(editor->hasChanges);
+        QVERIFY(window.HasUnsavedChanges(amp));
+        QCOMPARE(ProjectFiles(folder, "amp_bkp"), backup);
+
+        // An explicit "No" closes the project without its work, and its backup goes with it.
+        answerer.answers << QMessageBox::No;
+        window.actClose->trigger();
+        QCOMPARE(window.projects, QList<TProject*>{psu});
+        for (QString const& extension : extensions)
+            QVERIFY2(!QFile::exists(folder + "/amp_bkp" + extension), qPrintable(extension));
+    }
+
+    // Save All writes the projects with unsaved work, wherever it is (a backup taken up without an
+    // editor, a sheet renamed in the tree), and leaves a project without changes as it is on disk;
+    // the File actions follow.
+    void saveAllWritesEveryUnsavedProjectAndNoOther()
+    {
+        QTemporaryDir dir;
+        const QString ampPath = MakeProjectFile(dir.path(), "amp");
+        const QString psuPath = MakeProjectFile(dir.path(), "psu", false);
+        const QString mcuPath = MakeProjectFile(dir.path(), "mcu", false);
+        QVERIFY(!ampPath.isEmpty() && !psuPath.isEmpty() && !mcuPath.isEmpty());
+        // Work of a program that died after its autosave wrote it.
+        {
+            TProject crashed(ampPath);
+            crashed.description = QStringLiteral("work left by a crash");
+            QVERIFY(crashed.SaveProject(true, true));
+        }
+
+        TBoxAnswerer answerer;
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        QVERIFY(ShowActive(window));
+        answerer.answers << QMessageBox::Yes;
+        TProject* amp = window.OpenProject(ampPath);
+        QVERIFY(amp);
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(amp->description, QStringLiteral("work left by a crash"));
+        QVERIFY(window.HasUnsavedChanges(amp));
+        // No editor is open; the actions work on the project taken up.
+        for (QAction* action : {window.actSave, window.actSaveAll, window.actClose, window.actCloseAll})
+            QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+        QCOMPARE(window.actClose->text(), QStringLiteral("Close project \"amp\""));
+        // Close asks about that work, and Esc keeps it.
+        answerer.answers << QMessageBox::StandardButton(QMessageBox::Escape);
+        window.actClose->trigger();
+        QCOMPARE(answerer.boxes.size(), 2);
+        QVERIFY2(answerer.boxes.last().contains("Project has changed"), qPrintable(answerer.boxes.last()));
+        QCOMPARE(window.projects, QList<TProject*>{amp});
+        QVERIFY(window.HasUnsavedChanges(amp));
+
+        TProject* psu = window.OpenProject(psuPath);
+        TProject* mcu = window.OpenProject(mcuPath);
+        QVERIFY(psu && mcu);
+        QCOMPARE(answerer.boxes.size(), 2);
+        window.slotOpenSchPage(mcu->FilePath(), "Sheet1");
+        window.slotOpenSchPage(psu->FilePath(), "Sheet1");
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), psu->FilePath());
+        QVERIFY(!window.actSave->isEnabled());
+        // A sheet renamed in the tree while the sheet's editor is open.
+        window.navigator->setCurrentItem(&psu->SchPage("Sheet2")->treeItem);
+        answerer.handlers << RenameAnswer("Inputs");
+        window.navigator->actRenameSchPage->trigger();
+        QCOMPARE(answerer.dialogs.size(), 1);
+        QVERIFY(psu->SchPage("Inputs"));
+        QVERIFY(window.actSave->isEnabled());
+        QVERIFY(!window.HasUnsavedChanges(mcu));
+
+        // The untouched project's files are dated back, so that any write shows.
+        const QString mcuFolder = QFileInfo(mcuPath).path();
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        for (QString const& extension : extensions) {
+            const QString file = mcuFolder + "/mcu" + extension;
+            if (!QFile::exists(file))
+                continue;
+            QFile stamped(file);
+            QVERIFY(stamped.open(QIODevice::ReadWrite) && stamped.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        const QMap<QString, QByteArray> mcuFiles = ProjectFiles(mcuFolder, "mcu");
+
+        window.statusBar()->clearMessage();
+        window.actSaveAll->trigger();
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Saved"));
+        QCOMPARE(answerer.boxes.size(), 2);
+        for (TProject* project : {amp, psu, mcu})
+            QVERIFY2(!window.HasUnsavedChanges(project), qPrintable(project->FilePath()));
+        QVERIFY(!window.actSave->isEnabled());
+        QCOMPARE(TProject(ampPath).description, QStringLiteral("work left by a crash"));
+        QVERIFY(TProject(psuPath).SchPage("Inputs"));
+        QCOMPARE(ProjectFiles(mcuFolder, "mcu"), mcuFiles);
+        for (QString const& extension : extensions) {
+            const QFileInfo file(mcuFolder + "/mcu" + extension);
+            if (file.exists())
+                QVERIFY2(file.lastModified() < old.addSecs(60), qPrintable(file.filePath()));
+        }
+    }
+};
+
+QTEST_MAIN(TestProjectFabrinUnsaved)
+#include "tst_projectFabrinUnsaved.moc"
