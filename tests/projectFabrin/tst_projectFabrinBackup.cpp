@@ -159,9 +159,10 @@ private slots:
                 if (backup)
                     QCOMPARE(now.value(QStringLiteral("amp_bkp.") + extension), before.value(saved));
             }
-            // A set the autosave found and kept aside holds nothing but the project either.
+            // A set the autosave found and kept aside holds nothing but the project either; a lock
+            // a killed program left beside its backup is no part of the set.
             for (QString const& name : now.keys())
-                if (name.startsWith("amp_bkp"))
+                if (name.startsWith("amp_bkp") && !name.endsWith(".lock"))
                     QVERIFY2(now.value(name) == before.value("amp." + QFileInfo(name).suffix()), qPrintable(name));
         };
 

@@ -8,6 +8,7 @@
 #include "objects/library/TLibrary.h"
 #include "objects/project/TBoard.h"
 #include "objects/project/TCmpModel.h"
+#include "objects/project/TLayerStack.h"
 #include "objects/project/TNetModel.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
@@ -47,13 +48,20 @@ QByteArray BinaryProject(qint8 version, QString const& description = "binary not
     return bytes;
 }
 
+// The three files of a hand-written project of the test data ("two-sheets", "demo") copied into
+// the folder.
+bool CopyHandWritten(QString const& from, QString const& base, QString const& folder)
+{
+    for (QString extension : {".kpr", ".ksc", ".kbo"})
+        if (!QFile::copy(data + from + "/" + base + extension, QDir(folder).filePath(base + extension)))
+            return false;
+    return true;
+}
+
 // The hand-written two-sheet project copied into the folder.
 bool CopyTwoSheets(QString const& folder)
 {
-    for (QString name : {"demo.kpr", "demo.ksc", "demo.kbo"})
-        if (!QFile::copy(data + "two-sheets/" + name, QDir(folder).filePath(name)))
-            return false;
-    return true;
+    return CopyHandWritten("two-sheets", "demo", folder);
 }
 
 // The cache element of a new project and the project's last line.
@@ -491,6 +499,29 @@ private slots:
         QVERIFY(!again.LoadFailed());
         QVERIFY(again.SaveProject(true, false));
         QCOMPARE(Files(dir.path()), files);
+    }
+
+    // A hand-written four-layer board whose stack holds type and thickness alone, with a keepout
+    // on the inner layers and a pour on one: a save and a backup write its files as they were.
+    void fourLayerStackWithoutMaterialsRoundTrip()
+    {
+        QTemporaryDir dir;
+        QVERIFY(CopyHandWritten("four-layer", "amp", dir.path()));
+        const auto originals = Files(dir.path());
+        TProject project(dir.filePath("amp.kpr"));
+        QVERIFY2(!project.LoadFailed(), qPrintable(project.ErrorString()));
+        QVERIFY(project.board);
+        QCOMPARE(project.board->layerStack->EtchLayers().size(), 4);
+        QVERIFY(project.board->layerStack->valid);
+
+        QVERIFY(project.SaveProject(true, true));
+        QVERIFY(project.SaveProject(true, false));
+        const auto files = Files(dir.path());
+        for (QString name : {"amp.kpr", "amp.ksc", "amp.kbo"}) {
+            QCOMPARE(files.value(name), originals.value(name));
+            QString backup = name;
+            QCOMPARE(files.value(backup.insert(3, "_bkp")), originals.value(name));
+        }
     }
 
     void savesThatFailKeepTheFiles()
