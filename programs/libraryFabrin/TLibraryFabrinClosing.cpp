@@ -1,6 +1,7 @@
 // Closing one library, all libraries, an editor tab and the window (or quitting), with the
-// questions about unsaved editor changes and libraries whose write failed. Work that could not be written is never dropped: the
-// failure is told and the work stays counted as unsaved, so that the user decides again.
+// questions about unsaved editor changes and libraries whose write failed. Work that could not be
+// written is never dropped: the failure is told and the work stays counted as unsaved, so that the
+// user decides again.
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 
 #include "application/dialogs/TDlgUnsavedTabs.h"
