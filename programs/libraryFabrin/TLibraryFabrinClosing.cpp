@@ -21,6 +21,14 @@ namespace {
 
 const QString boxTitle = QStringLiteral("Library Fabrin");
 
+// The question before a library or an editor tab with unsaved changes closes: Yes, No or Cancel.
+int AskToSaveChanges(QMessageBox::StandardButton defaultButton)
+{
+    return QMessageBox::question(nullptr, boxTitle,
+                                 TMainWindow::tr("Library has changed \n Do you want to save the changes?"),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, defaultButton);
+}
+
 TAbstractEditor* Editor(QMdiSubWindow* window)
 {
     return window ? qobject_cast<TAbstractEditor*>(window->widget()) : nullptr;
@@ -60,10 +68,7 @@ bool TLibraryFabrin::CloseLibrary(TLibrary* library, bool silent)
         return false;
     const QList<QMdiSubWindow*> windows = EditorWindows(library);
     if (!silent && (AnyChanged(windows) || IsUnsaved(library))) {
-        const int answer = QMessageBox::question(nullptr, boxTitle,
-                                                 TMainWindow::tr("Library has changed \n Do you want to save the changes?"),
-                                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                                 QMessageBox::Yes);
+        const int answer = AskToSaveChanges(QMessageBox::Yes);
         if (answer == QMessageBox::Yes) {
             QList<TAbstractEditor*> saved;
             for (QMdiSubWindow* window : windows) {
@@ -208,10 +213,7 @@ void TLibraryFabrin::Quit()
 
 bool TLibraryFabrin::MayCloseEditor(QMdiSubWindow* window)
 {
-    const int answer = QMessageBox::question(nullptr, boxTitle,
-                                             TMainWindow::tr("Library has changed \n Do you want to save the changes?"),
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                             QMessageBox::Cancel);
+    const int answer = AskToSaveChanges(QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         return SaveEditors({window}).isEmpty();
     if (answer == QMessageBox::No) {
@@ -225,11 +227,7 @@ bool TLibraryFabrin::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Close) {
         auto* editor = qobject_cast<TAbstractEditor*>(watched);
-        QMdiSubWindow* window = nullptr;
-        for (QMdiSubWindow* each : EditorWindows(nullptr)) {
-            if (each->widget() == editor)
-                window = each;
-        }
+        auto* window = editor ? qobject_cast<QMdiSubWindow*>(editor->parentWidget()) : nullptr;
         // Refused here, the close event never reaches the editor, which would announce its going.
         if (window && editor->hasChanges && !MayCloseEditor(window)) {
             event->ignore();

@@ -494,10 +494,7 @@ void TProjectFabrin::slotCloseProject(QString projectPath)
     if (!project)
         return;
     const QList<TProjectEditor*> editors = ProjectEditors(project);
-    bool changed = treeChanged.contains(project);
-    for (TProjectEditor* editor : editors)
-        changed = changed || editor->hasChanges;
-    if (changed) {
+    if (HasUnsavedChanges(project)) {
         // Only an explicit No lets the work go: Esc and the box's close button answer Cancel.
         const QMessageBox::StandardButton answer = QMessageBox::question(
             nullptr, programTitle,

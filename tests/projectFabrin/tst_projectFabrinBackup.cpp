@@ -20,10 +20,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
-
-#include <unistd.h>
-
 using namespace MainWindowTabs;
 
 namespace {
@@ -56,10 +52,7 @@ int TickAndDie(QString const& path)
     QStringList boxes;
     if (!OpenWithEditors(*window, path, boxes) || !Tick(*window))
         return 3;
-    for (QString const& box : qAsConst(boxes))
-        std::printf("%s\n", qPrintable(QString(box).replace('\n', ' ')));
-    std::fflush(stdout);
-    _exit(0);
+    ProgramRun::DieTelling(boxes);
 }
 
 // Runs the program that dies and gives the boxes it saw; empty with a failed check when it did not

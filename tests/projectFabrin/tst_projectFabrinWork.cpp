@@ -44,10 +44,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
-
-#include <unistd.h>
 
 using namespace MainWindowTabs;
 
@@ -273,10 +270,7 @@ int CrashRun(QString const& path, QString const& answer, int size, bool tick)
     TProject* project = OpenWhileTicking(*window, path, answer == "yes" ? QMessageBox::Yes : QMessageBox::No, boxes);
     if (!project || (size > 0 && (!ShowActive(*window) || !EditTitle(*window, project, size))) || (tick && !Tick(*window)))
         return 3;
-    for (QString const& box : qAsConst(boxes))
-        std::printf("%s\n", qPrintable(QString(box).replace('\n', ' ')));
-    std::fflush(stdout);
-    _exit(0);
+    ProgramRun::DieTelling(boxes);
 }
 
 // Runs the first program as a process of its own and gives the boxes it saw; empty with a failed

@@ -1,5 +1,6 @@
-// Shared by the start-up tests of the working programs: a program of the build started offscreen
-// with a throw-away home and its start-up probe, and an install root of its own with no fonts.
+// Shared by the tests that run programs: a program of the build started offscreen with a
+// throw-away home and its start-up probe, an install root of its own with no fonts, and the test
+// program run again as a child that plays a program of its own.
 #pragma once
 
 #include <QCoreApplication>
@@ -10,6 +11,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace ProgramRun {
 
@@ -73,6 +77,16 @@ inline QStringList RunSelf(const QStringList& arguments)
     if (QTest::currentTestFailed())
         return QStringList();
     return QString::fromLocal8Bit(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Ends a child that plays a program killed under its window: prints the lines (the boxes it saw),
+// one a line, and exits at once, closing nothing.
+[[noreturn]] inline void DieTelling(QStringList const& lines)
+{
+    for (QString const& line : lines)
+        std::printf("%s\n", qPrintable(QString(line).replace('\n', ' ')));
+    std::fflush(stdout);
+    _exit(0);
 }
 
 // Runs a copy of the program `name` in an install root of its own whose fonts folder is empty
