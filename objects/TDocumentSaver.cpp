@@ -93,13 +93,22 @@ private:
     qint64 written = 0;
 };
 
-// Gives a file the bytes it held before a save, or removes it when the save made it.
-bool PutBack(QString const& path, bool existed, QByteArray const& bytes)
+// Gives a file the bytes it held before a save, or removes it when the save made it. The old bytes
+// go through the same checked commit as any write: one cut short (a full disk) is dropped, and the
+// file stays whole, as the save left it.
+bool PutBack(QString const& path, bool existed, QByteArray const& bytes, QString* reason)
 {
-    if (!existed)
-        return QFile::remove(path);
+    if (!existed) {
+        QFile file(path);
+        if (file.remove())
+            return true;
+        *reason = file.errorString();
+        return false;
+    }
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!Open(file, reason))
+        return false;
+    return Commit(file, file.write(bytes) == bytes.size(), reason);
 }
 
 } // namespace
@@ -175,9 +184,14 @@ bool TDocumentSaver::SaveTexts(QList<TextDocument> const& documents, QString* er
     for (size_t i = 0; i < files.size(); ++i) {
         if (Commit(*files[i], true, error))
             continue;
-        for (size_t j = 0; j < i; ++j)
-            if (!PutBack(kept.at(int(j)).path, kept.at(int(j)).existed, kept.at(int(j)).bytes) && error)
-                *error += QLatin1Char('\n') + tr("The file \"%1\" could not be put back as it was.").arg(kept.at(int(j)).path);
+        for (size_t j = 0; j < i; ++j) {
+            Kept const& old = kept.at(int(j));
+            QString reason;
+            if (!PutBack(old.path, old.existed, old.bytes, &reason) && error)
+                *error += QLatin1Char('\n') + reason + QLatin1Char('\n')
+                    + tr("The file \"%1\" could not be put back as it was: it holds, whole, what this save wrote.")
+                          .arg(old.path);
+        }
         return false;
     }
     return true;

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include <unistd.h>
 
 class TestDocumentSaver : public QObject
@@ -108,6 +110,41 @@ private slots:
             QCOMPARE(ReadAll(project), QByteArray("old project"));
         QCOMPARE(ReadAll(board), QByteArray("old board"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), firstExisted ? QStringList({"p.kbo", "p.kpr"}) : QStringList({"p.kbo"}));
+    }
+
+    // The put-back itself meets a full disk (the size limit comes with the third file, after the
+    // first was written whole): the first file is never left cut short. It keeps, whole, what the
+    // save wrote, and the error names it.
+    void putBackOnAFullDiskLeavesNoCutFile()
+    {
+        QTemporaryDir dir;
+        const QString project = dir.filePath("p.kpr");
+        const QString schematic = dir.filePath("p.ksc");
+        const QString board = dir.filePath("p.kbo");
+        const QByteArray old(10012, 'o');
+        QVERIFY(WriteAll(project, old));
+        QVERIFY(WriteAll(schematic, "old schematic"));
+        QVERIFY(WriteAll(board, "old board"));
+        std::optional<FileSizeLimit> fullDisk;
+        const auto blockSchematic = [&](QTextStream& s) {
+            QFile::remove(schematic);
+            QDir().mkpath(QDir(schematic).filePath("inside"));
+            fullDisk.emplace(4096);
+            s << "new board";
+        };
+        QString error;
+        const bool saved = TDocumentSaver::SaveTexts({{project, [](QTextStream& s) { s << "new project"; }},
+                                                      {schematic, [](QTextStream& s) { s << "new schematic"; }},
+                                                      {board, blockSchematic}},
+                                                     &error);
+        fullDisk.reset();
+        QVERIFY(!saved);
+        QCOMPARE(ReadAll(project), QByteArray("new project"));
+        QCOMPARE(ReadAll(board), QByteArray("old board"));
+        QVERIFY2(error.contains("p.ksc"), qPrintable(error));
+        QVERIFY2(error.contains("The file \"" + project + "\" could not be put back as it was"), qPrintable(error));
+        QVERIFY2(error.contains("the disk may be full"), qPrintable(error));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"p.kbo", "p.kpr"}));
     }
 
     // A document small enough to stay in the file's buffer until the end meets the full disk only

@@ -74,8 +74,8 @@
         <translation>Не удаётся прочитать файл «%1»: %2</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; could not be put back as it was.</source>
-        <translation>Не удалось вернуть файлу «%1» прежнее содержимое.</translation>
+        <source>The file &quot;%1&quot; could not be put back as it was: it holds, whole, what this save wrote.</source>
+        <translation>Не удалось вернуть файлу «%1» прежнее содержимое: в нём целиком то, что записало это сохранение.</translation>
     </message>
 </context>
 </TS>
