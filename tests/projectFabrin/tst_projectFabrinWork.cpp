@@ -297,6 +297,22 @@ QString ProjectWithCrashedEdit(QString const& folder)
     return QTest::currentTestFailed() ? QString() : path;
 }
 
+// Shows the edit taken up from a backup in the first sheet's editor and saves it with File > Save,
+// as the user does; the title of the project's files has the edit's size then.
+void SaveTakenUpEdit(TProjectFabrin& window, TProject* amp)
+{
+    QVERIFY(ShowActive(window));
+    window.slotOpenSchPage(amp->FilePath(), "Sheet1");
+    auto* editor = TabEditor<TSchematicEditor>(window);
+    QVERIFY(editor && editor->Project() == amp);
+    QCOMPARE(ProjectFixture::Title(editor->CurrentPage()->items)->font.font.pixelSize(), editedSize);
+    QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+    QVERIFY(window.actSave->isEnabled());
+    window.actSave->trigger();
+    QVERIFY(!window.HasUnsavedChanges(amp));
+    QCOMPARE(TitleSize(amp->FilePath()), editedSize);
+}
+
 } // namespace
 
 class TestProjectFabrinWork : public QObject
@@ -732,16 +748,9 @@ private slots:
         QVERIFY(Tick(window));
         QCOMPARE(ProjectFiles(folder, "amp_bkp"), backup);
         QVERIFY(!QFile::exists(folder + "/amp_bkp3.kpr"));
-        QVERIFY(ShowActive(window));
-        window.slotOpenSchPage(amp->FilePath(), "Sheet1");
-        auto* editor = TabEditor<TSchematicEditor>(window);
-        QVERIFY(editor && editor->Project() == amp);
-        QCOMPARE(ProjectFixture::Title(editor->CurrentPage()->items)->font.font.pixelSize(), editedSize);
-        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
-        QVERIFY(window.actSave->isEnabled());
-        window.actSave->trigger();
-        QVERIFY(!window.HasUnsavedChanges(amp));
-        QCOMPARE(TitleSize(path), editedSize);
+        SaveTakenUpEdit(window, amp);
+        if (QTest::currentTestFailed())
+            return;
         // The backup taken up is in the project now, and so is the one taken up by the program that
         // died before a save: both go, with the lock that program left.
         QCOMPARE(QDir(folder).entryList({"amp_bkp1*", "amp_bkp2*"}, QDir::Files | QDir::Hidden), QStringList());
@@ -800,16 +809,9 @@ private slots:
         QCOMPARE(amp->schematic->pages.size(), 2);
         QVERIFY(window.HasUnsavedChanges(amp));
 
-        QVERIFY(ShowActive(window));
-        window.slotOpenSchPage(amp->FilePath(), "Sheet1");
-        auto* editor = TabEditor<TSchematicEditor>(window);
-        QVERIFY(editor && editor->Project() == amp);
-        QCOMPARE(ProjectFixture::Title(editor->CurrentPage()->items)->font.font.pixelSize(), editedSize);
-        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
-        QVERIFY(window.actSave->isEnabled());
-        window.actSave->trigger();
-        QVERIFY(!window.HasUnsavedChanges(amp));
-        QCOMPARE(TitleSize(path), editedSize);
+        SaveTakenUpEdit(window, amp);
+        if (QTest::currentTestFailed())
+            return;
         const QMap<QString, QByteArray> now = ProjectFiles(folder, "amp");
         QCOMPARE(now.value(".kpr"), saved.value(".kpr"));
         QCOMPARE(now.value(".ksc"), backup.value(".ksc"));
