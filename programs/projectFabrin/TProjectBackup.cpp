@@ -1,20 +1,38 @@
 #include "programs/projectFabrin/TProjectBackup.h"
 
+#include "objects/project/TBoard.h"
+#include "objects/project/TLayerStack.h"
 #include "objects/project/TProject.h"
+#include "objects/project/TSchematic.h"
 #include "programs/projectFabrin/TProjectLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <memory>
 
 namespace {
 
 QStringList const extensions{QStringLiteral(".kpr"), QStringLiteral(".ksc"), QStringLiteral(".kbo")};
 
-QByteArray Contents(QString const& path)
+// What the writer makes of one of a project's documents ("kpr", "ksc" or "kbo"); empty for a
+// document the project lacks.
+QByteArray Written(TProject& project, QString const& extension)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    QTextStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setCodec("UTF-8");
+    if (extension == QLatin1String(".kpr"))
+        project.ToXml(stream);
+    else if (extension == QLatin1String(".ksc") && project.schematic)
+        project.schematic->ToXml(stream);
+    else if (extension == QLatin1String(".kbo") && project.board)
+        project.board->ToXml(stream);
+    stream.flush();
+    return bytes;
 }
 
 } // namespace
@@ -45,25 +63,94 @@ QString TProjectBackup::BackupPath(QString const& projectPath)
     return TProject::BasePathOf(projectPath) + QStringLiteral("_bkp.kpr");
 }
 
-bool TProjectBackup::Newer(QString const& projectPath)
+TProject* TProjectBackup::ReadSet(TProject const& saved, QString const& setPath, QStringList* unread,
+                                  QString* error)
 {
-    const QString base = TProject::BasePathOf(projectPath);
-    // Each file against its own original: the project file alone may be written after a tick
-    // (its notes), which says nothing of the sheets the tick backed up.
-    for (QString const& extension : extensions) {
-        const QFileInfo backup(base + QStringLiteral("_bkp") + extension);
-        if (!backup.isFile())
-            continue;
-        const QFileInfo original(base + extension);
-        if (!original.isFile())
-            return true;
-        // Every tick writes the backup, changed or not: only other contents tell of unsaved work.
-        // Files written in the same instant count as newer: better asked once too often than lost.
-        if (backup.lastModified() >= original.lastModified()
-            && Contents(backup.filePath()) != Contents(original.filePath()))
-            return true;
+    const QString base = TProject::BasePathOf(setPath);
+    const QString schematicPath = base + QStringLiteral(".ksc");
+    const QString boardPath = base + QStringLiteral(".kbo");
+    unread->clear();
+    TProject* set = nullptr;
+    if (QFileInfo::exists(base + QStringLiteral(".kpr"))) {
+        set = new TProject(base + QStringLiteral(".kpr"));
+        if (set->LoadFailed()) {
+            *error = set->ErrorString();
+            delete set;
+            return nullptr;
+        }
+        *unread = set->DamagedFiles();
+    } else {
+        // Without its project file the set holds documents only: the notes, tags, fonts and
+        // library cache stay the project's, never the defaults of a project made anew.
+        set = new TProject(saved);
+        set->fonts = saved.fonts;
+        set->sync = saved.sync;
+        if (QFileInfo::exists(schematicPath)) {
+            set->SetSchematic(new TSchematic(QString()));
+            if (!set->schematic->FromXml(schematicPath))
+                *unread << schematicPath;
+        }
+        if (QFileInfo::exists(boardPath)) {
+            set->SetBoard(new TBoard(QString()));
+            if (!set->board->FromXml(boardPath) || !set->board->layerStack->valid)
+                *unread << boardPath;
+        }
     }
-    return false;
+    // A document file the set lacks, or one that did not read (or gave the default stack), is no
+    // work on that document: the project keeps its own, and no save writes its absence.
+    if (!QFileInfo::exists(schematicPath) || unread->contains(schematicPath)) {
+        if (saved.schematic)
+            set->SetSchematic(new TSchematic(*saved.schematic));
+        else
+            set->DeleteSchematic(set->schematic);
+    }
+    if (!QFileInfo::exists(boardPath) || unread->contains(boardPath)) {
+        if (saved.board)
+            set->SetBoard(new TBoard(*saved.board));
+        else
+            set->DeleteBoard(set->board);
+    }
+    return set;
+}
+
+TProjectBackup::THolds TProjectBackup::Holds(TProject& saved, QString const& setPath)
+{
+    const QString base = TProject::BasePathOf(setPath);
+    const QString originalBase = TProject::BasePathOf(saved.FilePath());
+    bool found = false;
+    for (QString const& extension : extensions)
+        found = found || QFileInfo(base + extension).isFile();
+    if (!found)
+        return THolds::Nothing;
+    QStringList unread;
+    QString error;
+    const std::unique_ptr<TProject> set(ReadSet(saved, setPath, &unread, &error));
+    bool other = false;
+    for (QString const& extension : extensions) {
+        const QFileInfo file(base + extension);
+        if (!file.isFile()
+            || (set && !unread.contains(file.filePath()) && Written(*set, extension) == Written(saved, extension)))
+            continue;
+        other = true;
+        // Each file against its own original: the project file alone may be written after a tick
+        // (its notes), which says nothing of the sheets the tick backed up. Files written in the
+        // same instant count as newer: better asked once too often than lost.
+        const QFileInfo original(originalBase + extension);
+        if (!original.isFile() || file.lastModified() >= original.lastModified())
+            return THolds::NewerWork;
+    }
+    return other ? THolds::OlderWork : THolds::Nothing;
+}
+
+bool TProjectBackup::RemoveSet(QString const& setPath)
+{
+    const QString base = TProject::BasePathOf(setPath);
+    bool removed = true;
+    for (QString const& extension : extensions) {
+        if (QFileInfo::exists(base + extension))
+            removed = QFile::remove(base + extension) && removed;
+    }
+    return removed;
 }
 
 QString TProjectBackup::AsidePath(QString const& projectPath)
@@ -83,6 +170,8 @@ bool TProjectBackup::MoveAside(QString const& projectPath, QString const& asideP
 {
     const QString from = TProject::BasePathOf(projectPath) + QStringLiteral("_bkp");
     const QString to = TProject::BasePathOf(asidePath);
+    // The project file goes first: a program killed part way leaves the documents still under the
+    // backup's names, which the next opening reads as a backup without its project file.
     QStringList moved;
     for (QString const& extension : extensions) {
         if (!QFileInfo::exists(from + extension))
@@ -174,6 +263,16 @@ bool TProjectBackup::KeepOthersAside(QString* aside, QString* error)
     }
     if (!others)
         return true;
+    // What holds nothing the project's files lack is no work to keep: it goes without a word.
+    const QString path = Project()->FilePath();
+    if (QFileInfo::exists(path)) {
+        TProject saved(path);
+        if (!saved.LoadFailed() && Holds(saved, BackupBase() + extensions.first()) == THolds::Nothing
+            && RemoveSet(BackupBase() + extensions.first())) {
+            written.clear();
+            return true;
+        }
+    }
     // The whole set goes, so that what stays aside is one backup, the way it was found.
     const QString target = AsidePath(Project()->FilePath());
     if (!MoveAside(Project()->FilePath(), target, error))
@@ -228,6 +327,29 @@ void TProjectBackup::Saved()
     takenUp.clear();
     delete takenUpLock;
     takenUpLock = nullptr;
+    RemoveEmptySets();
+}
+
+void TProjectBackup::RemoveEmptySets()
+{
+    const QFileInfo project(Project()->FilePath());
+    const QRegularExpression setName(QStringLiteral("^") + QRegularExpression::escape(project.completeBaseName())
+                                     + QStringLiteral("_bkp[0-9]+\\.(kpr|ksc|kbo)$"));
+    QStringList sets;
+    for (QString const& name : project.dir().entryList(QDir::Files)) {
+        const QString set = project.dir().filePath(QFileInfo(name).completeBaseName() + extensions.first());
+        if (setName.match(name).hasMatch() && !sets.contains(set))
+            sets << set;
+    }
+    for (QString const& set : qAsConst(sets)) {
+        // A set open in a running program is that program's; a lock its dead program left is taken
+        // over, and goes when released, whether the set goes or stays.
+        const TProjectLock lock(set);
+        if (!lock.IsHeld())
+            continue;
+        if (Holds(*Project(), set) == THolds::Nothing)
+            RemoveSet(set);
+    }
 }
 
 void TProjectBackup::RemoveWritten()

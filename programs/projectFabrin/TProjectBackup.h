@@ -23,9 +23,26 @@ public:
 
     // The backup project file of a project file: "_bkp" before ".kpr".
     static QString BackupPath(QString const& projectPath);
-    // True when one of the project's backup files differs from its own original, or has none, and
-    // is not older than it: the autosave wrote work that was never saved.
-    static bool Newer(QString const& projectPath);
+    // What a set of backup files holds that the project's files lack.
+    enum class THolds
+    {
+        Nothing,   // no file of the set, or nothing that the project's files lack
+        OlderWork, // other work, each file of it older than its original: saved or let go since
+        NewerWork  // work that was never saved
+    };
+    // Judges the set whose project file is `setPath` against `saved`, the project as its files
+    // hold it: each of the set's files against its own original, by what the writer makes of
+    // both, so that how a file is spelled (an earlier build, a hand) tells nothing. A file of the
+    // set that does not read may hold work, so it counts as other work.
+    static THolds Holds(TProject& saved, QString const& setPath);
+    // Reads the set whose project file is `setPath` as a project in place of `saved`: each of its
+    // files that exists and reads gives its document; a file missing from the set or one that does
+    // not read (listed in `unread`) leaves the document as `saved` has it, as neither tells what
+    // the work made of it. Null, with the reason in `error`, when the set's project file exists
+    // but does not read.
+    static TProject* ReadSet(TProject const& saved, QString const& setPath, QStringList* unread, QString* error);
+    // Removes the files of the set whose project file is `setPath`; false when one stays.
+    static bool RemoveSet(QString const& setPath);
     // The first "_bkp1", "_bkp2", ... project file beside the project whose three files are all
     // free, where a backup is kept aside.
     static QString AsidePath(QString const& projectPath);
@@ -63,7 +80,9 @@ public:
     // project is saved. Taken up in part (`whole` false: some of its files did not read), they
     // stay after the save too, as what did not read is in none of the project's files.
     void TakenUp(QString const& asidePath, bool whole);
-    // The project was saved whole: a backup taken up is in its files now and goes.
+    // The project was saved whole: a backup taken up is in its files now and goes, and so does
+    // every set kept aside beside the project that holds nothing its files lack, with its lock,
+    // unless another running program holds it.
     void Saved();
     // The project's work is saved or let go (a clean close, or a Save As that moved its files):
     // the backup files this run's autosave wrote go, so that no later opening asks about them.
@@ -84,6 +103,8 @@ private:
     explicit TProjectBackup(TProject* project);
     TProject* Project() const;
     QString BackupBase() const;
+    // Removes the sets kept aside ("_bkp1", "_bkp2", ...) that hold nothing the project's files lack.
+    void RemoveEmptySets();
 
     TProjectLock* nameLock = nullptr;
     TProjectLock* takenUpLock = nullptr;

@@ -142,12 +142,17 @@ bool TProjectFabrin::HasUnsavedChanges(TProject* project) const
 TProject* TProjectFabrin::TakeUpNewerBackup(TProject* project)
 {
     const QString path = project->FilePath();
-    if (!TProjectBackup::Newer(path))
-        return project;
     const QString backup = CanonicalPath(TProjectBackup::BackupPath(path));
     // Already open as a project: the user has it. No tick writes over it while it is open, and
     // once it is closed the first tick keeps it aside.
     if (FindProject(backup))
+        return project;
+    // Judged by what it holds against the project as just read from its files: a backup that
+    // holds nothing more goes, unasked and untold, and one of older work waits for the first tick.
+    const TProjectBackup::THolds holds = TProjectBackup::Holds(*project, TProjectBackup::BackupPath(path));
+    if (holds == TProjectBackup::THolds::Nothing)
+        TProjectBackup::RemoveSet(TProjectBackup::BackupPath(path));
+    if (holds != TProjectBackup::THolds::NewerWork)
         return project;
     const QString aside = CanonicalPath(TProjectBackup::AsidePath(path));
     const QString text = tr("The autosave of the project \"%1\" holds changes that were not saved; it is newer than "
@@ -182,28 +187,21 @@ TProject* TProjectFabrin::TakeUpNewerBackup(TProject* project)
 
 TProject* TProjectFabrin::TakeUpBackup(TProject* project, QString const& aside)
 {
-    auto* restored = new TProject(aside);
-    if (restored->LoadFailed()) {
+    // A document of the backup that did not read, or that the backup lacks, is no work to take
+    // up: the project keeps its own as last saved, so that no save writes its absence, or a
+    // default stack, over the project's file.
+    QStringList unread;
+    QString reason;
+    auto* restored = TProjectBackup::ReadSet(*project, aside, &unread, &reason);
+    if (!restored) {
         QMessageBox::warning(nullptr, programTitle,
                              tr("The backup kept as \"%1\" cannot be read:\n%2\n\nThe project is opened as it was "
                                 "saved.")
-                                 .arg(aside, restored->ErrorString()),
+                                 .arg(aside, reason),
                              QMessageBox::Ok);
-        delete restored;
         return nullptr;
     }
-    // A document of the backup that did not read is no work to take up: the project keeps its own
-    // as last saved, so that no save writes its absence, or a default stack, over the project's file.
-    const QString asideBase = TProject::BasePathOf(aside);
-    const QStringList unread = restored->DamagedFiles();
-    if (unread.contains(asideBase + QStringLiteral(".ksc")) && project->schematic)
-        restored->SetSchematic(new TSchematic(*project->schematic));
-    if (unread.contains(asideBase + QStringLiteral(".kbo"))) {
-        if (project->board)
-            restored->SetBoard(new TBoard(*project->board));
-        else
-            restored->DeleteBoard(restored->board);
-    }
+    const bool withoutProjectFile = !QFileInfo::exists(aside);
     // The project itself, with the backup's content: its saves write the project's own files,
     // and its ticks its own backup.
     restored->SetFilePath(project->FilePath());
@@ -230,6 +228,12 @@ TProject* TProjectFabrin::TakeUpBackup(TProject* project, QString const& aside)
         statusBar()->showMessage(
             tr("The autosave of the project \"%1\" failed: %2").arg(restored->treeItem.text(0), error));
     }
+    if (withoutProjectFile)
+        QMessageBox::warning(nullptr, programTitle,
+                             tr("The backup kept as \"%1\" has no project file. Only its sheets and board are "
+                                "taken up; the project keeps its notes, tags and library cache as they were saved.")
+                                 .arg(aside),
+                             QMessageBox::Ok);
     if (!unread.isEmpty())
         QMessageBox::warning(nullptr, programTitle,
                              tr("These files of the backup kept as \"%1\" cannot be read:\n%2\n\nIn their place "

@@ -5,8 +5,11 @@
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "platform/editor/TBoardEditor.h"
+#include "objects/project/TSchPage.h"
+#include "objects/project/TSchematic.h"
 #include "platform/editor/TSchematicEditor.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
+#include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 #include "tests/support/AutosaveTick.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FourLayerProject.h"
@@ -16,6 +19,9 @@
 #include "tests/support/TestCommands.h"
 
 #include <QAction>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -26,7 +32,7 @@ namespace {
 
 char const* const extensions[] = {"kpr", "ksc", "kbo"};
 
-// Opens the project as the user does, with its sheet "A" and its board in editors; the boxes of
+// Opens the project as the user does, with its first sheet and its board in editors; the boxes of
 // the opening are answered with No and kept in `boxes`.
 TProject* OpenWithEditors(TProjectFabrin& window, QString const& path, QStringList& boxes)
 {
@@ -35,9 +41,82 @@ TProject* OpenWithEditors(TProjectFabrin& window, QString const& path, QStringLi
     boxes = answerer.boxes;
     if (!project || !ShowActive(window))
         return nullptr;
-    window.slotOpenSchPage(project->FilePath(), "A");
-    window.slotOpenBoard(project->FilePath(), "PCB");
-    return TabEditor<TSchematicEditor>(window) && TabEditor<TBoardEditor>(window) ? project : nullptr;
+    const bool sheets = project->schematic && !project->schematic->pages.isEmpty();
+    if (sheets)
+        window.slotOpenSchPage(project->FilePath(), project->schematic->pages.first()->treeItem.text(0));
+    if (project->board)
+        window.slotOpenBoard(project->FilePath(), project->board->treeItem.text(0));
+    return (!sheets || TabEditor<TSchematicEditor>(window)) && (!project->board || TabEditor<TBoardEditor>(window))
+        ? project
+        : nullptr;
+}
+
+// Opens the project with its editors as OpenWithEditors does; null with a failed check when the
+// opening showed a box or the project holds unsaved work.
+TProject* OpenUntouched(TProjectFabrin& window, QString const& path)
+{
+    window.SetLibModel(nullptr);
+    QStringList boxes;
+    TProject* project = OpenWithEditors(window, path, boxes);
+    [&] {
+        QVERIFY(project);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QVERIFY(!window.HasUnsavedChanges(project));
+    }();
+    return QTest::currentTestFailed() ? nullptr : project;
+}
+
+// The board file's bytes with every layer line of its stack as the build before this one wrote
+// it: material, conductivity and permittivity always, a signal layer's conductivity that of copper.
+QByteArray EarlierLayerLines(QByteArray const& board)
+{
+    const QRegularExpression layer(
+        R"x(<layer type="([^"]*)" thickness="([^"]*)"(?: material="([^"]*)")?(?: conductivity="([^"]*)")?)x"
+        R"x((?: permittivity="([^"]*)")?/>)x");
+    const QString text = QString::fromUtf8(board);
+    QString earlier;
+    int from = 0;
+    for (QRegularExpressionMatchIterator it = layer.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString conductivity = match.capturedRef(4).isNull() && match.captured(1) == "Signal"
+            ? QStringLiteral("59500000")
+            : match.captured(4);
+        earlier += text.mid(from, match.capturedStart() - from)
+            + QStringLiteral("<layer type=\"%1\" thickness=\"%2\" material=\"%3\" conductivity=\"%4\" "
+                             "permittivity=\"%5\"/>")
+                  .arg(match.captured(1), match.captured(2), match.captured(3), conductivity, match.captured(5));
+        from = match.capturedEnd();
+    }
+    return (earlier + text.mid(from)).toUtf8();
+}
+
+// Writes the project "amp" into the folder in the form of the row: as this build writes it, with
+// the layer lines of the build before, or as the test data's project that holds only what the
+// readers need. Its path, empty when it could not be written.
+QString WriteInForm(QString const& folder, QString const& form)
+{
+    if (form == "minimal") {
+        for (char const* extension : extensions)
+            if (!QFile::copy(QStringLiteral(SELVANE_TEST_DATA "/objects/project/minimal/minimal.") + extension,
+                             folder + "/amp." + extension)
+                || !QFile::setPermissions(folder + "/amp." + extension, QFile::ReadOwner | QFile::WriteOwner))
+                return QString();
+        return folder + "/amp.kpr";
+    }
+    const QString path = FourLayerProject::Write(folder, "amp");
+    if (form == "earlier") {
+        const QByteArray board = ReadAll(folder + "/amp.kbo");
+        const QByteArray earlier = EarlierLayerLines(board);
+        if (path.isEmpty() || earlier == board || !WriteAll(folder + "/amp.kbo", earlier))
+            return QString();
+    }
+    return path;
+}
+
+// The names of the folder's files, hidden ones included.
+QStringList Listing(QString const& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 // The program that dies: a process of its own that opens the project with its editors, lets the
@@ -165,12 +244,8 @@ private slots:
             return;
         {
             TProjectFabrin window;
-            window.SetLibModel(nullptr);
-            QStringList boxes;
-            TProject* amp = OpenWithEditors(window, path, boxes);
+            TProject* amp = OpenUntouched(window, path);
             QVERIFY(amp);
-            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
-            QVERIFY(!window.HasUnsavedChanges(amp));
             QVERIFY(Tick(window));
             asTheyWentIn(true);
             QVERIFY(window.SaveProject(amp));
@@ -184,14 +259,62 @@ private slots:
         QCOMPARE(RunAndDie(path), QStringList());
         asTheyWentIn(true);
         TProjectFabrin window;
-        window.SetLibModel(nullptr);
-        QStringList boxes;
-        QVERIFY(OpenWithEditors(window, path, boxes));
-        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QVERIFY(OpenUntouched(window, path));
         TBoxAnswerer answerer(QMessageBox::No);
         window.slotCloseProject(window.projects.first()->FilePath());
         QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
         asTheyWentIn(false);
+    }
+
+    // Whatever wrote an untouched project's files, a crash leaves nothing to ask about and nothing
+    // to keep: the program dies after a tick; the next one opens the project with its editors and
+    // asks nothing, finds the crash's backup gone, ticks without keeping anything aside, and once
+    // closed leaves the project's files alone in the folder, as they went in.
+    void untouchedProjectOfAnyFormLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("this build's form") << "this";
+        QTest::newRow("layer lines of the build before") << "earlier";
+        QTest::newRow("only what the readers need") << "minimal";
+    }
+
+    void untouchedProjectOfAnyFormLeavesNothing()
+    {
+        QFETCH(QString, form);
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).canonicalPath();
+        const QString path = WriteInForm(folder, form);
+        QVERIFY(!path.isEmpty());
+        const QMap<QString, QByteArray> before = Files(folder);
+        const QStringList project = before.keys();
+        const QStringList backup{"amp_bkp.kbo", "amp_bkp.kpr", "amp_bkp.ksc"};
+        const QStringList locks{"amp.kpr.lock", "amp_bkp.kpr.lock"};
+        const auto sorted = [](QStringList names) {
+            names.sort();
+            return names;
+        };
+
+        // Ticked and killed: the dead program's backup and locks stay.
+        QCOMPARE(RunAndDie(path), QStringList());
+        QCOMPARE(Listing(folder), sorted(project + backup + locks));
+
+        TProjectFabrin window;
+        TProject* amp = OpenUntouched(window, path);
+        QVERIFY(amp);
+        // The crash's backup held nothing: it is gone, and the locks are this program's now.
+        QCOMPARE(Listing(folder), sorted(project + locks));
+        QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
+        QVERIFY(Tick(window));
+        QCOMPARE(Listing(folder), sorted(project + backup + locks));
+        for (QList<QVariant> const& message : qAsConst(messages))
+            QVERIFY2(!message.at(0).toString().contains("kept as"), qPrintable(message.at(0).toString()));
+
+        TBoxAnswerer answerer(QMessageBox::No);
+        window.navigator->setCurrentItem(&amp->treeItem);
+        window.navigator->actCloseProject->trigger();
+        QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        QVERIFY(window.projects.isEmpty());
+        QCOMPARE(Files(folder), before);
     }
 };
 

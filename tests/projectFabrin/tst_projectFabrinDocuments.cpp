@@ -289,8 +289,9 @@ private slots:
         QVERIFY(QFile::copy(dir.filePath("amp/amp.kbo"), dir.filePath("amp/amp_bkp.kbo")));
         const QByteArray backup = ReadAll(dir.filePath("amp/amp_bkp.ksc"));
         TProjectFabrin window;
-        QVERIFY(window.OpenProject(amp));
+        // The backup first: found at the project's opening, a copy of it would hold nothing more.
         QVERIFY(window.OpenProject(dir.filePath("amp/amp_bkp.kpr")));
+        QVERIFY(window.OpenProject(amp));
         QFile::remove(dir.filePath("amp/amp_bkp.ksc"));
         QFile(dir.filePath("amp/amp_bkp.ksc")).open(QIODevice::WriteOnly);
         window.slotAutoSaveTimeout();

@@ -283,6 +283,36 @@ QStringList RunAndDie(QString const& path, QString const& answer, int size, bool
     return ProgramRun::RunSelf(arguments);
 }
 
+// Makes the project "amp" in the folder and lets a program die after an edit of its title and a
+// tick, so that the backup beside it holds the edit: the project's path, empty with a failed check
+// when that did not go as it should.
+QString ProjectWithCrashedEdit(QString const& folder)
+{
+    const QString path = QFileInfo(MakeProjectFile(folder, "amp")).canonicalFilePath();
+    [&] {
+        QVERIFY(!path.isEmpty());
+        QVERIFY(RunAndDie(path, "no", editedSize).isEmpty());
+        QCOMPARE(TitleSize(TProjectFabrin::BackupPath(path)), editedSize);
+    }();
+    return QTest::currentTestFailed() ? QString() : path;
+}
+
+// Shows the edit taken up from a backup in the first sheet's editor and saves it with File > Save,
+// as the user does; the title of the project's files has the edit's size then.
+void SaveTakenUpEdit(TProjectFabrin& window, TProject* amp)
+{
+    QVERIFY(ShowActive(window));
+    window.slotOpenSchPage(amp->FilePath(), "Sheet1");
+    auto* editor = TabEditor<TSchematicEditor>(window);
+    QVERIFY(editor && editor->Project() == amp);
+    QCOMPARE(ProjectFixture::Title(editor->CurrentPage()->items)->font.font.pixelSize(), editedSize);
+    QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+    QVERIFY(window.actSave->isEnabled());
+    window.actSave->trigger();
+    QVERIFY(!window.HasUnsavedChanges(amp));
+    QCOMPARE(TitleSize(amp->FilePath()), editedSize);
+}
+
 } // namespace
 
 class TestProjectFabrinWork : public QObject
@@ -538,10 +568,12 @@ private slots:
             QVERIFY(window.OpenProject(path));
             QCOMPARE(answerer.boxes.size(), asked ? 1 : 0);
         }
+        // Asked about, the backup went aside; other work stays for the first tick to keep aside,
+        // and a backup that holds nothing more goes.
         if (asked)
             QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backups);
         else
-            QCOMPARE(ProjectFiles(folder, "amp_bkp"), backups);
+            QCOMPARE(ProjectFiles(folder, "amp_bkp"), changed.isEmpty() ? ProjectFiles(folder, "none") : backups);
     }
 
     // A backup that cannot be moved aside stays where it is, opened by nobody, and the project's
@@ -680,12 +712,11 @@ private slots:
     {
         QFETCH(bool, tickBeforeDeath);
         QTemporaryDir dir;
-        const QString path = QFileInfo(MakeProjectFile(dir.path(), "amp")).canonicalFilePath();
+        const QString path = ProjectWithCrashedEdit(dir.path());
+        QVERIFY(!path.isEmpty());
         const QString folder = QFileInfo(path).path();
         const QMap<QString, QByteArray> saved = ProjectFiles(folder, "amp");
-        QVERIFY(RunAndDie(path, "no", editedSize).isEmpty());
         const QMap<QString, QByteArray> backup = ProjectFiles(folder, "amp_bkp");
-        QCOMPARE(TitleSize(folder + "/amp_bkp.kpr"), editedSize);
 
         QStringList boxes = RunAndDie(path, "yes", 0, tickBeforeDeath);
         QCOMPARE(boxes.size(), 1);
@@ -717,22 +748,12 @@ private slots:
         QVERIFY(Tick(window));
         QCOMPARE(ProjectFiles(folder, "amp_bkp"), backup);
         QVERIFY(!QFile::exists(folder + "/amp_bkp3.kpr"));
-        QVERIFY(ShowActive(window));
-        window.slotOpenSchPage(amp->FilePath(), "Sheet1");
-        auto* editor = TabEditor<TSchematicEditor>(window);
-        QVERIFY(editor && editor->Project() == amp);
-        QCOMPARE(ProjectFixture::Title(editor->CurrentPage()->items)->font.font.pixelSize(), editedSize);
-        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
-        QVERIFY(window.actSave->isEnabled());
-        window.actSave->trigger();
-        QVERIFY(!window.HasUnsavedChanges(amp));
-        QCOMPARE(TitleSize(path), editedSize);
-        // The backup taken up is in the project now; the one taken up by the program that died
-        // before a save stays aside.
-        for (char const* extension : {".kpr", ".ksc", ".kbo"}) {
-            QVERIFY2(!QFile::exists(folder + "/amp_bkp2" + extension), extension);
-            QVERIFY2(QFile::exists(folder + "/amp_bkp1" + extension), extension);
-        }
+        SaveTakenUpEdit(window, amp);
+        if (QTest::currentTestFailed())
+            return;
+        // The backup taken up is in the project now, and so is the one taken up by the program that
+        // died before a save: both go, with the lock that program left.
+        QCOMPARE(QDir(folder).entryList({"amp_bkp1*", "amp_bkp2*"}, QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(Tick(window));
         QVERIFY(QFile::exists(folder + "/amp_bkp.kpr"));
         {
@@ -741,14 +762,67 @@ private slots:
             QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
         }
         QVERIFY(window.projects.isEmpty());
-        for (char const* extension : {".kpr", ".ksc", ".kbo"})
-            QVERIFY2(!QFile::exists(folder + "/amp_bkp" + extension), extension);
+        QCOMPARE(QDir(folder).entryList({"amp_bkp*", "*.lock"}, QDir::Files | QDir::Hidden), QStringList());
         QVERIFY(OpenProject(window, path, boxes));
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
     }
 
+    // A backup without its project file (deleted by hand, or left by a program killed while it
+    // moved the backup aside) is taken up for its sheets and board only, which a box tells: the
+    // project keeps its notes and library cache, File > Save writes the sheets and board of the
+    // backup and leaves the project file as it was, and no set stays aside.
+    void backupWithoutItsProjectFile_data()
+    {
+        QTest::addColumn<bool>("killedInTheMove");
+        QTest::newRow("project file deleted") << false;
+        QTest::newRow("killed after the project file went aside") << true;
+    }
+
+    void backupWithoutItsProjectFile()
+    {
+        QFETCH(bool, killedInTheMove);
+        QTemporaryDir dir;
+        const QString path = ProjectWithCrashedEdit(dir.path());
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QMap<QString, QByteArray> saved = ProjectFiles(folder, "amp");
+        const QString description = TProject(path).description;
+        const QMap<QString, QByteArray> backup = ProjectFiles(folder, "amp_bkp");
+        if (killedInTheMove)
+            QVERIFY(QFile::rename(folder + "/amp_bkp.kpr", folder + "/amp_bkp1.kpr"));
+        else
+            QVERIFY(QFile::remove(folder + "/amp_bkp.kpr"));
+        const QString aside = folder + (killedInTheMove ? "/amp_bkp2.kpr" : "/amp_bkp1.kpr");
+
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        QStringList boxes;
+        TProject* amp = OpenWhileTicking(window, path, QMessageBox::Yes, boxes);
+        QVERIFY(amp);
+        QCOMPARE(boxes.size(), 2);
+        QVERIFY2(boxes.at(0).contains("holds changes that were not saved") && boxes.at(0).contains(aside),
+                 qPrintable(boxes.at(0)));
+        QVERIFY2(boxes.at(1).contains("has no project file") && boxes.at(1).contains(aside), qPrintable(boxes.at(1)));
+        QCOMPARE(amp->description, description);
+        QVERIFY(amp->schematic && amp->board);
+        QCOMPARE(amp->schematic->pages.size(), 2);
+        QVERIFY(window.HasUnsavedChanges(amp));
+
+        SaveTakenUpEdit(window, amp);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, QByteArray> now = ProjectFiles(folder, "amp");
+        QCOMPARE(now.value(".kpr"), saved.value(".kpr"));
+        QCOMPARE(now.value(".ksc"), backup.value(".ksc"));
+        QCOMPARE(now.value(".kbo"), backup.value(".kbo"));
+        QCOMPARE(QDir(folder).entryList({"*bin*", "amp_bkp1*", "amp_bkp2*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
+    }
+
     // What stands under the backup's names when a project opens was not written by this run's
-    // autosave: the first tick keeps it aside before it writes.
+    // autosave: the first tick keeps it aside before it writes, unless it holds nothing the
+    // project's files lack: then the opening removes it, and nothing is kept or told.
     void autosaveKeepsWhatItDidNotWrite_data()
     {
         QTest::addColumn<QString>("found");
@@ -782,7 +856,9 @@ private slots:
         TProject* amp = OpenWhileTicking(window, path, QMessageBox::Yes, boxes);
         QVERIFY(amp);
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
-        QCOMPARE(ProjectFiles(QFileInfo(base).path(), QFileInfo(base).fileName()), before);
+        const bool nothingMore = found == "copy";
+        QCOMPARE(ProjectFiles(QFileInfo(base).path(), QFileInfo(base).fileName()),
+                 nothingMore ? ProjectFiles(folder, "none") : before);
         QVERIFY(ShowActive(window));
         QVERIFY(EditTitle(window, amp, editedSize));
         if (found == "saveAs") {
@@ -796,12 +872,17 @@ private slots:
         }
         QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
         QVERIFY(Tick(window));
-        QCOMPARE(ProjectFiles(QFileInfo(base).path(), QFileInfo(base).fileName() + "1"), before);
+        QCOMPARE(ProjectFiles(QFileInfo(base).path(), QFileInfo(base).fileName() + "1"),
+                 nothingMore ? ProjectFiles(folder, "none") : before);
         QCOMPARE(TitleSize(base + ".kpr"), found == "saveAs" ? laterSize : editedSize);
         bool told = false;
-        for (QList<QVariant> const& message : qAsConst(messages))
+        bool keptAny = false;
+        for (QList<QVariant> const& message : qAsConst(messages)) {
             told = told || message.at(0).toString().contains(base + "1.kpr");
-        QVERIFY(told);
+            keptAny = keptAny || message.at(0).toString().contains("kept as");
+        }
+        QCOMPARE(told, !nothingMore);
+        QCOMPARE(keptAny, !nothingMore);
     }
 
     // A project whose backup is open as another project is not backed up meanwhile; once that

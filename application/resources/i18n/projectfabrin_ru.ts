@@ -203,6 +203,10 @@ Its changes were not taken up: the project is opened as it was saved. They are s
 Её изменения не приняты: проект открыт в том виде, в каком был сохранён. Они по-прежнему в &quot;%2&quot;, а автосохранение проекта отключено до его закрытия.</translation>
     </message>
     <message>
+        <source>The backup kept as &quot;%1&quot; has no project file. Only its sheets and board are taken up; the project keeps its notes, tags and library cache as they were saved.</source>
+        <translation>У резервной копии, сохранённой как &quot;%1&quot;, нет файла проекта. Приняты только её листы и плата; описание, теги и кэш библиотеки проекта остаются такими, какими были сохранены.</translation>
+    </message>
+    <message>
         <source>These files of the backup kept as &quot;%1&quot; cannot be read:
 %2
 
