@@ -432,8 +432,10 @@ void TMainWindow::TakeUpActiveTab()
     // Tabs closed while the window was inactive took their menus with them, and nothing was
     // told then: without a tab, the window's own View menu must be back.
     const bool viewMissing = !window && !menuBar()->actions().contains(menuView->menuAction());
+    // Told as the area tells an activation, so that what the programs keep in step with the active
+    // tab (the title, the File actions) follows this late one too, after the window's own handling.
     if (menuBar()->actions().isEmpty() || editor != activeSubWindow || viewMissing)
-        slotSubWindowActivated(window);
+        emit mdiArea->subWindowActivated(window);
 }
 
 void TMainWindow::slotCloseSubWindow(TAbstractSubWindow* editor)

@@ -447,6 +447,9 @@ bool TProjectFabrin::SaveProjectAs(TProject* project, QString const& path)
     // about it again at the old project's next opening.
     if (!FindProject(QDir::toNativeSeparators(BackupPath(oldPath))))
         TProjectBackup::Of(project)->RemoveWritten();
+    // The old name's backup is no longer this project's: a program that opens the old project now
+    // backs it up itself. The new name's is held from the next tick on.
+    TProjectBackup::LetNameGo(projects, BackupPath(oldPath));
     for (TProjectEditor* editor : ProjectEditors(project)) {
         if (auto* schematic = qobject_cast<TSchematicEditor*>(editor))
             schematic->UpdateWindowTitle();

@@ -1,6 +1,6 @@
 // Shared by the library program's tests: makes library files in a temporary folder and reads
-// them back, answers the name dialogs and changes an editor; the box answerer and the file
-// helpers come from the shared test folder.
+// them back, answers the name dialogs and changes an editor; the box answerer, the file helpers
+// and the tab's close button come from the shared test folder.
 #pragma once
 
 #include "objects/library/TComponent.h"
@@ -9,6 +9,7 @@
 #include "application/mainwindow/TMdiArea.h"
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TabCloseButton.h"
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TReadOnlyFile.h"
 
@@ -22,7 +23,6 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QStringList>
-#include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -92,20 +92,6 @@ inline bool ShowActive(Window& window)
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
-}
-
-// Closes an editor tab as the user does, with the close button on its tab; the questions it
-// asks are answered meanwhile.
-inline void ClickTabClose(TLibraryFabrin& window, QMdiSubWindow* tab)
-{
-    QTabBar* bar = window.mdiArea->findChild<QTabBar*>();
-    QVERIFY(bar && tab);
-    const int index = window.mdiArea->subWindowList(QMdiArea::CreationOrder).indexOf(tab);
-    QWidget* button = bar->tabButton(index, QTabBar::RightSide);
-    if (!button)
-        button = bar->tabButton(index, QTabBar::LeftSide);
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 } // namespace

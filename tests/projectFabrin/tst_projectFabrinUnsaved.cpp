@@ -13,6 +13,7 @@
 #include "tests/support/MainWindowTabs.h"
 #include "tests/support/ProjectFixture.h"
 #include "tests/support/TBoxAnswerer.h"
+#include "tests/support/TabCloseButton.h"
 #include "tests/support/TestCommands.h"
 
 #include <QAction>
@@ -22,6 +23,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -87,6 +90,31 @@ TBoxAnswerer::DialogHandler RenameAnswer(QString const& name)
         QTest::keyClicks(edit, name);
         QTest::keyClick(edit, Qt::Key_Return);
     };
+}
+
+QString const crashWork = QStringLiteral("work left by a crash");
+
+// Leaves beside the project what a program leaves that died after its autosave wrote work.
+bool LeaveCrashWork(QString const& path)
+{
+    TProject crashed(path);
+    crashed.description = crashWork;
+    return crashed.SaveProject(true, true);
+}
+
+// The entries of the File menu as the menu bar shows it, by text, and whether each is enabled.
+QMap<QString, bool> FileMenuEntries(TProjectFabrin& window)
+{
+    QMap<QString, bool> entries;
+    for (QAction* bar : window.menuBar()->actions()) {
+        if (bar->menu() && bar->text() == QLatin1String("File")) {
+            for (QAction* action : bar->menu()->actions()) {
+                if (!action->isSeparator())
+                    entries.insert(action->text(), action->isEnabled());
+            }
+        }
+    }
+    return entries;
 }
 
 } // namespace
@@ -176,6 +204,94 @@ private slots:
             QVERIFY2(!QFile::exists(folder + "/amp_bkp" + extension), qPrintable(extension));
     }
 
+    // Work in no editor (a backup taken up after a crash, a sheet renamed in the tree) keeps the
+    // File actions on it whatever happens to the tabs: a sheet's tab closed with its own edits let
+    // go, or another project closed without its work. Each ends with no tab, the window active
+    // again after the question.
+    void fileActionsStayOnWorkInNoEditor_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("closed");
+        for (char const* work : {"backup taken up", "sheet renamed"}) {
+            QTest::addRow("%s, tab closed", work) << work << "tab";
+            QTest::addRow("%s, other project closed", work) << work << "project";
+        }
+    }
+
+    void fileActionsStayOnWorkInNoEditor()
+    {
+        QFETCH(QString, work);
+        QFETCH(QString, closed);
+        QTemporaryDir dir;
+        const QString ampPath = MakeProjectFile(dir.path(), "amp");
+        const QString psuPath = MakeProjectFile(dir.path(), "psu");
+        QVERIFY(!ampPath.isEmpty() && !psuPath.isEmpty());
+        if (work == "backup taken up")
+            QVERIFY(LeaveCrashWork(ampPath));
+
+        TBoxAnswerer answerer;
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        window.UpdateTranslate();
+        QVERIFY(ShowActive(window));
+        answerer.answers << QMessageBox::Yes;
+        TProject* amp = window.OpenProject(ampPath);
+        QVERIFY(amp);
+        if (work == "backup taken up") {
+            QCOMPARE(answerer.boxes.size(), 1);
+            QCOMPARE(amp->description, crashWork);
+        } else {
+            answerer.answers.clear();
+            window.navigator->setCurrentItem(&amp->SchPage("Sheet2")->treeItem);
+            answerer.handlers << RenameAnswer("Inputs");
+            window.navigator->actRenameSchPage->trigger();
+            QVERIFY(amp->SchPage("Inputs"));
+            QVERIFY(answerer.boxes.isEmpty());
+        }
+        QVERIFY(window.HasUnsavedChanges(amp));
+        const QStringList onAmp{"Save project \"amp\"", "Save All", "Close project \"amp\"", "Close All"};
+        for (QString const& entry : onAmp)
+            QVERIFY2(FileMenuEntries(window).value(entry), qPrintable(entry));
+
+        // The edits of another tab, which the user lets go.
+        TProject* edited = amp;
+        if (closed == "project") {
+            edited = window.OpenProject(psuPath);
+            QVERIFY(edited);
+        }
+        window.slotOpenSchPage(edited->FilePath(), "Sheet1");
+        auto* editor = TabEditor<TSchematicEditor>(window);
+        QVERIFY(editor);
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), edited->FilePath());
+        editor->AddUndoCmd(new TCmdTestTextSize(ProjectFixture::Title(editor->CurrentPage()->items), 100));
+        QVERIFY(editor->hasChanges);
+        const int boxes = answerer.boxes.size();
+        answerer.answers << QMessageBox::No;
+        if (closed == "tab") {
+            ClickTabClose(window, qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
+        } else {
+            QVERIFY(FileMenuEntries(window).value("Close project \"psu\""));
+            window.actClose->trigger();
+            QCOMPARE(window.projects, QList<TProject*>{amp});
+        }
+        QTRY_VERIFY(Tabs(window).isEmpty());
+        QCOMPARE(answerer.boxes.size(), boxes + 1);
+
+        // The user comes back to the window; what it does once it is active again is over.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::qWait(100);
+        QVERIFY(window.HasUnsavedChanges(amp));
+        const QMap<QString, bool> entries = FileMenuEntries(window);
+        for (QString const& entry : onAmp)
+            QVERIFY2(entries.value(entry), qPrintable(entry));
+
+        // The work is still saved from there.
+        window.actSave->trigger();
+        QVERIFY(!window.HasUnsavedChanges(amp));
+        QVERIFY(!FileMenuEntries(window).value("Save project \"amp\""));
+    }
+
     // Save All writes the projects with unsaved work, wherever it is (a backup taken up without an
     // editor, a sheet renamed in the tree), and leaves a project without changes as it is on disk;
     // the File actions follow.
@@ -186,12 +302,7 @@ private slots:
         const QString psuPath = MakeProjectFile(dir.path(), "psu", false);
         const QString mcuPath = MakeProjectFile(dir.path(), "mcu", false);
         QVERIFY(!ampPath.isEmpty() && !psuPath.isEmpty() && !mcuPath.isEmpty());
-        // Work of a program that died after its autosave wrote it.
-        {
-            TProject crashed(ampPath);
-            crashed.description = QStringLiteral("work left by a crash");
-            QVERIFY(crashed.SaveProject(true, true));
-        }
+        QVERIFY(LeaveCrashWork(ampPath));
 
         TBoxAnswerer answerer;
         TProjectFabrin window;
@@ -201,7 +312,7 @@ private slots:
         TProject* amp = window.OpenProject(ampPath);
         QVERIFY(amp);
         QCOMPARE(answerer.boxes.size(), 1);
-        QCOMPARE(amp->description, QStringLiteral("work left by a crash"));
+        QCOMPARE(amp->description, crashWork);
         QVERIFY(window.HasUnsavedChanges(amp));
         // No editor is open; the actions work on the project taken up.
         for (QAction* action : {window.actSave, window.actSaveAll, window.actClose, window.actCloseAll})
@@ -251,7 +362,7 @@ private slots:
         for (TProject* project : {amp, psu, mcu})
             QVERIFY2(!window.HasUnsavedChanges(project), qPrintable(project->FilePath()));
         QVERIFY(!window.actSave->isEnabled());
-        QCOMPARE(TProject(ampPath).description, QStringLiteral("work left by a crash"));
+        QCOMPARE(TProject(ampPath).description, crashWork);
         QVERIFY(TProject(psuPath).SchPage("Inputs"));
         QCOMPARE(ProjectFiles(mcuFolder, "mcu"), mcuFiles);
         for (QString const& extension : extensions) {

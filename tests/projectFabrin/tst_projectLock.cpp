@@ -32,16 +32,22 @@ namespace {
 
 constexpr char holdOption[] = "--hold";
 constexpr char yesOption[] = "--yes";
+constexpr char tickOption[] = "--tick";
 
 // The helper: opens the project in a window of its own, says "held" or "refused", and keeps it
 // until its input ends; then the window closes as a program's window does at its end. Its questions
 // are answered No, or Yes after `yesOption`; its closing question about unsaved work is cancelled.
-int Hold(QString const& path, QMessageBox::StandardButton answer)
+// With `tick`, its autosave ticks once after the opening and it says what the status bar then shows.
+int Hold(QString const& path, QMessageBox::StandardButton answer, bool tick)
 {
     TBoxAnswerer answerer(answer);
     TProjectFabrin window;
     const bool opened = window.OpenProject(path) != nullptr;
     std::printf(opened ? "held\n" : "refused\n");
+    if (opened && tick) {
+        window.slotAutoSaveTimeout();
+        std::printf("status: %s\n", qPrintable(window.statusBar()->currentMessage()));
+    }
     std::fflush(stdout);
     char line[16];
     while (std::fgets(line, sizeof line, stdin)) {
@@ -53,12 +59,15 @@ int Hold(QString const& path, QMessageBox::StandardButton answer)
 class THolder
 {
 public:
-    // With `yes`, the helper answers its questions with Yes (a newer backup is taken up).
-    explicit THolder(QString const& path, bool yes = false)
+    // With `yes`, the helper answers its questions with Yes (a newer backup is taken up); with
+    // `tick`, its autosave ticks once it has opened the project.
+    explicit THolder(QString const& path, bool yes = false, bool tick = false)
     {
         QStringList arguments{QString::fromLatin1(holdOption), path};
         if (yes)
             arguments << QString::fromLatin1(yesOption);
+        if (tick)
+            arguments << QString::fromLatin1(tickOption);
         process.start(QCoreApplication::applicationFilePath(), arguments);
     }
     ~THolder()
@@ -68,7 +77,7 @@ public:
             process.waitForFinished();
         }
     }
-    // "held" or "refused", once the helper has tried.
+    // "held" or "refused", once the helper has tried; after a tick, the next line is its status.
     QByteArray Answer()
     {
         while (!process.canReadLine()) {
@@ -343,6 +352,44 @@ private slots:
         QVERIFY(other.End());
     }
 
+    // Save As lets the old name's backup go with the old name: a second program that opens the old
+    // project meanwhile holds and writes that backup unhindered, and nothing of it stays behind.
+    void saveAsLetsTheOldBackupGo()
+    {
+        QTemporaryDir dir;
+        const QString path = MakeProjectFile(dir.path(), "amp");
+        QVERIFY(!path.isEmpty() && WriteChangedBackup(path));
+        const QString folder = dir.filePath("amp");
+        const QString oldBackup = TProjectFabrin::BackupPath(path);
+
+        // Work taken up from a crash, unsaved, which the autosave backs up under the old name.
+        TProjectFabrin window;
+        TBoxAnswerer answerer(QMessageBox::Yes);
+        TProject* amp = window.OpenProject(path);
+        QVERIFY(amp);
+        QCOMPARE(answerer.boxes.size(), 1);
+        window.slotAutoSaveTimeout();
+        QVERIFY(QFile::exists(oldBackup));
+        QCOMPARE(LockOwner(oldBackup), QCoreApplication::applicationPid());
+
+        QVERIFY(window.SaveProjectAs(amp, QDir(folder).canonicalPath() + "/rev2.kpr"));
+        QCOMPARE(answerer.boxes.size(), 1);
+        // At once, not from the next tick on.
+        QStringList left = QDir(folder).entryList({"amp_bkp*"}, QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+
+        {
+            THolder second(path, false, true);
+            QCOMPARE(second.Answer(), QByteArray("held"));
+            const QByteArray status = second.Answer();
+            QVERIFY2(status.startsWith("status:") && !status.contains("open in another program"), status.constData());
+            QCOMPARE(LockOwner(oldBackup), second.process.processId());
+            QVERIFY(second.End());
+        }
+        left = QDir(folder).entryList({"amp_bkp*"}, QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    }
+
     // A new project of the name and folder of one open in another program renames none of its files.
     void aNewProjectOverAProjectOpenElsewhereIsRefused()
     {
@@ -393,9 +440,15 @@ private slots:
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], holdOption) == 0)
-        return Hold(QString::fromLocal8Bit(argv[2]),
-                    argc == 4 && qstrcmp(argv[3], yesOption) == 0 ? QMessageBox::Yes : QMessageBox::No);
+    if (argc >= 3 && qstrcmp(argv[1], holdOption) == 0) {
+        bool yes = false;
+        bool tick = false;
+        for (int i = 3; i < argc; ++i) {
+            yes = yes || qstrcmp(argv[i], yesOption) == 0;
+            tick = tick || qstrcmp(argv[i], tickOption) == 0;
+        }
+        return Hold(QString::fromLocal8Bit(argv[2]), yes ? QMessageBox::Yes : QMessageBox::No, tick);
+    }
     TestProjectLock test;
     return QTest::qExec(&test, argc, argv);
 }
