@@ -377,6 +377,50 @@ private slots:
         QCOMPARE(ReadAll(library->FilePath()), before);
     }
 
+    // The File menu names the tab that is current, and no tab once the last one is closed with its
+    // close button, whether or not its changes were asked about first.
+    void fileActionsFollowTheOpenTabs_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addRow("unchanged tabs") << false;
+        QTest::addRow("changes dropped") << true;
+    }
+    void fileActionsFollowTheOpenTabs()
+    {
+        QFETCH(bool, changed);
+        // Outlives the window, so that a failure here cannot leave its closing question unanswered.
+        TBoxAnswerer answerer(QMessageBox::No);
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* library = Library(window, "lib");
+        QVERIFY(library);
+        window.OpenComponent(library->FindComponent("R1"));
+        QMdiSubWindow* componentTab = window.mdiArea->currentSubWindow();
+        window.OpenPackage(library->FindPackage("P1"));
+        QMdiSubWindow* packageTab = window.mdiArea->currentSubWindow();
+        QCOMPARE(window.actSave->text(), QStringLiteral("Save P1"));
+        const auto fileMenu = [&window] {
+            QStringList texts;
+            for (QAction* action : window.menuFile->actions())
+                if (action->text().startsWith("Save") || action->text().startsWith("Close"))
+                    texts << action->text() + (action->isEnabled() ? "" : " (off)");
+            return texts << "tip: " + window.actSave->toolTip();
+        };
+        for (QMdiSubWindow* tab : {packageTab, componentTab})
+            if (changed)
+                qobject_cast<TAbstractEditor*>(tab->widget())->slotHasChanges();
+
+        ClickTabClose(window, packageTab);
+        QTRY_COMPARE(window.mdiArea->subWindowList().size(), 1);
+        QCOMPARE(fileMenu(), (QStringList{QString("Save R1") + (changed ? "" : " (off)"), "Save All",
+                                          "Close library \"lib\"", "Close All", "tip: Save R1"}));
+
+        ClickTabClose(window, componentTab);
+        QTRY_VERIFY(window.mdiArea->subWindowList().isEmpty());
+        QCOMPARE(fileMenu(), (QStringList{"Save (off)", "Save All (off)", "Close library \"lib\"", "Close All", "tip: Save"}));
+        QCOMPARE(answerer.boxes.size(), changed ? 2 : 0);
+    }
+
     void saveFollowsTheEditorsChanges()
     {
         TLibraryFabrin window;
