@@ -557,7 +557,7 @@ private slots:
         if (!reason.isEmpty()) {
             QCOMPARE(Status(dialog, 0), QStringLiteral("Error file"));
             QVERIFY(!Checked(dialog, 0));
-            QVERIFY2(toolTip.startsWith(reason), qPrintable(toolTip));
+            QVERIFY2(toolTip.startsWith(reason), qPrintable(toolTip + " | " + reason));
             QCOMPARE(row->toolTip(TDlgImportLib::ColSource), toolTip);
             QVERIFY(QDir(root.path()).entryList({"*.klb"}, QDir::Files).isEmpty());
             return;
