@@ -123,24 +123,9 @@ void TGraphicsPartItem::SetupPinMode()
     }
 }
 
-void TGraphicsPartItem::SetFontPinName(TFont const& font)
+void TGraphicsPartItem::SetPinFonts(TFont const& nameFont, TFont const& numberFont)
 {
-    for (TGraphicsPinItem* pin : PinItems()) {
-        pin->SetNameFont(font);
-        pin->UpdateNamePos();
-    }
-}
-
-void TGraphicsPartItem::SetFontPinNum(TFont const& font)
-{
-    for (TGraphicsPinItem* pin : PinItems()) {
-        if (!pin->numberText)
-            continue;
-        pin->numberText->font.font = font.font;
-        pin->numberText->font.vector = font.vector;
-        pin->numberText->UpdatePath(false);
-        pin->UpdateNumberPos();
-    }
+    TGraphicsPinItem::SetFonts(PinItems(), nameFont, numberFont);
 }
 
 void TGraphicsPartItem::UpdatePinTextPos()

@@ -50,8 +50,7 @@ public:
     // Number, net, number, net ... for the numbered pins.
     QStringList PinNets() const;
     void SetupPinMode();
-    void SetFontPinName(TFont const& font);
-    void SetFontPinNum(TFont const& font);
+    void SetPinFonts(TFont const& nameFont, TFont const& numberFont);
     void UpdatePinTextPos();
 
     QPointF TopLeft() const;

@@ -149,10 +149,7 @@ void TGraphicsPinItem::SetupFromCopy(TGraphicsPinItem const& other)
     numberText->text = other.numberText->text;
     numberText->UpdatePath(false);
     UpdateNumberPos();
-    numberText->font.font = other.numberText->font.font;
-    numberText->font.vector = other.numberText->font.vector;
-    numberText->UpdatePath(false);
-    UpdateNumberPos();
+    SetNumberFont(other.numberText->font);
     SetNumberVisible(other.numberVisible);
     UpdateNumberPos();
     flags |= FlagClassA | FlagClassB;
@@ -177,6 +174,22 @@ void TGraphicsPinItem::SetNameFont(TFont const& font)
     nameText->UpdatePath(false);
     GetAboveLinesFromName();
     UpdateNamePos();
+}
+
+void TGraphicsPinItem::SetNumberFont(TFont const& font)
+{
+    numberText->font.font = font.font;
+    numberText->font.vector = font.vector;
+    numberText->UpdatePath(false);
+    UpdateNumberPos();
+}
+
+void TGraphicsPinItem::SetFonts(QList<TGraphicsPinItem*> const& pins, TFont const& nameFont, TFont const& numberFont)
+{
+    for (TGraphicsPinItem* pin : pins) {
+        pin->SetNameFont(nameFont);
+        pin->SetNumberFont(numberFont);
+    }
 }
 
 void TGraphicsPinItem::SetNameVisible(bool on)

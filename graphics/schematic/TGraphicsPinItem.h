@@ -67,6 +67,10 @@ public:
     // The name as entered; every "!" switches the overline on or off and is not shown.
     void SetName(QString const& text);
     void SetNameFont(TFont const& font);
+    void SetNumberFont(TFont const& font);
+    // Gives every pin of the list the two fonts: wherever a symbol is shown, its pins' texts are
+    // drawn in the pin fonts of that place, which no file keeps.
+    static void SetFonts(QList<TGraphicsPinItem*> const& pins, TFont const& nameFont, TFont const& numberFont);
     void SetNameVisible(bool on);
     void SetNumberVisible(bool on);
     // The number is the number text's text; this sets it, rebuilds it and places it.

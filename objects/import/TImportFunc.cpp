@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -90,9 +91,19 @@ TGraphicsLinkedTextItem* TImportFunc::NewPlaceholder(QString const& text, Selvan
     return item;
 }
 
-bool TImportFunc::OpenRegularFile(QFile& file)
+bool TImportFunc::OpenRegularFile(QFile& file, QString* reason)
 {
-    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly | QIODevice::Text);
+    QFileInfo const info(file.fileName());
+    if (info.isFile() && file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return true;
+    if (reason) {
+        // A folder opens on Linux, and only reading it fails, with EISDIR.
+        *reason = info.isFile()    ? file.errorString()
+                  : info.isDir()   ? qt_error_string(EISDIR)
+                  : !info.exists() ? qt_error_string(ENOENT)
+                                   : QCoreApplication::translate("TImportFunc", "It is not a regular file.");
+    }
+    return false;
 }
 
 QStringList TImportFunc::KicadFootprintFiles(QString const& folder)

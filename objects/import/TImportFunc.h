@@ -51,8 +51,9 @@ public:
     static TGraphicsLinkedTextItem* NewPlaceholder(QString const& text, Selvane::Layer layer, QPointF const& pos);
 
     // Opens the file for reading as text when it is a regular file: a FIFO or device named like a
-    // library must neither block nor flood an import.
-    static bool OpenRegularFile(QFile& file);
+    // library must neither block nor flood an import. When it fails, `reason` (if given) says why:
+    // the system's reason, or that the file is no regular file.
+    static bool OpenRegularFile(QFile& file, QString* reason = nullptr);
 
     // Every ".kicad_mod" file below the folder, sub-folders first, in any folder whatever its
     // name. Links are followed only while they stay inside the folder, so that nothing outside it

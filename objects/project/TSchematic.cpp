@@ -626,8 +626,7 @@ void TSchematic::UpdateFonts()
                 auto* part = static_cast<TGraphicsPartItem*>(item);
                 part->SetFontRefDes(fontRefDesSch);
                 part->SetFontValue(fontValueSch);
-                part->SetFontPinName(fontPinName);
-                part->SetFontPinNum(fontPinNum);
+                part->SetPinFonts(fontPinName, fontPinNum);
                 break;
             }
             case Selvane::ItemNetLabel: {
@@ -640,10 +639,8 @@ void TSchematic::UpdateFonts()
                 auto* tie = static_cast<TGraphicsNetTieSchItem*>(item);
                 SetTextFont(tie->nameText, fontNetTieSch);
                 for (TGraphicsPinItem* pin : {tie->pin1, tie->pin2})
-                    if (pin) {
-                        SetTextFont(pin->numberText, fontPinNum);
-                        pin->UpdateNumberPos();
-                    }
+                    if (pin)
+                        pin->SetNumberFont(fontPinNum);
                 break;
             }
             case Selvane::ItemPort: {

@@ -1,8 +1,10 @@
 #include "platform/editor/TComponentEditor.h"
 
 #include "application/dialogs/TDlgFonts.h"
+#include "graphics/schematic/TGraphicsPinItem.h"
 #include "objects/library/TPart.h"
 #include "platform/editor/WorkingCopy.h"
+#include "workspace/TWorkspace.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -72,6 +74,7 @@ void TComponentEditor::RefreshComponent()
         currentPart = 0;
     partsBox->setCurrentIndex(currentPart);
     TPart* part = working->PartAt(currentPart);
+    ApplyPinFonts();
     ShowDocumentItems(part ? part->items : QList<TGraphicsItem*>());
     FillPackagesMenu();
     UpdateWindowTitle();
@@ -159,6 +162,16 @@ void TComponentEditor::UpdateFonts()
 {
     pinNameFont = TDlgFonts::GetFont(QStringLiteral("PinName"));
     pinNumberFont = TDlgFonts::GetFont(QStringLiteral("PinNum"));
+    ApplyPinFonts();
+    workspace->viewport()->update();
+}
+
+void TComponentEditor::ApplyPinFonts()
+{
+    // Before the first component is set there is nothing shown yet.
+    TPart* part = working ? working->PartAt(currentPart) : nullptr;
+    if (part)
+        TGraphicsPinItem::SetFonts(part->GraphicsPinItems(), pinNameFont, pinNumberFont);
 }
 
 void TComponentEditor::SetObjectActive(bool on)

@@ -39,6 +39,7 @@ public:
     void UpdateFonts() override;
     void SetObjectActive(bool on) override;
 
+    // The fonts the shown part's pins are drawn in, from the default fonts; never saved.
     TFont pinNameFont;
     TFont pinNumberFont;
 
@@ -52,6 +53,8 @@ private slots:
 
 private:
     void FillPackagesMenu();
+    // Gives the shown part's pins the two pin fonts.
+    void ApplyPinFonts();
 
     QPointer<TComponent> edited;
     TComponent* working = nullptr;

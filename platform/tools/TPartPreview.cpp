@@ -1,7 +1,6 @@
 #include "platform/tools/TPartPreview.h"
 
 #include "application/dialogs/TDlgFonts.h"
-#include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
 #include "objects/library/TPart.h"
 #include "platform/tools/SceneItems.h"
@@ -40,15 +39,7 @@ void TPartPreview::UpdatePinFonts()
 {
     if (!part)
         return;
-    for (TGraphicsPinItem* pin : part->GraphicsPinItems()) {
-        pin->SetNameFont(pinNameFont);
-        if (pin->numberText) {
-            pin->numberText->font.font = pinNumberFont.font;
-            pin->numberText->font.vector = pinNumberFont.vector;
-            pin->numberText->UpdatePath(false);
-            pin->UpdateNumberPos();
-        }
-    }
+    TGraphicsPinItem::SetFonts(part->GraphicsPinItems(), pinNameFont, pinNumberFont);
     FitItems(this);
 }
 

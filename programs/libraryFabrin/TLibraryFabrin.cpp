@@ -25,8 +25,9 @@ TLibraryFabrin::TLibraryFabrin(QWidget* parent)
 {
     UpdateTitle();
     connect(mdiArea, SIGNAL(subWindowActivated(QMdiSubWindow*)), this, SLOT(UpdateTitle()));
-    // After the base's own handling, which knows nothing of the libraries whose write failed.
-    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateSaveActions(); });
+    // After the base's own handling, which knows nothing of the libraries whose write failed and
+    // leaves the actions as they were while the window is not active (a box was just answered).
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateFileActions(); });
     setWindowIcon(QIcon(QStringLiteral(":/app/appIconLibrary.png")));
 
     navigator = new TDockLibraryNavigator(this);
@@ -185,6 +186,7 @@ void TLibraryFabrin::UpdateFileActions()
         actSaveAs->setText(TMainWindow::tr("Save %1 as...").arg(name));
         actSaveAs->setEnabled(true);
     }
+    actSave->setToolTip(actSave->text());
     if (activeLibrary) {
         actClose->setText(TMainWindow::tr("Close library \"%1\"").arg(activeLibrary->treeItem.text(0)));
         actClose->setEnabled(true);

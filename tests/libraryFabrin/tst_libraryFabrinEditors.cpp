@@ -4,17 +4,29 @@
 #include "tests/platform/PlatformTestUtil.h"
 
 #include "application/TSettings.h"
+#include "application/dialogs/TDlgFonts.h"
 #include "application/mainwindow/TMdiArea.h"
+#include "graphics/primitives/TGraphicsTextItem.h"
+#include "graphics/schematic/TGraphicsPinItem.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
+#include "objects/library/TPart.h"
 #include "platform/editor/TAbstractEditor.h"
 #include "platform/editor/TComponentEditor.h"
 #include "platform/editor/TPackageEditor.h"
+#include "platform/tools/TPartPreview.h"
 #include "programs/libraryFabrin/TLibraryFabrin.h"
+#include "programs/libraryFabrin/dialogs/TDlgCopySymbol.h"
+#include "programs/libraryFabrin/import/TDlgImportLib.h"
 #include "programs/libraryFabrin/navigator/TDockLibraryNavigator.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QStatusBar>
@@ -45,6 +57,62 @@ private:
     static TComponentEditor* ComponentEditor(QMdiSubWindow* window)
     {
         return window ? qobject_cast<TComponentEditor*>(window->widget()) : nullptr;
+    }
+
+    // Imports a foreign library with File > Import as the user does, the written library opened
+    // after; the list of footprints not found that ends a KiCad import is closed.
+    TLibrary* ImportThroughTheMenu(TLibraryFabrin& window, const QString& source)
+    {
+        QDir(dir->path()).mkdir("out");
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TDlgImportLib*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->AddFiles({source});
+            dialog->destination->setText(Path("out"));
+            dialog->openAfter->setChecked(true);
+            TBoxAnswerer missingFootprints;
+            QTest::mouseClick(dialog->importButton, Qt::LeftButton);
+            dialog->close();
+        });
+        window.actImport->trigger();
+        return window.libraries.isEmpty() ? nullptr : window.libraries.last();
+    }
+
+    // Each pin of the part: the fonts and boxes of its name and number.
+    static QStringList PinTexts(const TPart* part)
+    {
+        QStringList texts;
+        for (TGraphicsPinItem* pin : part->GraphicsPinItems()) {
+            for (TGraphicsTextItem* text : {pin->nameText, pin->numberText}) {
+                const QRectF box = text->bound;
+                texts << QStringLiteral("%1 \"%2\" %3: %4x%5").arg(pin->name, text->text, text->font.toString())
+                             .arg(box.width(), 0, 'f', 2).arg(box.height(), 0, 'f', 2);
+            }
+        }
+        return texts;
+    }
+
+    // Whether every pin of the part the editor shows has the editor's pin fonts, which are those
+    // stored for the keys; says which does not.
+    static bool ShowsPinFonts(TComponentEditor* editor, const QString& nameFont, const QString& numberFont, QString* why)
+    {
+        TPart* part = editor->WorkingComponent()->PartAt(editor->CurrentPart());
+        if (!part || part->GraphicsPinItems().isEmpty()) {
+            *why = "no pins shown";
+            return false;
+        }
+        if (editor->pinNameFont.toString() != nameFont || editor->pinNumberFont.toString() != numberFont) {
+            *why = "editor fonts " + editor->pinNameFont.toString() + " / " + editor->pinNumberFont.toString();
+            return false;
+        }
+        for (TGraphicsPinItem* pin : part->GraphicsPinItems()) {
+            if (!pin->scene() || pin->nameText->font.toString() != nameFont || pin->numberText->font.toString() != numberFont) {
+                *why = QStringLiteral("pin %1 (%2): %3 / %4").arg(pin->Number(), pin->name, pin->nameText->font.toString(),
+                                                                  pin->numberText->font.toString());
+                return false;
+            }
+        }
+        return true;
     }
 
 private slots:
@@ -209,6 +277,148 @@ private slots:
             QCOMPARE(edited->description, stored);
             QVERIFY(!window.IsUnsaved(library));
         }
+    }
+
+    // The pins of the part an editor shows are drawn in the pin fonts of the fonts dialog, as the
+    // copy dialog's preview draws them: when the component opens, when another part is chosen,
+    // when the fonts change and after a command refreshed the editor. No font reaches the file.
+    void pinsShownInThePinFonts_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("component");
+        QTest::addRow("KiCad") << "import/kicad/kicad_lib/kicad/Amplifier_Operational.lib" << "LM2904";
+        QTest::addRow("Eagle") << "import/eagle/SparkFun-FreqCtrl.lbr" << "DS1307SO8";
+        QTest::addRow("P-CAD") << "import/pcad/altium_tools-soc.lia" << "SOC";
+        QTest::addRow("native") << "library/hand.klb" << "LM358";
+    }
+    void pinsShownInThePinFonts()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, component);
+        TSettings::Store()->setValue("Commons/Fonts/PinName", "Vector, Simple, 4");
+        TSettings::Store()->setValue("Commons/Fonts/PinNum", "Vector, Simple, 3");
+        const QString nameFont = TFont("Vector, Simple, 4").toString();
+        const QString numberFont = TFont("Vector, Simple, 3").toString();
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        const QString data = QStringLiteral(SELVANE_TEST_DATA "/") + source;
+        TLibrary* library = nullptr;
+        if (source.endsWith(".klb")) {
+            QVERIFY(QFile::copy(data, Path("native.klb")));
+            library = window.OpenLibrary(Path("native.klb"), 7);
+        } else {
+            library = ImportThroughTheMenu(window, data);
+        }
+        QVERIFY(library);
+        TComponent* edited = library->FindComponent(component);
+        QVERIFY2(edited, qPrintable(library->ComponentNames().join(", ")));
+        // The file as this program writes it without the component ever opened, the component's
+        // status worked out anew as an editor's save does.
+        edited->UpdateStatus();
+        QVERIFY(window.SaveLibrary(library));
+        const QByteArray before = ReadAll(library->FilePath());
+
+        window.OpenComponent(edited);
+        TComponentEditor* editor = ComponentEditor(window.mdiArea->currentSubWindow());
+        QVERIFY(editor);
+        QString why;
+        QVERIFY2(ShowsPinFonts(editor, nameFont, numberFont, &why), qPrintable("opened: " + why));
+
+        // Another part chosen in the editor's list of parts.
+        if (edited->parts.size() > 1) {
+            const auto partsBox = [&window]() -> QComboBox* {
+                for (QComboBox* box : window.findChildren<QComboBox*>())
+                    if (box->toolTip() == "Part shown" && box->isVisible())
+                        return box;
+                return nullptr;
+            };
+            QTRY_VERIFY(partsBox());
+            QComboBox* parts = partsBox();
+            QTest::keyClick(parts, Qt::Key_Down);
+            QCOMPARE(editor->CurrentPart(), 1);
+            QVERIFY2(ShowsPinFonts(editor, nameFont, numberFont, &why), qPrintable("part switched: " + why));
+        }
+
+        // The fonts dialog's defaults taken with the editor open.
+        TBoxAnswerer answerer(QMessageBox::Yes);
+        answerer.handlers << [](QDialog* dialog) {
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            buttons->button(QDialogButtonBox::RestoreDefaults)->click();
+            buttons->button(QDialogButtonBox::Ok)->click();
+        };
+        window.actFonts->trigger();
+        QCOMPARE(answerer.dialogs.size(), 1);
+        const QString defaultName = TDlgFonts::GetFont("PinName").toString();
+        const QString defaultNumber = TDlgFonts::GetFont("PinNum").toString();
+        QCOMPARE(defaultName, TFont("TrueType, GOST Type B, 7").toString());
+        QVERIFY2(ShowsPinFonts(editor, defaultName, defaultNumber, &why), qPrintable("fonts changed: " + why));
+
+        // The copy dialog's preview of the same part draws its pins as the editor does; copying to
+        // no component refreshes the editor and leaves it changed.
+        QStringList previewed;
+        answerer.handlers << [&previewed](QDialog* dialog) {
+            previewed = PinTexts(qobject_cast<TDlgCopySymbol*>(dialog)->preview->Part());
+            dialog->accept();
+        };
+        QAction* copySymbol = nullptr;
+        for (QMenu* menu : editor->menus)
+            for (QAction* action : menu->actions())
+                if (action->text() == "Copy symbol to other components...")
+                    copySymbol = action;
+        QVERIFY(copySymbol);
+        copySymbol->trigger();
+        QCOMPARE(answerer.dialogs.size(), 2);
+        QCOMPARE(previewed, PinTexts(editor->WorkingComponent()->PartAt(editor->CurrentPart())));
+        QVERIFY(editor->hasChanges);
+        QVERIFY2(ShowsPinFonts(editor, defaultName, defaultNumber, &why), qPrintable("refreshed: " + why));
+
+        window.actSave->trigger();
+        QVERIFY(!editor->hasChanges);
+        QCOMPARE(ReadAll(library->FilePath()), before);
+    }
+
+    // The File menu names the tab that is current, and no tab once the last one is closed with its
+    // close button, whether or not its changes were asked about first.
+    void fileActionsFollowTheOpenTabs_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addRow("unchanged tabs") << false;
+        QTest::addRow("changes dropped") << true;
+    }
+    void fileActionsFollowTheOpenTabs()
+    {
+        QFETCH(bool, changed);
+        // Outlives the window, so that a failure here cannot leave its closing question unanswered.
+        TBoxAnswerer answerer(QMessageBox::No);
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* library = Library(window, "lib");
+        QVERIFY(library);
+        window.OpenComponent(library->FindComponent("R1"));
+        QMdiSubWindow* componentTab = window.mdiArea->currentSubWindow();
+        window.OpenPackage(library->FindPackage("P1"));
+        QMdiSubWindow* packageTab = window.mdiArea->currentSubWindow();
+        QCOMPARE(window.actSave->text(), QStringLiteral("Save P1"));
+        const auto fileMenu = [&window] {
+            QStringList texts;
+            for (QAction* action : window.menuFile->actions())
+                if (action->text().startsWith("Save") || action->text().startsWith("Close"))
+                    texts << action->text() + (action->isEnabled() ? "" : " (off)");
+            return texts << "tip: " + window.actSave->toolTip();
+        };
+        for (QMdiSubWindow* tab : {packageTab, componentTab})
+            if (changed)
+                qobject_cast<TAbstractEditor*>(tab->widget())->slotHasChanges();
+
+        ClickTabClose(window, packageTab);
+        QTRY_COMPARE(window.mdiArea->subWindowList().size(), 1);
+        QCOMPARE(fileMenu(), (QStringList{QString("Save R1") + (changed ? "" : " (off)"), "Save All",
+                                          "Close library \"lib\"", "Close All", "tip: Save R1"}));
+
+        ClickTabClose(window, componentTab);
+        QTRY_VERIFY(window.mdiArea->subWindowList().isEmpty());
+        QCOMPARE(fileMenu(), (QStringList{"Save (off)", "Save All (off)", "Close library \"lib\"", "Close All", "tip: Save"}));
+        QCOMPARE(answerer.boxes.size(), changed ? 2 : 0);
     }
 
     void saveFollowsTheEditorsChanges()

@@ -11,6 +11,10 @@
         <source>The file is cut short: it ends at line %1 without its closing line &quot;%2&quot;.</source>
         <translation>Файл обрезан: он заканчивается на строке %1 без завершающей строки «%2».</translation>
     </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>TParserKicadLibrary</name>

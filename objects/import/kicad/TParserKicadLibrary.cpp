@@ -418,9 +418,20 @@ void TParserKicadLibrary::FinishComponent()
 void TParserKicadLibrary::ReadDescriptions(QString const& path)
 {
     QString const dcm = path.left(path.size() - 4) + QStringLiteral(".dcm");
-    QFile file(dcm);
-    if (path.size() < 4 || !TImportFunc::OpenRegularFile(file))
+    auto const refuse = [this, &dcm](QString const& reason) {
+        errorText = QCoreApplication::translate("TParserKicadLibrary", "In the description file \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(dcm), reason);
+    };
+    // Only a library without a description file has none; one that is there but cannot be read
+    // would leave every description empty unseen.
+    if (path.size() < 4 || !QFileInfo::exists(dcm))
         return;
+    QFile file(dcm);
+    QString reason;
+    if (!TImportFunc::OpenRegularFile(file, &reason)) {
+        refuse(reason);
+        return;
+    }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     // The whole file is read before any description is given: one cut short gives none.
@@ -451,10 +462,8 @@ void TParserKicadLibrary::ReadDescriptions(QString const& path)
         entries.append({name, next.startsWith(QLatin1String("D ")) ? next.mid(2).trimmed() : QString()});
     }
     if (!closed) {
-        QString const reason = entryLine > 0 ? TImportFunc::CutShort(lines, entryHead, entryLine)
-                                             : TImportFunc::CutShortBeforeClosing(lines, descriptionsClosing);
-        errorText = QCoreApplication::translate("TParserKicadLibrary", "In the description file \"%1\": %2")
-                        .arg(QDir::toNativeSeparators(dcm), reason);
+        refuse(entryLine > 0 ? TImportFunc::CutShort(lines, entryHead, entryLine)
+                             : TImportFunc::CutShortBeforeClosing(lines, descriptionsClosing));
         return;
     }
     QHash<QString, QList<TComponent*>> byName;

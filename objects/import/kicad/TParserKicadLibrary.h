@@ -30,8 +30,8 @@ public:
     // Reads the library from the stream and the descriptions from the ".dcm" file named after
     // `path`; the new library (empty path) is the caller's, null when the stream is null or its
     // first line lacks "EESchema". Null with the reason in errorText when the stream or the ".dcm"
-    // file ends inside an item or without its closing line (cut short), or a footprint it names was
-    // cut short.
+    // file ends inside an item or without its closing line (cut short), when the ".dcm" file is
+    // there but cannot be read, or a footprint it names was cut short.
     TLibrary* ParseStream(QTextStream* stream, QString const& path);
     // ParseStream on the file at `path`; the library waits for TakeLibrary. False when the file
     // cannot be read, is no symbol library or is refused with a reason.
@@ -59,8 +59,8 @@ private:
     void AddAliases(QStringList const& t);
     void FinishComponent();
     void MkArc(QStringList const& t);
-    // Gives the descriptions of the ".dcm" file beside `path`; one cut short gives none and sets
-    // errorText. A missing file is no error.
+    // Gives the descriptions of the ".dcm" file beside `path`; one cut short or that cannot be read
+    // gives none and sets errorText. A missing file is no error.
     void ReadDescriptions(QString const& path);
     // Unit 0 is common to all parts: the item goes to the first and a copy to every other part.
     // A unit beyond the parts drops the item.

@@ -30,6 +30,11 @@
 
 #include <memory>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr double k = TWorkspace::SceneUnitsPerMm;
@@ -488,35 +493,57 @@ private slots:
         QCOMPARE(QDir(root.path()).entryList({"*.klb"}, QDir::Files), QStringList{"c.klb"});
     }
 
-    void kicadFilesEndWithTheirClosingLines_data()
+    void kicadLibraryAndItsDescriptionFile_data()
     {
         QTest::addColumn<QByteArray>("lib");
         QTest::addColumn<QByteArray>("dcm");
+        QTest::addColumn<QString>("dcmKind");
         QTest::addColumn<QString>("reason");
         const QByteArray lib = ReadAll(DataPath("import/kicad/kicad_lib/sparkfun/SparkFun-Fuses.lib"));
         const QByteArray dcm = ReadAll(DataPath("import/kicad/kicad_lib/sparkfun/SparkFun-Fuses.dcm"));
         const QString cutShort = QStringLiteral("The file is cut short: it ends at line ");
-        QTest::addRow("cut after an ENDDEF") << lib.left(lib.indexOf("ENDDEF\n") + 7) << dcm << cutShort;
+        const QString inDcm = QStringLiteral("In the description file \"%1\": ");
+        QTest::addRow("cut after an ENDDEF") << lib.left(lib.indexOf("ENDDEF\n") + 7) << dcm << "file" << cutShort;
         QTest::addRow("cut inside the description file")
-            << lib << dcm.left(dcm.indexOf("$CMP PPTC_PTH") + 20) << QStringLiteral("In the description file \"%1\": ") + cutShort;
-        QTest::addRow("closing lines and blank lines") << lib + "\n\n" << dcm + "\n \n" << QString();
+            << lib << dcm.left(dcm.indexOf("$CMP PPTC_PTH") + 20) << "file" << inDcm + cutShort;
+        QTest::addRow("closing lines and blank lines") << lib + "\n\n" << dcm + "\n \n" << "file" << QString();
         QByteArray crlfLib = lib;
         QByteArray crlfDcm = dcm;
-        QTest::addRow("CRLF") << crlfLib.replace("\n", "\r\n") << crlfDcm.replace("\n", "\r\n") << QString();
+        QTest::addRow("CRLF") << crlfLib.replace("\n", "\r\n") << crlfDcm.replace("\n", "\r\n") << "file" << QString();
+        QTest::addRow("no description file") << lib << QByteArray() << "missing" << QString();
+        // Root reads any file whatever its mode: a folder of the name stands for one it cannot read.
+        QTest::addRow("description file a folder") << lib << QByteArray() << "folder"
+                                                   << inDcm + QString::fromLocal8Bit(strerror(EISDIR));
+        QTest::addRow("description file not readable") << lib << dcm << "mode 0"
+                                                       << inDcm + QString::fromLocal8Bit(strerror(EACCES));
+        QTest::addRow("description file a FIFO") << lib << QByteArray() << "fifo" << inDcm + "It is not a regular file.";
     }
 
-    // A KiCad library or its description file without its closing line fails with the reason in
-    // its row and writes nothing; with both closing lines the library is written with every symbol
-    // and description.
-    void kicadFilesEndWithTheirClosingLines()
+    // A KiCad library or its description file without its closing line, or a description file that
+    // is there but cannot be read, fails with the reason in its row and writes nothing; with both
+    // closing lines the library is written with every symbol and description, and without a
+    // description file with no descriptions.
+    void kicadLibraryAndItsDescriptionFile()
     {
         QFETCH(QByteArray, lib);
         QFETCH(QByteArray, dcm);
+        QFETCH(QString, dcmKind);
         QFETCH(QString, reason);
         QTemporaryDir root;
         const QString dcmPath = root.filePath("fuses.dcm");
         QVERIFY(WriteAll(root.filePath("fuses.lib"), lib));
-        QVERIFY(WriteAll(dcmPath, dcm));
+        if (dcmKind == "folder") {
+            QVERIFY(QDir().mkdir(dcmPath));
+        } else if (dcmKind == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(dcmPath).constData(), 0600), 0);
+        } else if (dcmKind != "missing") {
+            QVERIFY(WriteAll(dcmPath, dcm));
+            if (dcmKind == "mode 0") {
+                if (geteuid() == 0)
+                    QSKIP("root reads a file whatever its mode");
+                QVERIFY(QFile::setPermissions(dcmPath, QFile::Permissions()));
+            }
+        }
         reason.replace("%1", QDir::toNativeSeparators(dcmPath));
 
         TDlgImportLib dialog({});
@@ -530,7 +557,7 @@ private slots:
         if (!reason.isEmpty()) {
             QCOMPARE(Status(dialog, 0), QStringLiteral("Error file"));
             QVERIFY(!Checked(dialog, 0));
-            QVERIFY2(toolTip.startsWith(reason), qPrintable(toolTip));
+            QVERIFY2(toolTip.startsWith(reason), qPrintable(toolTip + " | " + reason));
             QCOMPARE(row->toolTip(TDlgImportLib::ColSource), toolTip);
             QVERIFY(QDir(root.path()).entryList({"*.klb"}, QDir::Files).isEmpty());
             return;
@@ -540,8 +567,11 @@ private slots:
         auto library = Reload(root.filePath("fuses.klb"));
         QVERIFY(library);
         QCOMPARE(library->ComponentNames(), QStringList({"PPTC_HALF-AMP", "PPTC_PTH", "PPTC_THREE-QUARTER-AMP"}));
-        for (TComponent* component : library->components)
-            QVERIFY2(component->description.startsWith("Resettable Fuse PPTC"), qPrintable(component->Name()));
+        for (TComponent* component : library->components) {
+            const QString& description = component->description;
+            QVERIFY2(dcmKind == "missing" ? description.isEmpty() : description.startsWith("Resettable Fuse PPTC"),
+                     qPrintable(component->Name()));
+        }
     }
 
     void stopDuringTheThirdOfFiveFiles()
