@@ -362,9 +362,11 @@ private slots:
         const QString folder = dir.filePath("amp");
         const QString oldBackup = TProjectFabrin::BackupPath(path);
 
-        // Work taken up from a crash, unsaved, which the autosave backs up under the old name.
-        TProjectFabrin window;
+        // Work taken up from a crash, unsaved, which the autosave backs up under the old name. The
+        // answerer outlives the window, so that a failure before the save cannot leave its closing
+        // question unanswered.
         TBoxAnswerer answerer(QMessageBox::Yes);
+        TProjectFabrin window;
         TProject* amp = window.OpenProject(path);
         QVERIFY(amp);
         QCOMPARE(answerer.boxes.size(), 1);
