@@ -331,9 +331,10 @@ private slots:
 
         TLibraryFabrin window;
         window.show();
-        bool driven = false;
+        bool runEnded = false;
         QString status;
         QString toolTip;
+        QString sourceToolTip;
         bool checked = true;
         qint64 ms = -1;
         QTimer::singleShot(0, [&] {
@@ -344,17 +345,19 @@ private slots:
             if (row) {
                 status = row->text(TDlgImportLib::ColStatus);
                 toolTip = row->toolTip(TDlgImportLib::ColStatus);
+                sourceToolTip = row->toolTip(TDlgImportLib::ColSource);
                 checked = row->checkState(TDlgImportLib::ColSource) == Qt::Checked;
-                driven = row->toolTip(TDlgImportLib::ColSource) == toolTip && dialog->importButton->text() == "Import";
+                runEnded = dialog->importButton->text() == "Import";
             }
             dialog->close();
         });
         window.actImport->trigger();
-        QVERIFY(driven);
+        QVERIFY(runEnded);
         QVERIFY2(!guard.Freed(), qPrintable(QStringLiteral("the import waited %1 ms until the FIFO was written into").arg(ms)));
         QCOMPARE(status, QStringLiteral("Error file"));
         QVERIFY(!checked);
         QCOMPARE(toolTip, reason);
+        QCOMPARE(sourceToolTip, reason);
         QVERIFY(QDir(dir->path()).entryList({"*.klb"}, QDir::Files).isEmpty());
     }
 
