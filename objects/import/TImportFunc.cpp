@@ -12,6 +12,10 @@
 #include <cerrno>
 #include <cmath>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 bool Inside(QString const& path, QString const& root)
@@ -27,10 +31,55 @@ void CollectFootprints(QDir const& dir, QString const& root, QSet<QString>& visi
     visited.insert(here);
     for (QFileInfo const& sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
         CollectFootprints(QDir(sub.absoluteFilePath()), root, visited, out);
-    for (QFileInfo const& file : dir.entryInfoList({QStringLiteral("*.kicad_mod")}, QDir::Files | QDir::Hidden)) {
+    // FIFOs and devices named like footprints are listed too: reading one then fails with the
+    // reason instead of the footprint passing for one not there. A link to nothing cannot be
+    // shown to lead inside the folder and stays out.
+    for (QFileInfo const& file :
+         dir.entryInfoList({QStringLiteral("*.kicad_mod")}, QDir::Files | QDir::System | QDir::Hidden)) {
         if (Inside(file.canonicalFilePath(), root))
             out.append(file.absoluteFilePath());
     }
+}
+
+QString NotRegular()
+{
+    return QCoreApplication::translate("TImportFunc", "It is not a regular file.");
+}
+
+// Looks at the file before opening it, so that opening never waits for a writer (a FIFO) nor
+// wakes a device; the open itself does not wait either, in case the file was replaced meanwhile,
+// and what it opened is looked at again.
+bool OpenRegular(QFile& file, QIODevice::OpenMode mode, QString& why)
+{
+    QByteArray const name = QFile::encodeName(file.fileName());
+    struct stat info;
+    // A link to nothing fails here with the system's reason, as a missing file does.
+    if (name.isEmpty() || ::stat(name.constData(), &info) != 0) {
+        why = qt_error_string(name.isEmpty() ? ENOENT : errno);
+        return false;
+    }
+    // A folder would open and fail only when read.
+    if (!S_ISREG(info.st_mode)) {
+        why = S_ISDIR(info.st_mode) ? qt_error_string(EISDIR) : NotRegular();
+        return false;
+    }
+    int const fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = qt_error_string(errno);
+        return false;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        why = NotRegular();
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        why = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -91,18 +140,13 @@ TGraphicsLinkedTextItem* TImportFunc::NewPlaceholder(QString const& text, Selvan
     return item;
 }
 
-bool TImportFunc::OpenRegularFile(QFile& file, QString* reason)
+bool TImportFunc::OpenRegularFile(QFile& file, QString* reason, QIODevice::OpenMode mode)
 {
-    QFileInfo const info(file.fileName());
-    if (info.isFile() && file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QString why;
+    if (OpenRegular(file, mode, why))
         return true;
-    if (reason) {
-        // A folder opens on Linux, and only reading it fails, with EISDIR.
-        *reason = info.isFile()    ? file.errorString()
-                  : info.isDir()   ? qt_error_string(EISDIR)
-                  : !info.exists() ? qt_error_string(ENOENT)
-                                   : QCoreApplication::translate("TImportFunc", "It is not a regular file.");
-    }
+    if (reason)
+        *reason = why;
     return false;
 }
 

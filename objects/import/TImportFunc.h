@@ -6,6 +6,7 @@
 #include "objects/ObjectsExport.h"
 #include "workspace/TWorkspace.h"
 
+#include <QIODevice>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -50,13 +51,16 @@ public:
     // A "<RefDes>" or "<Value>" placeholder in the default font on the layer at the position.
     static TGraphicsLinkedTextItem* NewPlaceholder(QString const& text, Selvane::Layer layer, QPointF const& pos);
 
-    // Opens the file for reading as text when it is a regular file: a FIFO or device named like a
-    // library must neither block nor flood an import. When it fails, `reason` (if given) says why:
-    // the system's reason, or that the file is no regular file.
-    static bool OpenRegularFile(QFile& file, QString* reason = nullptr);
+    // Opens the file for reading (as text unless `mode` says otherwise) when it is a regular file:
+    // a FIFO, device or folder named like a library is refused at once, never waited on nor read.
+    // When it fails, `reason` (if given) says why: the system's reason (a link to nothing has "No
+    // such file or directory"), or that the file is no regular file. Every file an import reads
+    // is opened here. The open file keeps no name: callers keep the path.
+    static bool OpenRegularFile(QFile& file, QString* reason = nullptr,
+                                QIODevice::OpenMode mode = QIODevice::ReadOnly | QIODevice::Text);
 
     // Every ".kicad_mod" file below the folder, sub-folders first, in any folder whatever its
-    // name. Links are followed only while they stay inside the folder, so that nothing outside it
-    // is ever read as a footprint.
+    // name; FIFOs and devices of such names too, which reading then refuses. Links are followed
+    // only while they stay inside the folder, so that nothing outside it is ever read as a footprint.
     static QStringList KicadFootprintFiles(QString const& folder);
 };

@@ -13,14 +13,80 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Answers a file or folder dialog as a user who types the path and presses Return.
+TBoxAnswerer::DialogHandler TypePath(const QString& path)
+{
+    return [path](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        name->setFocus();
+        name->clear();
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+        if (files->isVisible())
+            files->reject();
+    };
+}
+
+// Once `after` has passed, frees whoever waits to read the FIFO, as a user writing into it from
+// outside would, and notes that it had to: a test that would hang on the FIFO fails instead.
+class TFifoGuard
+{
+public:
+    TFifoGuard(const QString& path, std::chrono::milliseconds after)
+        : thread([this, name = QFile::encodeName(path), after] {
+            const auto deadline = std::chrono::steady_clock::now() + after;
+            while (!done) {
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    // Opens only while a reader has the FIFO open or waits to.
+                    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0) {
+                        freed = true;
+                        ::close(fd);
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        })
+    {
+    }
+    ~TFifoGuard()
+    {
+        done = true;
+        thread.join();
+    }
+    bool Freed() const { return freed; }
+
+private:
+    std::atomic<bool> done{false};
+    std::atomic<bool> freed{false};
+    std::thread thread;
+};
+
+} // namespace
 
 class TestLibraryFabrinImport : public QObject
 {
@@ -54,6 +120,35 @@ private:
             editor->slotHasChanges();
         }
         return editor;
+    }
+
+    // Adds the library through "Add files..." and, when given, chooses the footprint folder through
+    // the "Browse..." beside the footprint field, typing each path; then presses "Import" and
+    // notes how long the run took.
+    static void ChooseAndImport(TDlgImportLib* dialog, const QString& library, const QString& footprints, qint64& ms)
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        TBoxAnswerer answerer;
+        // The import dialog itself is the user's to drive.
+        answerer.holdWhile = [dialog] { return QApplication::activeModalWidget() == dialog; };
+        answerer.handlers << TypePath(library);
+        QTest::mouseClick(dialog->addFilesButton, Qt::LeftButton);
+        QCOMPARE(dialog->files->topLevelItemCount(), 1);
+        QCOMPARE(dialog->files->topLevelItem(0)->text(TDlgImportLib::ColSource), library);
+        if (!footprints.isEmpty()) {
+            QPushButton* browse = nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == "Browse..." && qAbs(button->y() - dialog->footprints->y()) < dialog->footprints->height())
+                    browse = button;
+            QVERIFY(browse);
+            answerer.handlers << TypePath(footprints);
+            QTest::mouseClick(browse, Qt::LeftButton);
+            QCOMPARE(dialog->footprints->text(), QDir::toNativeSeparators(footprints) + "   [finded 3]");
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(dialog->importButton, Qt::LeftButton);
+        ms = clock.elapsed();
     }
 
 private slots:
@@ -199,6 +294,71 @@ private slots:
         QVERIFY(window.IsUnsaved(open));
         // Closing would ask about the change once nobody answers any more.
         window.CloseLibrary(open, true);
+    }
+
+    void nonRegularFilesFailTheirRowAtOnce_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("fifo");
+        QTest::addColumn<QString>("reason");
+        const QString notRegular = QStringLiteral("It is not a regular file.");
+        QTest::addRow("KiCad library") << "pipe.lib" << "pipe.lib" << notRegular;
+        QTest::addRow("Eagle library") << "pipe.lbr" << "pipe.lbr" << notRegular;
+        QTest::addRow("P-CAD library") << "pipe.lia" << "pipe.lia" << notRegular;
+        QTest::addRow("KiCad footprint") << "fixture.lib" << "fp/Fix.pretty/R_Tiny.kicad_mod"
+                                         << "In the footprint file \"%1\": " + notRegular;
+    }
+
+    // A FIFO chosen as a library, or found as a footprint in the chosen footprint folder, fails its
+    // row with the reason at once; nothing waits for someone to write into it.
+    void nonRegularFilesFailTheirRowAtOnce()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, fifo);
+        QFETCH(QString, reason);
+        const QString fixture = QStringLiteral(SELVANE_TEST_DATA "/import/kicad/fixture/");
+        if (source == "fixture.lib") {
+            QVERIFY(QFile::copy(fixture + "fixture.lib", Path(source)));
+            QVERIFY(QFile::copy(fixture + "fixture.dcm", Path("fixture.dcm")));
+            QVERIFY(QDir().mkpath(Path("fp/Fix.pretty")));
+            for (QString name : {"QFN_New", "SOT_Tiny"})
+                QVERIFY(QFile::copy(fixture + "footprints/Fix.pretty/" + name + ".kicad_mod",
+                                    Path("fp/Fix.pretty/" + name + ".kicad_mod")));
+        }
+        QCOMPARE(mkfifo(QFile::encodeName(Path(fifo)).constData(), 0600), 0);
+        reason.replace("%1", QDir::toNativeSeparators(Path(fifo)));
+        TFifoGuard guard(Path(fifo), std::chrono::seconds(10));
+
+        TLibraryFabrin window;
+        window.show();
+        bool runEnded = false;
+        QString status;
+        QString toolTip;
+        QString sourceToolTip;
+        bool checked = true;
+        qint64 ms = -1;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TDlgImportLib*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            ChooseAndImport(dialog, Path(source), source == "fixture.lib" ? Path("fp") : QString(), ms);
+            QTreeWidgetItem* row = dialog->files->topLevelItem(0);
+            if (row) {
+                status = row->text(TDlgImportLib::ColStatus);
+                toolTip = row->toolTip(TDlgImportLib::ColStatus);
+                sourceToolTip = row->toolTip(TDlgImportLib::ColSource);
+                checked = row->checkState(TDlgImportLib::ColSource) == Qt::Checked;
+                runEnded = dialog->importButton->text() == "Import";
+            }
+            dialog->close();
+        });
+        window.actImport->trigger();
+        QVERIFY(runEnded);
+        QVERIFY2(!guard.Freed(), qPrintable(QStringLiteral("the import waited %1 ms until the FIFO was written into").arg(ms)));
+        QCOMPARE(status, QStringLiteral("Error file"));
+        QVERIFY(!checked);
+        QCOMPARE(toolTip, reason);
+        QCOMPARE(sourceToolTip, reason);
+        QVERIFY(QDir(dir->path()).entryList({"*.klb"}, QDir::Files).isEmpty());
     }
 
     void abortStopsTheOpening()

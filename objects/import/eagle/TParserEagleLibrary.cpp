@@ -144,8 +144,7 @@ TLibrary* TParserEagleLibrary::TakeLibrary()
 bool TParserEagleLibrary::ParseFile(QString const& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errorText = file.errorString();
+    if (!TImportFunc::OpenRegularFile(file, &errorText, QIODevice::ReadOnly)) {
         ParserReset(false);
         success = false;
         return false;

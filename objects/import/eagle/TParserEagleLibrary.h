@@ -52,8 +52,9 @@ public:
     void CreateLibrary(QString const& path);
     // Hands the library over after a successful parse (null otherwise); the caller owns it.
     TLibrary* TakeLibrary();
-    // Parses a whole file; false with the error text ("Position: Line …, Column …" and the
-    // reader's message for a broken file) on failure.
+    // Parses a whole file; false with the error text on failure: "Position: Line …, Column …" and
+    // the reader's message for a broken file, the reason for one that is no regular file or cannot
+    // be opened.
     bool ParseFile(QString const& fileName);
     // The same over an open device.
     bool Parse(QIODevice* device);

@@ -74,8 +74,9 @@ bool TParserKicadLibrary::ParseFile(QString const& path)
 {
     delete parsed;
     parsed = nullptr;
+    errorText.clear();
     QFile file(path);
-    if (!TImportFunc::OpenRegularFile(file))
+    if (!TImportFunc::OpenRegularFile(file, &errorText))
         return false;
     QTextStream stream(&file);
     parsed = ParseStream(&stream, path);
@@ -243,7 +244,8 @@ void TParserKicadLibrary::AddPackage(QStringList const& t)
         int const index = packageIndex.value(name, -1);
         TPackage* package = index >= 0 ? moduleReader.ParseFile(packagePaths.at(index)) : nullptr;
         if (index >= 0 && !moduleReader.errorText.isEmpty()) {
-            // A damaged footprint is not taken for a missing one: the library would lack it unseen.
+            // A damaged footprint, or one that is there but cannot be read, is not taken for a
+            // missing one: the library would lack it unseen.
             errorText = QCoreApplication::translate("TParserKicadLibrary", "In the footprint file \"%1\": %2")
                             .arg(QDir::toNativeSeparators(packagePaths.at(index)), moduleReader.errorText);
             return;
@@ -423,8 +425,9 @@ void TParserKicadLibrary::ReadDescriptions(QString const& path)
                         .arg(QDir::toNativeSeparators(dcm), reason);
     };
     // Only a library without a description file has none; one that is there but cannot be read
-    // would leave every description empty unseen.
-    if (path.size() < 4 || !QFileInfo::exists(dcm))
+    // (a link to nothing among them) would leave every description empty unseen.
+    QFileInfo const entry(dcm);
+    if (path.size() < 4 || !(entry.exists() || entry.isSymLink()))
         return;
     QFile file(dcm);
     QString reason;

@@ -31,10 +31,12 @@ public:
     // `path`; the new library (empty path) is the caller's, null when the stream is null or its
     // first line lacks "EESchema". Null with the reason in errorText when the stream or the ".dcm"
     // file ends inside an item or without its closing line (cut short), when the ".dcm" file is
-    // there but cannot be read, or a footprint it names was cut short.
+    // there (a link to nothing included) but cannot be read, or when the file of a footprint it
+    // names was cut short or cannot be read.
     TLibrary* ParseStream(QTextStream* stream, QString const& path);
     // ParseStream on the file at `path`; the library waits for TakeLibrary. False when the file
-    // cannot be read, is no symbol library or is refused with a reason.
+    // is no symbol library, and false with the reason in errorText when it is no regular file,
+    // cannot be opened or is refused.
     bool ParseFile(QString const& path);
     // Hands over the library of the last ParseFile (null when there is none); the caller owns it.
     TLibrary* TakeLibrary();

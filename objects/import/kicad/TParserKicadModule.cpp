@@ -54,7 +54,7 @@ TPackage* TParserKicadModule::ParseFile(QString const& path)
     errorText.clear();
     lists.Clear();
     QFile file(path);
-    if (!TImportFunc::OpenRegularFile(file))
+    if (!TImportFunc::OpenRegularFile(file, &errorText))
         return nullptr;
     QTextStream stream(&file);
     stream.setCodec("UTF-8");

@@ -20,12 +20,13 @@ public:
     TParserKicadModule(TParserKicadModule const&) = delete;
     TParserKicadModule& operator=(TParserKicadModule const&) = delete;
 
-    // The package of the file, owned by the caller; null when the file is no regular file, cannot
-    // be opened or has no "module" line (footprints of the newer "footprint" form among them), and
-    // null with the reason in errorText when the file ends inside a list (cut short).
+    // The package of the file, owned by the caller; null when the file has no "module" line
+    // (footprints of the newer "footprint" form among them), and null with the reason in errorText
+    // when it is no regular file, cannot be opened or ends inside a list (cut short).
     TPackage* ParseFile(QString const& path);
 
-    // Why the last ParseFile refused a damaged file; empty when it read one or found none.
+    // Why the last ParseFile refused a file it could not read or a damaged one; empty when it read
+    // one or found none.
     QString errorText;
 
     // Value readers; keys are written with their opening parenthesis ("(at"), so that a word that

@@ -145,8 +145,9 @@ bool TParserPcadLibrary::ParseFile(QString const& path)
 {
     delete parsed;
     parsed = nullptr;
+    errorText.clear();
     QFile file(path);
-    if (!TImportFunc::OpenRegularFile(file))
+    if (!TImportFunc::OpenRegularFile(file, &errorText))
         return false;
     QTextStream in(&file);
     parsed = ParseStream(&in);

@@ -33,8 +33,9 @@ public:
     // stream or a first line without "ACCEL_ASCII", and null with the reason in errorText when the
     // stream ends inside a list (cut short).
     TLibrary* ParseStream(QTextStream* stream);
-    // ParseStream on the file at `path`; the library waits for TakeLibrary. False when the file
-    // cannot be read or is no P-CAD ASCII file.
+    // ParseStream on the file at `path`; the library waits for TakeLibrary. False when the file is
+    // no P-CAD ASCII file, and false with the reason in errorText when it is no regular file,
+    // cannot be opened or is refused.
     bool ParseFile(QString const& path);
     // Hands over the library of the last ParseFile (null when there is none); the caller owns it.
     TLibrary* TakeLibrary();

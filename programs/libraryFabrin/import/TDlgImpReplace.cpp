@@ -1,5 +1,6 @@
 #include "programs/libraryFabrin/import/TDlgImpReplace.h"
 
+#include "objects/import/TImportFunc.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 
@@ -62,7 +63,8 @@ TDlgImpReplace::TDlgImpReplace(QTreeWidget* files, QList<TLibrary*> const& libra
 void TDlgImpReplace::ReadSymbols(QString const& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A FIFO in the import list would otherwise hold the dialog until someone wrote into it.
+    if (!TImportFunc::OpenRegularFile(file))
         return;
     static const QRegularExpression nameAttribute(QStringLiteral("\\sname=\"([^\"]*)\""));
     QTextStream stream(&file);

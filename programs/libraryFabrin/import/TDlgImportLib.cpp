@@ -18,7 +18,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -27,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextStream>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -305,8 +303,9 @@ void TDlgImportLib::RowFailed(QTreeWidgetItem* row, QString const& status, QStri
     row->setToolTip(ColStatus, toolTip);
 }
 
-TLibrary* TDlgImportLib::ReadLibrary(QString const& source, QString const& target, QString& error)
+TLibrary* TDlgImportLib::ReadLibrary(QString const& source, QString const& target, QString& error, QStringList& missing)
 {
+    // Each reader opens its file itself, through the one check that refuses what is no regular file.
     const QString ending = source.right(3).toLower();
     if (ending == QLatin1String("lbr")) {
         TParserEagleLibrary parser;
@@ -317,30 +316,24 @@ TLibrary* TDlgImportLib::ReadLibrary(QString const& source, QString const& targe
             error = parser.errorText;
         return library;
     }
-    const bool kicad = ending == QLatin1String("lib");
-    if (!kicad && ending != QLatin1String("lia"))
-        return nullptr;
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return nullptr;
-    QTextStream stream(&file);
-    if (kicad) {
+    if (ending == QLatin1String("lib")) {
         TParserKicadLibrary parser;
         parser.scale = scale->isChecked();
         if (!footprints->text().isEmpty())
             parser.SetPackagePaths(footprintFiles);
-        TLibrary* library = parser.ParseStream(&stream, source);
-        for (QString const& name : parser.missingFootprints)
-            if (!missingFootprints.contains(name))
-                missingFootprints << name;
+        parser.ParseFile(source);
+        missing = parser.missingFootprints;
         error = parser.errorText;
-        return library;
+        return parser.TakeLibrary();
     }
-    TParserPcadLibrary parser;
-    parser.scale = scale->isChecked();
-    TLibrary* library = parser.ParseStream(&stream);
-    error = parser.errorText;
-    return library;
+    if (ending == QLatin1String("lia")) {
+        TParserPcadLibrary parser;
+        parser.scale = scale->isChecked();
+        parser.ParseFile(source);
+        error = parser.errorText;
+        return parser.TakeLibrary();
+    }
+    return nullptr;
 }
 
 void TDlgImportLib::ImportLib(QTreeWidgetItem* row)
@@ -356,7 +349,8 @@ void TDlgImportLib::ImportLib(QTreeWidgetItem* row)
     }
     // Only the chosen file's name makes the output path; nothing the reader found goes into it.
     QString error;
-    TLibrary* library = ReadLibrary(source, source.left(source.size() - 4) + klbSuffix, error);
+    QStringList missing;
+    TLibrary* library = ReadLibrary(source, source.left(source.size() - 4) + klbSuffix, error, missing);
     if (!library) {
         RowFailed(row, tr("Error file"), error);
         return;
@@ -378,6 +372,10 @@ void TDlgImportLib::ImportLib(QTreeWidgetItem* row)
         return;
     }
     row->setText(ColTarget, target);
+    // Only a library that was written lacks these footprints: a failed row's would mislead.
+    for (QString const& name : qAsConst(missing))
+        if (!missingFootprints.contains(name))
+            missingFootprints << name;
     if (target == wanted) {
         row->setText(ColStatus, tr("Complete"));
         row->setToolTip(ColSource, QString());

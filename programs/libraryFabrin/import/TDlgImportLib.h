@@ -95,7 +95,9 @@ private:
     void SetRunning(bool on);
     // Marks the row as failed; its check box is cleared so that the next run skips it.
     void RowFailed(QTreeWidgetItem* row, QString const& status, QString const& toolTip);
-    TLibrary* ReadLibrary(QString const& source, QString const& target, QString& error);
+    // The row's library read by the reader of its ending, or null with the reason in `error`;
+    // `missing` receives the KiCad footprints that were not found.
+    TLibrary* ReadLibrary(QString const& source, QString const& target, QString& error, QStringList& missing);
     void Start(QDir const& folder, QStringList& visited);
 
     QList<TLibrary*> libraries;

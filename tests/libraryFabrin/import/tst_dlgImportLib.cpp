@@ -517,6 +517,10 @@ private slots:
         QTest::addRow("description file not readable") << lib << dcm << "mode 0"
                                                        << inDcm + QString::fromLocal8Bit(strerror(EACCES));
         QTest::addRow("description file a FIFO") << lib << QByteArray() << "fifo" << inDcm + "It is not a regular file.";
+        // A link is there even when what it names is not.
+        QTest::addRow("description file a link to nothing") << lib << QByteArray() << "dangling link"
+                                                             << inDcm + QString::fromLocal8Bit(strerror(ENOENT));
+        QTest::addRow("description file a link to a readable file") << lib << dcm << "link" << QString();
     }
 
     // A KiCad library or its description file without its closing line, or a description file that
@@ -536,6 +540,11 @@ private slots:
             QVERIFY(QDir().mkdir(dcmPath));
         } else if (dcmKind == "fifo") {
             QCOMPARE(mkfifo(QFile::encodeName(dcmPath).constData(), 0600), 0);
+        } else if (dcmKind == "dangling link") {
+            QVERIFY(QFile::link(root.filePath("gone/fuses.dcm"), dcmPath));
+        } else if (dcmKind == "link") {
+            QVERIFY(QDir(root.path()).mkdir("docs") && WriteAll(root.filePath("docs/fuses.dcm"), dcm));
+            QVERIFY(QFile::link(root.filePath("docs/fuses.dcm"), dcmPath));
         } else if (dcmKind != "missing") {
             QVERIFY(WriteAll(dcmPath, dcm));
             if (dcmKind == "mode 0") {
@@ -572,6 +581,58 @@ private slots:
             QVERIFY2(dcmKind == "missing" ? description.isEmpty() : description.startsWith("Resettable Fuse PPTC"),
                      qPrintable(component->Name()));
         }
+    }
+
+    void missingFootprintsOnlyOfCompletedRows_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("status");
+        QTest::addRow("library cut short") << "cut short" << "Error file";
+        QTest::addRow("description file a link to nothing") << "dangling description file" << "Error file";
+        QTest::addRow("library cannot be written") << "read-only folder" << "Cannot write the library";
+    }
+
+    // The footprints a run lists as not found at its end are those of the libraries it wrote: a
+    // row that failed wrote nothing that lacks them.
+    void missingFootprintsOnlyOfCompletedRows()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, status);
+        auto symbolLibrary = [](QString const& footprint) {
+            return "EESchema-LIBRARY Version 2.4\n#encoding utf-8\nDEF " + footprint.toUtf8() + " U 0 40 Y Y 1 F N\n"
+                   "F0 \"U\" 0 100 50 H V C CNN\nF1 \"" + footprint.toUtf8() + "\" 0 -100 50 H V C CNN\n"
+                   "F2 \"Lib:" + footprint.toUtf8() + "\" 0 0 50 H I C CNN\nDRAW\nS -50 50 50 -50 0 1 10 N\n"
+                   "X 1 1 -150 0 100 R 50 50 1 1 P\nENDDRAW\nENDDEF\n#End Library\n";
+        };
+        QTemporaryDir root;
+        QVERIFY(WriteAll(root.filePath("done.lib"), symbolLibrary("Of_The_Written")));
+        QVERIFY(QDir(root.path()).mkdir("failing"));
+        const QString failing = root.filePath("failing/failed.lib");
+        QByteArray failed = symbolLibrary("Of_The_Failed");
+        if (failure == "cut short")
+            failed.chop(QByteArray("#End Library\n").size());
+        QVERIFY(WriteAll(failing, failed));
+        if (failure == "dangling description file")
+            QVERIFY(QFile::link(root.filePath("gone.dcm"), root.filePath("failing/failed.dcm")));
+        std::unique_ptr<TReadOnlyFile> readOnly;
+        if (failure == "read-only folder") {
+            readOnly.reset(new TReadOnlyFile(root.filePath("failing")));
+            if (!readOnly->IsSet())
+                QSKIP("this file system lets a read-only folder be written");
+        }
+
+        TDlgImportLib dialog({});
+        dialog.AddFiles({failing, root.filePath("done.lib")});
+        QStringList shownMissing;
+        CloseMissingFootprintsLater(&dialog, &shownMissing);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.importButton, Qt::LeftButton);
+
+        QCOMPARE(Status(dialog, 0), status);
+        QCOMPARE(Status(dialog, 1), QStringLiteral("Complete"));
+        QCOMPARE(shownMissing, QStringList{"Of_The_Written"});
+        QCOMPARE(dialog.missingFootprints, QStringList{"Of_The_Written"});
     }
 
     void stopDuringTheThirdOfFiveFiles()

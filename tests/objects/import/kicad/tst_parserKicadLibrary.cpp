@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using ImportTest::Near;
 
 namespace {
@@ -126,11 +128,17 @@ void TestParserKicadLibrary::footprintFilesStayInsideTheFolder()
                         dir.filePath(QStringLiteral("chosen/A.pretty/R_Tiny.kicad_mod"))));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("chosen/A.pretty/R_Tiny.kicad_mod")),
                         dir.filePath(QStringLiteral("chosen/Inside.kicad_mod"))));
+    // A FIFO is listed, for its reading to be refused with the reason; a link to nothing cannot be
+    // shown to stay inside.
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("chosen/A.pretty/Pipe.kicad_mod"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("chosen/A.pretty/Gone")),
+                        dir.filePath(QStringLiteral("chosen/A.pretty/Gone.kicad_mod"))));
     files = TImportFunc::KicadFootprintFiles(dir.filePath(QStringLiteral("chosen")));
     for (QString& file : files)
         file = QFileInfo(file).fileName();
     files.sort();
-    QCOMPARE(files, QStringList({QStringLiteral("Inside.kicad_mod"), QStringLiteral("R_Tiny.kicad_mod")}));
+    QCOMPARE(files, QStringList({QStringLiteral("Inside.kicad_mod"), QStringLiteral("Pipe.kicad_mod"),
+                                 QStringLiteral("R_Tiny.kicad_mod")}));
 }
 
 void TestParserKicadLibrary::componentsOfTheFixture()
