@@ -352,6 +352,8 @@ private slots:
         // The footprints of the suite's own library leave their texts room; a foreign one may not.
         const bool native = source.endsWith(".klb");
         CheckBoard(project, board, Shown(board->workspace, Selvane::ItemPackage).size(), native);
+        if (QTest::currentTestFailed())
+            return;
         const QString row = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
         QVERIFY(!PinTexts::SavePicture(sheet->workspace, "projectFabrin-fonts-sheet-" + row).isNull());
         TGraphicsItem const* first = Shown(sheet->workspace, Selvane::ItemPart).first();
@@ -386,6 +388,8 @@ private slots:
         auto* sheet = TabEditor<TSchematicEditor>(window);
         CheckBoard(project, board, 3, true);
         CheckSheet(project, sheet, 4);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!PinTexts::SavePicture(board->workspace, "projectFabrin-fonts-board-synchronised").isNull());
         // The packages made are a change, which the closing window's question drops.
     }
