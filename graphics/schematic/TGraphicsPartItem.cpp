@@ -130,10 +130,8 @@ void TGraphicsPartItem::SetPinFonts(TFont const& nameFont, TFont const& numberFo
 
 void TGraphicsPartItem::UpdatePinTextPos()
 {
-    for (TGraphicsPinItem* pin : PinItems()) {
-        pin->UpdateNamePos();
-        pin->UpdateNumberPos();
-    }
+    for (TGraphicsPinItem* pin : PinItems())
+        pin->PlaceTexts();
 }
 
 QPointF TGraphicsPartItem::ConnectionPoint(TGraphicsPinItem const* pin)

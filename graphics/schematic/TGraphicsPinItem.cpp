@@ -266,6 +266,12 @@ void TGraphicsPinItem::UpdateNamePos()
     nameText->SetMirrorV(v);
 }
 
+void TGraphicsPinItem::PlaceTexts()
+{
+    UpdateNamePos();
+    UpdateNumberPos();
+}
+
 void TGraphicsPinItem::UpdateNumberPos()
 {
     if (!numberText)
@@ -466,8 +472,7 @@ void TGraphicsPinItem::SetMirrorV(bool on)
 
 void TGraphicsPinItem::UpdateMirror()
 {
-    UpdateNamePos();
-    UpdateNumberPos();
+    PlaceTexts();
 }
 
 void TGraphicsPinItem::Move(QPointF const& offset)
@@ -483,6 +488,9 @@ void TGraphicsPinItem::Move(QPointF const& offset)
 void TGraphicsPinItem::ToScene(TWorkspace* ws)
 {
     TGraphicsPenItem::ToScene(ws);
+    // The texts have their boxes only now: placed before, from boxes of no or another font, the
+    // name would straddle the body end and the number would sit on the line over it.
+    PlaceTexts();
     GetAboveLinesFromName();
     UpdateNameAndNumVisible();
 }

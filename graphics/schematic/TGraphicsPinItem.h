@@ -80,6 +80,9 @@ public:
     void UpdatePath();
     void UpdateNamePos();
     void UpdateNumberPos();
+    // Places the name and the number by their boxes, which a text has only while on a scene:
+    // whatever gives the texts a font or a size places them again after.
+    void PlaceTexts();
     void GetAboveLinesFromName();
     QGraphicsItem* ParentPartItem() const;
     QGraphicsItem* ParentPortItem() const;

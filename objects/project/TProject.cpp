@@ -604,6 +604,8 @@ void TProject::SetBoard(TBoard* newBoard)
     board->project = this;
     treeItem.addChild(&board->treeItem);
     board->UpdateIcon();
+    // Its texts are drawn and its new packages made in the project's fonts.
+    board->UpdateFonts();
 }
 
 TBoard* TProject::CreateBoard(QString const& name)
@@ -638,6 +640,7 @@ void TProject::SetSchematic(TSchematic* newSchematic)
     schematic->project = this;
     treeItem.addChild(&schematic->treeItem);
     schematic->UpdateIcons();
+    schematic->UpdateFonts();
 }
 
 bool TProject::DeleteSchematic(TSchematic* oldSchematic)

@@ -167,8 +167,12 @@ void TSchPage::SetGraphicsItems(QList<TGraphicsItem*> const& list)
 
 void TSchPage::MakePendingItems()
 {
-    if (itemsPending)
-        SetGraphicsItems(CreateItemsFromDefines());
+    if (!itemsPending)
+        return;
+    SetGraphicsItems(CreateItemsFromDefines());
+    // Made for an editor's working copy: in the fonts the sheet is shown in.
+    if (schematic)
+        schematic->ApplyFonts(items);
 }
 
 void TSchPage::CreateItemDefines(QList<TGraphicsItem*> const& list)

@@ -618,43 +618,52 @@ void TSchematic::UpdateFonts()
     }
     if (!view)
         return;
-    SaveTopItemsFromWorkspace();
-    for (TSchPage* page : pages)
-        for (TGraphicsItem* item : page->items) {
-            switch (item->type()) {
-            case Selvane::ItemPart: {
-                auto* part = static_cast<TGraphicsPartItem*>(item);
-                part->SetFontRefDes(fontRefDesSch);
-                part->SetFontValue(fontValueSch);
-                part->SetPinFonts(fontPinName, fontPinNum);
-                break;
-            }
-            case Selvane::ItemNetLabel: {
-                auto* label = static_cast<TGraphicsNetLabelItem*>(item);
-                label->font = fontNetLabel;
-                label->UpdatePath(false);
-                break;
-            }
-            case Selvane::ItemNetTieSch: {
-                auto* tie = static_cast<TGraphicsNetTieSchItem*>(item);
-                SetTextFont(tie->nameText, fontNetTieSch);
-                for (TGraphicsPinItem* pin : {tie->pin1, tie->pin2})
-                    if (pin)
-                        pin->SetNumberFont(fontPinNum);
-                break;
-            }
-            case Selvane::ItemPort: {
-                auto* port = static_cast<TGraphicsPortItem*>(item);
-                const int portType = port->PortType();
-                SetTextFont(port->nameText, portType == 0 ? fontPortPower
-                                            : portType == 10 ? fontPortGround
-                                                             : fontPortSignal);
-                break;
-            }
-            default:
-                break;
-            }
+    // A sheet whose items are still to be made gets the fonts when they are made, so that
+    // showing one sheet does not make the items of all.
+    TakeViewItems();
+    for (TSchPage* page : qAsConst(pages))
+        if (!page->ItemsPending())
+            ApplyFonts(page->items);
+}
+
+void TSchematic::ApplyFonts(QList<TGraphicsItem*> const& items) const
+{
+    for (TGraphicsItem* item : items) {
+        switch (item->type()) {
+        case Selvane::ItemPart: {
+            auto* part = static_cast<TGraphicsPartItem*>(item);
+            part->SetFontRefDes(fontRefDesSch);
+            part->SetFontValue(fontValueSch);
+            part->SetPinFonts(fontPinName, fontPinNum);
+            break;
         }
+        case Selvane::ItemNetLabel: {
+            auto* label = static_cast<TGraphicsNetLabelItem*>(item);
+            label->font = fontNetLabel;
+            label->UpdatePath(false);
+            break;
+        }
+        case Selvane::ItemNetTieSch: {
+            auto* tie = static_cast<TGraphicsNetTieSchItem*>(item);
+            SetTextFont(tie->nameText, fontNetTieSch);
+            for (TGraphicsPinItem* pin : {tie->pin1, tie->pin2})
+                if (pin)
+                    pin->SetNumberFont(fontPinNum);
+            break;
+        }
+        case Selvane::ItemPort: {
+            // One font per family: supplies, grounds and the ports of signals.
+            auto* port = static_cast<TGraphicsPortItem*>(item);
+            const int family = port->PortType();
+            SetTextFont(port->nameText, family == TGraphicsPortItem::FamilySupply   ? fontPortPower
+                                        : family == TGraphicsPortItem::FamilyGround ? fontPortGround
+                                                                                    : fontPortSignal);
+            break;
+        }
+        default:
+            break;
+        }
+    }
 }
 
 QString TSchematic::IconPath() const

@@ -15,6 +15,7 @@
 
 class QTextStream;
 class TCmpModel;
+class TGraphicsItem;
 class TGraphicsPartItem;
 class TGraphicsSectionItem;
 class TNetClass;
@@ -97,6 +98,9 @@ public:
     // Takes the nine fonts from the project's map and, while an editor shows the schematic,
     // gives them to the sheet texts.
     void UpdateFonts();
+    // Gives the items the nine fonts, as they stand: parts their reference designator, value and
+    // pin fonts, net labels, net ties and ports their name fonts. No file keeps these fonts.
+    void ApplyFonts(QList<TGraphicsItem*> const& items) const;
     void UpdateIcons();
     QString IconPath() const;
 

@@ -21,7 +21,8 @@ TBoardEditor::TBoardEditor(Selvane::Program program, TBoard* board, TDlgPkgBrows
         OfferCopperLayers();
         // The editor owns the items made from the lines; the lines stay until a change rewrites them.
         ShowDocumentItems(board->CreateItemsFromDefines(nullptr));
-        board->SetupItems();
+        // The project's fonts, the board's flags and clearances, which the item lines do not keep.
+        board->UpdateFonts();
     }
     UpdateWindowTitle();
     RememberSavedState();

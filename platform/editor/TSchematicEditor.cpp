@@ -67,6 +67,9 @@ TSchematicEditor::TSchematicEditor(Selvane::Program program, TSchPage* sheet, TD
         schematic->open = true;
         if (project)
             project->editorSchematic = working;
+        // A copy has no fonts of its own: it takes the project's, in which its sheets' items are
+        // made when shown.
+        working->UpdateFonts();
         const int position = schematic->pages.indexOf(sheet);
         TSchPage* first = working->pages.value(position < 0 ? 0 : position);
         if (first)

@@ -27,7 +27,8 @@ void TPartPreview::SetPart(TPart* newPart)
     part = newPart;
     if (part)
         ShowItems(this, part->items);
-    FitItems(this);
+    // In the preview's pin fonts, whatever fonts the part's pins were given elsewhere.
+    UpdatePinFonts();
 }
 
 TPart* TPartPreview::Part() const

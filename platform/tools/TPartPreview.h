@@ -17,7 +17,8 @@ public:
     explicit TPartPreview(QWidget* parent = nullptr);
     ~TPartPreview() override;
 
-    // Null shows nothing. The part must outlive its showing or be deleted with its items.
+    // Null shows nothing. The part must outlive its showing or be deleted with its items. Its pins
+    // are drawn in the two pin fonts below, the default pin fonts unless the owner sets others.
     void SetPart(TPart* part);
     TPart* Part() const;
     // Gives the pins of the shown part the two pin fonts below.

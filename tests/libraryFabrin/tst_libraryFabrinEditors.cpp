@@ -2,7 +2,10 @@
 // title, and Save and Save All following the editors' changes.
 #include "tests/libraryFabrin/LibraryFabrinFixture.h"
 #include "tests/platform/PlatformTestUtil.h"
+#include "tests/support/ApplicationFonts.h"
+#include "tests/support/PinTexts.h"
 
+#include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "application/dialogs/TDlgFonts.h"
 #include "application/mainwindow/TMdiArea.h"
@@ -78,22 +81,9 @@ private:
         return window.libraries.isEmpty() ? nullptr : window.libraries.last();
     }
 
-    // Each pin of the part: the fonts and boxes of its name and number.
-    static QStringList PinTexts(const TPart* part)
-    {
-        QStringList texts;
-        for (TGraphicsPinItem* pin : part->GraphicsPinItems()) {
-            for (TGraphicsTextItem* text : {pin->nameText, pin->numberText}) {
-                const QRectF box = text->bound;
-                texts << QStringLiteral("%1 \"%2\" %3: %4x%5").arg(pin->name, text->text, text->font.toString())
-                             .arg(box.width(), 0, 'f', 2).arg(box.height(), 0, 'f', 2);
-            }
-        }
-        return texts;
-    }
-
-    // Whether every pin of the part the editor shows has the editor's pin fonts, which are those
-    // stored for the keys; says which does not.
+    // Whether the part the editor shows draws every pin's name and number in the editor's pin
+    // fonts, which are those stored for the keys, placed as the copy dialog's preview places them
+    // in those fonts, and neither over the other; says which pin does not.
     static bool ShowsPinFonts(TComponentEditor* editor, const QString& nameFont, const QString& numberFont, QString* why)
     {
         TPart* part = editor->WorkingComponent()->PartAt(editor->CurrentPart());
@@ -105,14 +95,20 @@ private:
             *why = "editor fonts " + editor->pinNameFont.toString() + " / " + editor->pinNumberFont.toString();
             return false;
         }
-        for (TGraphicsPinItem* pin : part->GraphicsPinItems()) {
-            if (!pin->scene() || pin->nameText->font.toString() != nameFont || pin->numberText->font.toString() != numberFont) {
-                *why = QStringLiteral("pin %1 (%2): %3 / %4").arg(pin->Number(), pin->name, pin->nameText->font.toString(),
-                                                                  pin->numberText->font.toString());
+        const QList<TGraphicsPinItem*> pins = part->GraphicsPinItems();
+        for (TGraphicsPinItem* pin : pins) {
+            if (!pin->scene()) {
+                *why = "pin " + pin->Number() + " not shown";
                 return false;
             }
         }
-        return true;
+        QStringList problems = PinTexts::OtherFonts(pins, TFont(nameFont), TFont(numberFont));
+        if (problems.isEmpty())
+            problems = PinTexts::DifferencesFromPreview(pins, *part, editor->pinNameFont, editor->pinNumberFont);
+        if (problems.isEmpty())
+            problems = PinTexts::Overlaps(pins);
+        *why = problems.join('\n');
+        return problems.isEmpty();
     }
 
 private slots:
@@ -279,9 +275,10 @@ private slots:
         }
     }
 
-    // The pins of the part an editor shows are drawn in the pin fonts of the fonts dialog, as the
-    // copy dialog's preview draws them: when the component opens, when another part is chosen,
-    // when the fonts change and after a command refreshed the editor. No font reaches the file.
+    // The pins of the part an editor shows are drawn in the pin fonts of the fonts dialog, placed
+    // as the copy dialog's preview places them: when the component opens, when another part is
+    // chosen, when the fonts change and another part is shown after, after a command refreshed the
+    // editor, and when the component is opened again. No font reaches the file.
     void pinsShownInThePinFonts_data()
     {
         QTest::addColumn<QString>("source");
@@ -295,6 +292,8 @@ private slots:
     {
         QFETCH(QString, source);
         QFETCH(QString, component);
+        // The pin fonts below are the suite's vector fonts.
+        QVERIFY(ApplicationFonts::Load());
         TSettings::Store()->setValue("Commons/Fonts/PinName", "Vector, Simple, 4");
         TSettings::Store()->setValue("Commons/Fonts/PinNum", "Vector, Simple, 3");
         const QString nameFont = TFont("Vector, Simple, 4").toString();
@@ -325,13 +324,13 @@ private slots:
         QVERIFY2(ShowsPinFonts(editor, nameFont, numberFont, &why), qPrintable("opened: " + why));
 
         // Another part chosen in the editor's list of parts.
+        const auto partsBox = [&window]() -> QComboBox* {
+            for (QComboBox* box : window.findChildren<QComboBox*>())
+                if (box->toolTip() == "Part shown" && box->isVisible())
+                    return box;
+            return nullptr;
+        };
         if (edited->parts.size() > 1) {
-            const auto partsBox = [&window]() -> QComboBox* {
-                for (QComboBox* box : window.findChildren<QComboBox*>())
-                    if (box->toolTip() == "Part shown" && box->isVisible())
-                        return box;
-                return nullptr;
-            };
             QTRY_VERIFY(partsBox());
             QComboBox* parts = partsBox();
             QTest::keyClick(parts, Qt::Key_Down);
@@ -352,12 +351,18 @@ private slots:
         const QString defaultNumber = TDlgFonts::GetFont("PinNum").toString();
         QCOMPARE(defaultName, TFont("TrueType, GOST Type B, 7").toString());
         QVERIFY2(ShowsPinFonts(editor, defaultName, defaultNumber, &why), qPrintable("fonts changed: " + why));
+        if (edited->parts.size() > 1) {
+            QTest::keyClick(partsBox(), Qt::Key_Up);
+            QCOMPARE(editor->CurrentPart(), 0);
+            QVERIFY2(ShowsPinFonts(editor, defaultName, defaultNumber, &why),
+                     qPrintable("part switched after the fonts changed: " + why));
+        }
 
         // The copy dialog's preview of the same part draws its pins as the editor does; copying to
         // no component refreshes the editor and leaves it changed.
         QStringList previewed;
         answerer.handlers << [&previewed](QDialog* dialog) {
-            previewed = PinTexts(qobject_cast<TDlgCopySymbol*>(dialog)->preview->Part());
+            previewed = PinTexts::Layout(qobject_cast<TDlgCopySymbol*>(dialog)->preview->Part()->GraphicsPinItems());
             dialog->accept();
         };
         QAction* copySymbol = nullptr;
@@ -368,13 +373,22 @@ private slots:
         QVERIFY(copySymbol);
         copySymbol->trigger();
         QCOMPARE(answerer.dialogs.size(), 2);
-        QCOMPARE(previewed, PinTexts(editor->WorkingComponent()->PartAt(editor->CurrentPart())));
+        QCOMPARE(previewed, PinTexts::Layout(editor->WorkingComponent()->PartAt(editor->CurrentPart())->GraphicsPinItems()));
         QVERIFY(editor->hasChanges);
         QVERIFY2(ShowsPinFonts(editor, defaultName, defaultNumber, &why), qPrintable("refreshed: " + why));
 
         window.actSave->trigger();
         QVERIFY(!editor->hasChanges);
         QCOMPARE(ReadAll(library->FilePath()), before);
+
+        // Closed with its tab's button and opened again.
+        ClickTabClose(window, window.mdiArea->currentSubWindow());
+        QTRY_VERIFY(window.mdiArea->subWindowList().isEmpty());
+        window.OpenComponent(edited);
+        editor = ComponentEditor(window.mdiArea->currentSubWindow());
+        QVERIFY(editor);
+        QVERIFY2(ShowsPinFonts(editor, defaultName, defaultNumber, &why), qPrintable("opened again: " + why));
+        QVERIFY(!PinTexts::SavePicture(editor->workspace, "libraryFabrin-pin-fonts-" + QString(QTest::currentDataTag())).isNull());
     }
 
     // The File menu names the tab that is current, and no tab once the last one is closed with its
@@ -486,5 +500,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLibraryFabrinEditors)
+int main(int argc, char** argv)
+{
+    // The program's application object, which holds the vector fonts the editors draw in.
+    TApplication app(argc, argv);
+    TestLibraryFabrinEditors test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_libraryFabrinEditors.moc"

@@ -61,21 +61,6 @@ QString PanelTitle(TProjectEditor const& editor)
     return editor.PropertyPanel()->parentWidget()->windowTitle();
 }
 
-// Double-clicks the tree's node of that name, as the user opens a sheet or a board.
-void DoubleClickNode(TProjectFabrin& window, QString const& name)
-{
-    const QList<QTreeWidgetItem*> found =
-        window.navigator->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 0);
-    QCOMPARE(found.size(), 1);
-    QTreeWidgetItem* node = found.first();
-    for (QTreeWidgetItem* parent = node->parent(); parent; parent = parent->parent())
-        parent->setExpanded(true);
-    window.navigator->scrollToItem(node);
-    const QPoint centre = window.navigator->visualItemRect(node).center();
-    QTest::mouseClick(window.navigator->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::mouseDClick(window.navigator->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-}
-
 TGraphicsTextItem* TitleOf(QList<TGraphicsItem*> const& items)
 {
     for (TGraphicsItem* item : items) {

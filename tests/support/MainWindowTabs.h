@@ -4,6 +4,7 @@
 
 #include "application/mainwindow/TMdiArea.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
+#include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 
 #include <QMdiSubWindow>
 #include <QtTest>
@@ -32,6 +33,21 @@ Editor* TabEditor(TProjectFabrin& window)
         if (auto* editor = qobject_cast<Editor*>(tab->widget()))
             return editor;
     return nullptr;
+}
+
+// Double-clicks the tree's node of that name, as the user opens a sheet or a board.
+inline void DoubleClickNode(TProjectFabrin& window, QString const& name)
+{
+    const QList<QTreeWidgetItem*> found =
+        window.navigator->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 0);
+    QCOMPARE(found.size(), 1);
+    QTreeWidgetItem* node = found.first();
+    for (QTreeWidgetItem* parent = node->parent(); parent; parent = parent->parent())
+        parent->setExpanded(true);
+    window.navigator->scrollToItem(node);
+    const QPoint centre = window.navigator->visualItemRect(node).center();
+    QTest::mouseClick(window.navigator->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseDClick(window.navigator->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 } // namespace MainWindowTabs

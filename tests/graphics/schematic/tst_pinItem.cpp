@@ -141,6 +141,55 @@ private slots:
         pin.FromScene();
     }
 
+    // Whenever the fonts are given, on a scene or off it, the texts stand by their boxes once the
+    // pin is shown: the name ending 5 units before the body end, the number from 7 units on above
+    // the line, neither over the other.
+    void textsPlacedByTheirBoxesOnceShown_data()
+    {
+        QTest::addColumn<bool>("fontsBeforeShown");
+        QTest::addColumn<bool>("changedWhileHidden");
+        QTest::addRow("fonts given off the scene") << true << false;
+        QTest::addRow("fonts given on the scene") << false << false;
+        QTest::addRow("fonts changed while taken off") << false << true;
+    }
+    void textsPlacedByTheirBoxesOnceShown()
+    {
+        QFETCH(bool, fontsBeforeShown);
+        QFETCH(bool, changedWhileHidden);
+        const TFont nameFont("Vector, Simple, 7");
+        const TFont numberFont("TrueType, DejaVu Sans, 6");
+        TWorkspace ws(Selvane::WorkspaceSchematic);
+        TGraphicsPinItem pin;
+        pin.SetName("IN+");
+        pin.SetNumber("3");
+        if (fontsBeforeShown)
+            TGraphicsPinItem::SetFonts({&pin}, nameFont, numberFont);
+        pin.ToScene(&ws);
+        if (!fontsBeforeShown)
+            TGraphicsPinItem::SetFonts({&pin}, nameFont, numberFont);
+        if (changedWhileHidden) {
+            pin.FromScene();
+            TGraphicsPinItem::SetFonts({&pin}, TFont("Vector, Simple, 20"), TFont("TrueType, DejaVu Sans, 20"));
+            pin.ToScene(&ws);
+        }
+        const QRectF nameBox = pin.nameText->bound;
+        const QRectF numberBox = pin.numberText->bound;
+        QVERIFY(nameBox.width() > 10 && numberBox.width() > 5);
+        const QPointF namePos(-5 - nameBox.width() / 2, 0);
+        const QPointF numberPos(numberBox.width() / 2 + 7, -numberBox.height() / 2);
+        const auto near = [](QPointF const& a, QPointF const& b) { return (a - b).manhattanLength() < 0.01; };
+        QVERIFY2(near(pin.nameText->pos(), namePos), qPrintable(QStringLiteral("name at %1, %2, its box %3 wide")
+                                                                    .arg(pin.nameText->pos().x()).arg(pin.nameText->pos().y())
+                                                                    .arg(nameBox.width())));
+        QVERIFY2(near(pin.numberText->pos(), numberPos),
+                 qPrintable(QStringLiteral("number at %1, %2, its box %3 x %4").arg(pin.numberText->pos().x())
+                                .arg(pin.numberText->pos().y()).arg(numberBox.width()).arg(numberBox.height())));
+        const QRectF name = pin.nameText->mapRectToParent(nameBox);
+        const QRectF number = pin.numberText->mapRectToParent(numberBox);
+        QVERIFY(!name.intersects(number));
+        pin.FromScene();
+    }
+
     void textMirrorTable_data()
     {
         QTest::addColumn<bool>("parentH");

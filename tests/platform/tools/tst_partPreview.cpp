@@ -1,5 +1,6 @@
 // The part preview shows a part it does not own and lets go of it safely.
 #include "application/TApplication.h"
+#include "application/TSettings.h"
 #include "graphics/base/TGraphicsItem.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
@@ -8,7 +9,9 @@
 #include "platform/tools/SceneItems.h"
 #include "platform/tools/TPartPreview.h"
 #include "tests/platform/PlatformTestUtil.h"
+#include "tests/support/PinTexts.h"
 
+#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -94,6 +97,23 @@ private slots:
             QCOMPARE(pin->nameText->font.toString(), QString("TrueType, DejaVu Sans, 9, bold"));
             QCOMPARE(pin->numberText->font.toString(), QString("Vector, Simple, 5"));
         }
+    }
+
+    // A part shown, in the component browser too, is drawn in the default pin fonts of the
+    // settings, each pin's name and number clear of each other, whatever fonts its pins had.
+    void partShownInTheDefaultPinFonts()
+    {
+        TSettings::Store()->setValue("Commons/Fonts/PinName", "TrueType, DejaVu Sans, 9");
+        TSettings::Store()->setValue("Commons/Fonts/PinNum", "TrueType, DejaVu Sans, 5");
+        TPartPreview preview;
+        TSettings::Store()->remove("Commons/Fonts");
+        TPart* part = library->FindComponent("LM358")->PartAt(0);
+        preview.SetPart(part);
+        const QList<TGraphicsPinItem*> pins = part->GraphicsPinItems();
+        QStringList problems = PinTexts::OtherFonts(pins, TFont("TrueType, DejaVu Sans, 9"), TFont("TrueType, DejaVu Sans, 5"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        problems = PinTexts::Overlaps(pins);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
 private:
