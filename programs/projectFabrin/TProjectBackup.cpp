@@ -413,7 +413,8 @@ bool TProjectBackup::Owns(QString const& setPath) const
         const TStamp stamp = StampOf(path);
         if (stamp.size < 0)
             continue;
-        if (!(written.contains(path) && written.value(path) == stamp) && !(shown.contains(path) && shown.value(path) == stamp))
+        // A file missing from both records gives no stamp of an existing file.
+        if (!(written.value(path) == stamp) && !(shown.value(path) == stamp))
             return false;
         found = true;
     }

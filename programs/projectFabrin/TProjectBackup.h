@@ -1,6 +1,8 @@
 // The crash backup ("_bkp" files) of one open project: what the autosave wrote in this run, the
-// backup found at opening that the project took up, the locks that keep both this program's, and
-// whether a tick may write now. The tick, the opening, the save and the close of the project ask it.
+// backup found at opening that the project took up, the sets of backup files it can show a program
+// of the suite wrote (only those are ever removed), the locks that keep the backup and the set
+// taken up this program's, and whether a tick may write now. The tick, the opening, the save and
+// the close of the project ask it.
 #pragma once
 
 #include <QDateTime>

@@ -798,9 +798,11 @@ private slots:
         else
             QVERIFY(QFile::remove(folder + "/amp_bkp.kpr"));
         const QString aside = folder + (killedInTheMove ? "/amp_bkp2" : "/amp_bkp1");
-        // The files of the backup and of the set it is kept as, each named where it is.
+        // A box names the set kept aside by the two files it has, each in quotes, never by the
+        // project file it lacks.
         const auto namesTheFiles = [](QString const& box, QString const& base) {
-            return box.contains("\"" + base + ".ksc\"") && box.contains(base + ".kbo\"") && !box.contains(base + ".kpr");
+            return box.contains("\"" + base + ".ksc\"") && box.contains("\"" + base + ".kbo\"")
+                && !box.contains(base + ".kpr");
         };
 
         TProjectFabrin window;
@@ -813,9 +815,10 @@ private slots:
         TProject* amp = OpenWhileTicking(window, path, QMessageBox::Yes, boxes);
         QVERIFY(amp);
         QCOMPARE(boxes.size(), 2);
-        QVERIFY2(boxes.at(0).contains("holds changes that were not saved") && boxes.at(0).contains(folder + "/amp_bkp.ksc\n")
-                     && boxes.at(0).contains(folder + "/amp_bkp.kbo\n") && !boxes.at(0).contains("amp_bkp.kpr")
-                     && namesTheFiles(boxes.at(0), aside),
+        // The question names the backup's files one a line, and those it is kept as.
+        QVERIFY2(boxes.at(0).contains("holds changes that were not saved")
+                     && boxes.at(0).contains(":\n" + folder + "/amp_bkp.ksc\n" + folder + "/amp_bkp.kbo\n\n")
+                     && !boxes.at(0).contains("amp_bkp.kpr") && namesTheFiles(boxes.at(0), aside),
                  qPrintable(boxes.at(0)));
         QVERIFY2(boxes.at(1).contains("has no project file") && namesTheFiles(boxes.at(1), aside),
                  qPrintable(boxes.at(1)));
