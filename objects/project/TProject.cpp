@@ -33,6 +33,8 @@ QString const boardHeader = QStringLiteral("Selvane PCB file");
 // The newest version byte of the binary project form.
 quint8 const newestBinaryVersion = 7;
 int const binaryStreamVersion = 17;
+// The kind of a project's node in the tree, which gives its menu there.
+QString const kindProject = QStringLiteral("Project");
 
 QString Native(QString const& path)
 {
@@ -45,7 +47,7 @@ TProject::TProject(QString const& path)
     : TObject(QString())
 {
     SetFilePath(path);
-    treeItem.setData(0, Qt::UserRole, QStringLiteral("Project"));
+    treeItem.setData(0, Qt::UserRole, kindProject);
     cacheLibrary = new TLibrary(QString());
     if (QFileInfo::exists(path)) {
         LoadProject();
@@ -60,7 +62,10 @@ TProject::TProject(QString const& path)
 TProject::TProject(TProject const& other)
     : TObject(other.treeItem.text(0))
 {
+    // A copy is a project's node of the tree like the original, with its kind and icon.
+    treeItem.setData(0, Qt::UserRole, kindProject);
     CopyFrom(other);
+    UpdateTheme();
 }
 
 TProject& TProject::operator=(TProject const& other)

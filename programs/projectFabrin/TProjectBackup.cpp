@@ -153,6 +153,20 @@ bool TProjectBackup::RemoveSet(QString const& setPath)
     return removed;
 }
 
+QStringList TProjectBackup::NamingFiles(QString const& setPath, QString const& asPath)
+{
+    const QString base = TProject::BasePathOf(setPath);
+    const QString named = TProject::BasePathOf(asPath.isEmpty() ? setPath : asPath);
+    if (QFileInfo(base + extensions.first()).isFile())
+        return {QDir::toNativeSeparators(named + extensions.first())};
+    QStringList files;
+    for (QString const& extension : extensions) {
+        if (QFileInfo(base + extension).isFile())
+            files << QDir::toNativeSeparators(named + extension);
+    }
+    return files;
+}
+
 QString TProjectBackup::AsidePath(QString const& projectPath)
 {
     const QString base = TProject::BasePathOf(projectPath) + QStringLiteral("_bkp");
@@ -166,9 +180,20 @@ QString TProjectBackup::AsidePath(QString const& projectPath)
     }
 }
 
-bool TProjectBackup::MoveAside(QString const& projectPath, QString const& asidePath, QString* error)
+TProjectBackup::THolds TProjectBackup::JudgeFound(TProject& opened)
 {
-    const QString from = TProject::BasePathOf(projectPath) + QStringLiteral("_bkp");
+    const QString set = BackupBase() + extensions.first();
+    const THolds holds = Holds(opened, set);
+    if (holds == THolds::Nothing && Owns(set)) {
+        RemoveSet(set);
+        Disown(set);
+    }
+    return holds;
+}
+
+bool TProjectBackup::MoveAside(QString const& asidePath, QString* error)
+{
+    const QString from = BackupBase();
     const QString to = TProject::BasePathOf(asidePath);
     // The project file goes first: a program killed part way leaves the documents still under the
     // backup's names, which the next opening reads as a backup without its project file.
@@ -188,6 +213,15 @@ bool TProjectBackup::MoveAside(QString const& projectPath, QString const& asideP
         }
         moved << extension;
     }
+    // A file shown as a program's of the suite stays so under its new name; the name it leaves is
+    // free for this run's autosave.
+    for (QString const& extension : qAsConst(moved)) {
+        const QString path = from + extension;
+        const TStamp was = written.contains(path) ? written.take(path) : shown.take(path);
+        if (was.size >= 0 && was == StampOf(to + extension))
+            shown.insert(to + extension, was);
+        shown.remove(path);
+    }
     return true;
 }
 
@@ -198,6 +232,10 @@ bool TProjectBackup::HoldName(QString* holder)
         return true;
     delete nameLock;
     nameLock = new TProjectLock(path, this);
+    // Only files written after that program took the lock can be its ticks': what stood there
+    // before is somebody else's.
+    if (nameLock->DeadHolderSince().isValid())
+        Own(path, nameLock->DeadHolderSince());
     if (!nameLock->IsHeldElsewhere())
         return true;
     if (holder)
@@ -212,6 +250,7 @@ void TProjectBackup::LetNameGo(QList<TProject*> const& projects, QString const& 
         auto* backup = project->findChild<TProjectBackup*>(QString(), Qt::FindDirectChildrenOnly);
         if (!backup)
             continue;
+        backup->Disown(name);
         for (TProjectLock** lock : {&backup->nameLock, &backup->takenUpLock}) {
             if (*lock && QDir::fromNativeSeparators((*lock)->ProjectPath()) == name) {
                 delete *lock;
@@ -263,19 +302,21 @@ bool TProjectBackup::KeepOthersAside(QString* aside, QString* error)
     }
     if (!others)
         return true;
-    // What holds nothing the project's files lack is no work to keep: it goes without a word.
+    // What a program of the suite wrote and holds nothing the project's files lack is no work to
+    // keep: it goes without a word. Anything else may be the user's own.
+    const QString set = BackupBase() + extensions.first();
     const QString path = Project()->FilePath();
-    if (QFileInfo::exists(path)) {
+    if (Owns(set) && QFileInfo::exists(path)) {
         TProject saved(path);
-        if (!saved.LoadFailed() && Holds(saved, BackupBase() + extensions.first()) == THolds::Nothing
-            && RemoveSet(BackupBase() + extensions.first())) {
+        if (!saved.LoadFailed() && Holds(saved, set) == THolds::Nothing && RemoveSet(set)) {
+            Disown(set);
             written.clear();
             return true;
         }
     }
     // The whole set goes, so that what stays aside is one backup, the way it was found.
     const QString target = AsidePath(Project()->FilePath());
-    if (!MoveAside(Project()->FilePath(), target, error))
+    if (!MoveAside(target, error))
         return false;
     written.clear();
     *aside = QDir::toNativeSeparators(target);
@@ -342,13 +383,18 @@ void TProjectBackup::RemoveEmptySets()
             sets << set;
     }
     for (QString const& set : qAsConst(sets)) {
-        // A set open in a running program is that program's; a lock its dead program left is taken
-        // over, and goes when released, whether the set goes or stays.
+        // A set open in a running program is that program's; a lock a program that died left
+        // shows the set as that program's, and is taken over and goes when released, whether the
+        // set goes or stays.
         const TProjectLock lock(set);
         if (!lock.IsHeld())
             continue;
-        if (Holds(*Project(), set) == THolds::Nothing)
+        if (lock.DeadHolderSince().isValid())
+            Own(set);
+        if (Owns(set) && Holds(*Project(), set) == THolds::Nothing) {
             RemoveSet(set);
+            Disown(set);
+        }
     }
 }
 
@@ -356,6 +402,46 @@ void TProjectBackup::RemoveWritten()
 {
     RemoveUnchanged(written);
     written.clear();
+}
+
+bool TProjectBackup::Owns(QString const& setPath) const
+{
+    const QString base = TProject::BasePathOf(setPath);
+    bool found = false;
+    for (QString const& extension : extensions) {
+        const QString path = base + extension;
+        const TStamp stamp = StampOf(path);
+        if (stamp.size < 0)
+            continue;
+        // A file missing from both records gives no stamp of an existing file.
+        if (!(written.value(path) == stamp) && !(shown.value(path) == stamp))
+            return false;
+        found = true;
+    }
+    return found;
+}
+
+void TProjectBackup::Own(QString const& setPath, QDateTime const& since)
+{
+    const QString base = TProject::BasePathOf(setPath);
+    QHash<QString, TStamp> files;
+    for (QString const& extension : extensions) {
+        const TStamp stamp = StampOf(base + extension);
+        if (stamp.size < 0)
+            continue;
+        if (since.isValid() && stamp.modified < since)
+            return;
+        files.insert(base + extension, stamp);
+    }
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        shown.insert(it.key(), it.value());
+}
+
+void TProjectBackup::Disown(QString const& setPath)
+{
+    const QString base = TProject::BasePathOf(setPath);
+    for (QString const& extension : extensions)
+        shown.remove(base + extension);
 }
 
 void TProjectBackup::RemoveUnchanged(QHash<QString, TStamp> const& files)

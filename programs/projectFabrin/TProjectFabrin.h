@@ -156,6 +156,10 @@ private:
     // path and backed up under its own names at once; null, told in a box, when that backup does
     // not read. Its sheets or board that do not read are told, and the project's own take their place.
     TProject* TakeUpBackup(TProject* project, QString const& aside);
+    // A set of backup files named in the quotes of a message by the files it has, under the names
+    // of `asPath` (by default its own; see TProjectBackup::NamingFiles): several files read as
+    // several quoted names.
+    static QString QuotedSetName(QString const& setPath, QString const& asPath = QString());
     // Takes a project out of the window and deletes it once nothing of it is left unsaved (saved,
     // or let go by the user's answer); the files its autosave wrote go too.
     void ForgetProject(TProject* project);

@@ -137,6 +137,11 @@ bool TProjectFabrin::HasUnsavedChanges(TProject* project) const
     return false;
 }
 
+QString TProjectFabrin::QuotedSetName(QString const& setPath, QString const& asPath)
+{
+    return TProjectBackup::NamingFiles(setPath, asPath).join(QStringLiteral("\", \""));
+}
+
 // A backup that holds unsaved work is shown to the user before any tick can write over it: kept
 // under a name of its own, which no tick writes, and taken up from there when the user wants it.
 TProject* TProjectFabrin::TakeUpNewerBackup(TProject* project)
@@ -147,25 +152,28 @@ TProject* TProjectFabrin::TakeUpNewerBackup(TProject* project)
     // once it is closed the first tick keeps it aside.
     if (FindProject(backup))
         return project;
-    // Judged by what it holds against the project as just read from its files: a backup that
-    // holds nothing more goes, unasked and untold, and one of older work waits for the first tick.
-    const TProjectBackup::THolds holds = TProjectBackup::Holds(*project, TProjectBackup::BackupPath(path));
-    if (holds == TProjectBackup::THolds::Nothing)
-        TProjectBackup::RemoveSet(TProjectBackup::BackupPath(path));
-    if (holds != TProjectBackup::THolds::NewerWork)
+    // Judged by what it holds against the project as just read from its files: a crash's backup
+    // that holds nothing more goes, unasked and untold; other work, and what may be the user's
+    // own, waits for the first tick to keep it aside.
+    TProjectBackup* keeper = TProjectBackup::Of(project);
+    if (keeper->JudgeFound(*project) != TProjectBackup::THolds::NewerWork)
         return project;
     const QString aside = CanonicalPath(TProjectBackup::AsidePath(path));
+    // Named by the files it has, before the move: under the names it is kept as, and under those
+    // it keeps should the move fail.
+    const QString keptAs = QuotedSetName(backup, aside);
+    const QString stays = QuotedSetName(backup);
     const QString text = tr("The autosave of the project \"%1\" holds changes that were not saved; it is newer than "
                             "the project:\n%2\n\nIt is kept as \"%3\". Open the project with these changes? They "
                             "stay unsaved until the project is saved.")
-                             .arg(project->treeItem.text(0), backup, aside);
+                             .arg(project->treeItem.text(0), FileLines(TProjectBackup::NamingFiles(backup)), keptAs);
     const bool takeUp = QMessageBox::question(nullptr, programTitle, text, QMessageBox::Yes | QMessageBox::No,
                                               QMessageBox::Yes)
         == QMessageBox::Yes;
     QString error;
-    if (!TProjectBackup::MoveAside(path, aside, &error)) {
+    if (!keeper->MoveAside(aside, &error)) {
         // Left where the autosave writes, the backup is taken up by nobody and written by no tick.
-        TProjectBackup::Of(project)->Hold();
+        keeper->Hold();
         // Asked for, the changes are not taken up from where the autosave writes: the user is told
         // where they still are.
         const QString told = takeUp
@@ -174,14 +182,14 @@ TProject* TProjectFabrin::TakeUpNewerBackup(TProject* project)
                  "closed.")
             : tr("The backup cannot be kept aside:\n%1\n\nIt stays as \"%2\", and the project's autosave is off "
                  "until the project is closed.");
-        QMessageBox::warning(nullptr, programTitle, told.arg(error, backup), QMessageBox::Ok);
+        QMessageBox::warning(nullptr, programTitle, told.arg(error, stays), QMessageBox::Ok);
         return project;
     }
     if (takeUp) {
         if (TProject* restored = TakeUpBackup(project, aside))
             return restored;
     }
-    statusBar()->showMessage(tr("The backup is kept as \"%1\".").arg(aside), 10000);
+    statusBar()->showMessage(tr("The backup is kept as \"%1\".").arg(keptAs), 10000);
     return project;
 }
 
@@ -192,12 +200,13 @@ TProject* TProjectFabrin::TakeUpBackup(TProject* project, QString const& aside)
     // default stack, over the project's file.
     QStringList unread;
     QString reason;
+    const QString keptAs = QuotedSetName(aside);
     auto* restored = TProjectBackup::ReadSet(*project, aside, &unread, &reason);
     if (!restored) {
         QMessageBox::warning(nullptr, programTitle,
                              tr("The backup kept as \"%1\" cannot be read:\n%2\n\nThe project is opened as it was "
                                 "saved.")
-                                 .arg(aside, reason),
+                                 .arg(keptAs, reason),
                              QMessageBox::Ok);
         return nullptr;
     }
@@ -232,14 +241,14 @@ TProject* TProjectFabrin::TakeUpBackup(TProject* project, QString const& aside)
         QMessageBox::warning(nullptr, programTitle,
                              tr("The backup kept as \"%1\" has no project file. Only its sheets and board are "
                                 "taken up; the project keeps its notes, tags and library cache as they were saved.")
-                                 .arg(aside),
+                                 .arg(keptAs),
                              QMessageBox::Ok);
     if (!unread.isEmpty())
         QMessageBox::warning(nullptr, programTitle,
                              tr("These files of the backup kept as \"%1\" cannot be read:\n%2\n\nIn their place "
                                 "the project keeps its documents as they were saved. The backup stays where it is "
                                 "when the project is saved.")
-                                 .arg(aside, FileLines(unread)),
+                                 .arg(keptAs, FileLines(unread)),
                              QMessageBox::Ok);
     return restored;
 }

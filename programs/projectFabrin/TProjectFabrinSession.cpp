@@ -105,7 +105,7 @@ void TProjectFabrin::slotAutoSaveTimeout()
         QString error;
         const bool free = backup->KeepOthersAside(&aside, &error);
         if (!aside.isEmpty())
-            news << tr("The backup is kept as \"%1\".").arg(aside);
+            news << tr("The backup is kept as \"%1\".").arg(QuotedSetName(aside));
         if (free && backup->Write()) {
             autoSaveFailures.remove(path);
             continue;

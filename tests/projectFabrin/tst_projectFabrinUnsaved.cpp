@@ -12,6 +12,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/MainWindowTabs.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/RenameAnswer.h"
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TabCloseButton.h"
 #include "tests/support/TestCommands.h"
@@ -76,21 +77,6 @@ public:
 private:
     QTimer timer;
 };
-
-// A handler that types a new name into the rename dialog and accepts it with Return.
-TBoxAnswerer::DialogHandler RenameAnswer(QString const& name)
-{
-    return [name](QDialog* dialog) {
-        QVERIFY(qobject_cast<QInputDialog*>(dialog));
-        auto* edit = dialog->findChild<QLineEdit*>();
-        QVERIFY(edit);
-        dialog->activateWindow();
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
-}
 
 QString const crashWork = QStringLiteral("work left by a crash");
 

@@ -23,9 +23,11 @@
 #include "tests/support/NotesAnswer.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/RenameAnswer.h"
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TReadOnlyFile.h"
 #include "tests/support/TestCommands.h"
+#include "tests/support/TreeMenu.h"
 #include "workspace/TWorkspace.h"
 
 #include <QAbstractItemView>
@@ -568,12 +570,12 @@ private slots:
             QVERIFY(window.OpenProject(path));
             QCOMPARE(answerer.boxes.size(), asked ? 1 : 0);
         }
-        // Asked about, the backup went aside; other work stays for the first tick to keep aside,
-        // and a backup that holds nothing more goes.
+        // Asked about, the backup went aside; anything else stays for the first tick to keep aside,
+        // a set that holds nothing more too: no lock of a program that died shows it as a backup.
         if (asked)
             QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backups);
         else
-            QCOMPARE(ProjectFiles(folder, "amp_bkp"), changed.isEmpty() ? ProjectFiles(folder, "none") : backups);
+            QCOMPARE(ProjectFiles(folder, "amp_bkp"), backups);
     }
 
     // A backup that cannot be moved aside stays where it is, opened by nobody, and the project's
@@ -768,9 +770,12 @@ private slots:
     }
 
     // A backup without its project file (deleted by hand, or left by a program killed while it
-    // moved the backup aside) is taken up for its sheets and board only, which a box tells: the
-    // project keeps its notes and library cache, File > Save writes the sheets and board of the
-    // backup and leaves the project file as it was, and no set stays aside.
+    // moved the backup aside) is taken up for its sheets and board only, which a box tells, naming
+    // the files that are there: the project keeps its notes and library cache, and its node in the
+    // tree is a project's, with its icon and menu, whose Close asks about the work. File > Save
+    // writes the sheets and board of the backup and leaves the project file as it was; the set
+    // taken up goes, and a lone project file the killed move left, which nothing shows as a
+    // program's, stays as it was.
     void backupWithoutItsProjectFile_data()
     {
         QTest::addColumn<bool>("killedInTheMove");
@@ -792,22 +797,56 @@ private slots:
             QVERIFY(QFile::rename(folder + "/amp_bkp.kpr", folder + "/amp_bkp1.kpr"));
         else
             QVERIFY(QFile::remove(folder + "/amp_bkp.kpr"));
-        const QString aside = folder + (killedInTheMove ? "/amp_bkp2.kpr" : "/amp_bkp1.kpr");
+        const QString aside = folder + (killedInTheMove ? "/amp_bkp2" : "/amp_bkp1");
+        // A box names the set kept aside by the two files it has, each in quotes, never by the
+        // project file it lacks.
+        const auto namesTheFiles = [](QString const& box, QString const& base) {
+            return box.contains("\"" + base + ".ksc\"") && box.contains("\"" + base + ".kbo\"")
+                && !box.contains(base + ".kpr");
+        };
 
         TProjectFabrin window;
         window.SetLibModel(nullptr);
         const TForgetAtEnd forget(window);
+        // A project opened as usual beside it, whose node the taken-up one must match.
         QStringList boxes;
+        TProject* psu = OpenProject(window, MakeProjectFile(dir.path(), "psu"), boxes);
+        QVERIFY(psu);
         TProject* amp = OpenWhileTicking(window, path, QMessageBox::Yes, boxes);
         QVERIFY(amp);
         QCOMPARE(boxes.size(), 2);
-        QVERIFY2(boxes.at(0).contains("holds changes that were not saved") && boxes.at(0).contains(aside),
+        // The question names the backup's files one a line, and those it is kept as.
+        QVERIFY2(boxes.at(0).contains("holds changes that were not saved")
+                     && boxes.at(0).contains(":\n" + folder + "/amp_bkp.ksc\n" + folder + "/amp_bkp.kbo\n\n")
+                     && !boxes.at(0).contains("amp_bkp.kpr") && namesTheFiles(boxes.at(0), aside),
                  qPrintable(boxes.at(0)));
-        QVERIFY2(boxes.at(1).contains("has no project file") && boxes.at(1).contains(aside), qPrintable(boxes.at(1)));
+        QVERIFY2(boxes.at(1).contains("has no project file") && namesTheFiles(boxes.at(1), aside),
+                 qPrintable(boxes.at(1)));
         QCOMPARE(amp->description, description);
         QVERIFY(amp->schematic && amp->board);
         QCOMPARE(amp->schematic->pages.size(), 2);
         QVERIFY(window.HasUnsavedChanges(amp));
+
+        // The node is a project's: drawn with the project's icon, as the other project's is, and
+        // its menu is the project's, from which Close asks about the unsaved work.
+        QVERIFY(ShowActive(window));
+        window.navigator->setCurrentItem(nullptr);
+        window.navigator->clearSelection();
+        const QImage tree = window.navigator->viewport()->grab().toImage();
+        const auto iconArea = [&](TProject* project) {
+            const QRect row = window.navigator->visualItemRect(&project->treeItem);
+            return tree.copy(QRect(row.topLeft(), QSize(row.height(), row.height())));
+        };
+        QVERIFY(!psu->treeItem.icon(0).isNull());
+        QCOMPARE(iconArea(amp), iconArea(psu));
+        {
+            TBoxAnswerer answerer(QMessageBox::Cancel);
+            QCOMPARE(TreeMenu::MenuAt(*window.navigator, TreeMenu::At(*window.navigator, &amp->treeItem), "Close"),
+                     (QStringList{"Add schematic page...", "Add PCB... (off)", "-", "Notes...", "Close"}));
+            QTRY_COMPARE(answerer.boxes.size(), 1);
+            QVERIFY2(answerer.boxes.first().contains("Project has changed"), qPrintable(answerer.boxes.first()));
+        }
+        QCOMPARE(window.projects, (QList<TProject*>{psu, amp}));
 
         SaveTakenUpEdit(window, amp);
         if (QTest::currentTestFailed())
@@ -817,12 +856,14 @@ private slots:
         QCOMPARE(now.value(".ksc"), backup.value(".ksc"));
         QCOMPARE(now.value(".kbo"), backup.value(".kbo"));
         QCOMPARE(QDir(folder).entryList({"*bin*", "amp_bkp1*", "amp_bkp2*"}, QDir::Files | QDir::Hidden),
-                 QStringList());
+                 killedInTheMove ? QStringList{"amp_bkp1.kpr"} : QStringList());
+        if (killedInTheMove)
+            QCOMPARE(ReadAll(folder + "/amp_bkp1.kpr"), backup.value(".kpr"));
     }
 
     // What stands under the backup's names when a project opens was not written by this run's
-    // autosave: the first tick keeps it aside before it writes, unless it holds nothing the
-    // project's files lack: then the opening removes it, and nothing is kept or told.
+    // autosave: the first tick keeps it aside before it writes and tells so, a copy equal to the
+    // project too, as nothing shows it as a backup of a program that died.
     void autosaveKeepsWhatItDidNotWrite_data()
     {
         QTest::addColumn<QString>("found");
@@ -856,9 +897,7 @@ private slots:
         TProject* amp = OpenWhileTicking(window, path, QMessageBox::Yes, boxes);
         QVERIFY(amp);
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
-        const bool nothingMore = found == "copy";
-        QCOMPARE(ProjectFiles(QFileInfo(base).path(), QFileInfo(base).fileName()),
-                 nothingMore ? ProjectFiles(folder, "none") : before);
+        QCOMPARE(ProjectFiles(QFileInfo(base).path(), QFileInfo(base).fileName()), before);
         QVERIFY(ShowActive(window));
         QVERIFY(EditTitle(window, amp, editedSize));
         if (found == "saveAs") {
@@ -872,17 +911,157 @@ private slots:
         }
         QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
         QVERIFY(Tick(window));
-        QCOMPARE(ProjectFiles(QFileInfo(base).path(), QFileInfo(base).fileName() + "1"),
-                 nothingMore ? ProjectFiles(folder, "none") : before);
+        QCOMPARE(ProjectFiles(QFileInfo(base).path(), QFileInfo(base).fileName() + "1"), before);
         QCOMPARE(TitleSize(base + ".kpr"), found == "saveAs" ? laterSize : editedSize);
         bool told = false;
-        bool keptAny = false;
-        for (QList<QVariant> const& message : qAsConst(messages)) {
+        for (QList<QVariant> const& message : qAsConst(messages))
             told = told || message.at(0).toString().contains(base + "1.kpr");
-            keptAny = keptAny || message.at(0).toString().contains("kept as");
+        QVERIFY(told);
+    }
+
+    // Files of the user's named like backups were written by no backup of this program's: a
+    // snapshot copied under the backup's names before a risky change (also beside the lock of a
+    // program that died before its first tick), and a project of the user's named like a set kept
+    // aside, copied or made by Save As. Each equals the project as it opens, and again after a
+    // sheet renamed in the tree and back and File > Save; it stays through the opening, the save
+    // and ticks, a snapshot kept aside by the first tick and told once, and after a rename saved
+    // and the project closed its content is still in the folder.
+    void usersFilesNamedLikeBackupsStay_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("keptAs");
+        QTest::newRow("snapshot under the backup's names") << "amp_bkp" << "copy" << "amp_bkp1";
+        QTest::newRow("snapshot beside a lock of a program that died") << "amp_bkp" << "died" << "amp_bkp1";
+        QTest::newRow("project copied as amp_bkp1") << "amp_bkp1" << "copy" << "amp_bkp1";
+        QTest::newRow("project saved as amp_bkp1") << "amp_bkp1" << "saveAs" << "amp_bkp1";
+    }
+
+    void usersFilesNamedLikeBackupsStay()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, made);
+        QFETCH(QString, keptAs);
+        QTemporaryDir dir;
+        const QString path = QFileInfo(MakeProjectFile(dir.path(), "amp")).canonicalFilePath();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        QStringList boxes;
+        if (made == "saveAs") {
+            TProject* amp = OpenProject(window, path, boxes);
+            QVERIFY(amp);
+            QVERIFY(ShowActive(window));
+            TBoxAnswerer answerer;
+            answerer.handlers << SaveAsAnswer(folder + "/" + base);
+            window.actSaveAs->trigger();
+            QCOMPARE(answerer.dialogs.size(), 1);
+            QCOMPARE(amp->FilePath(), folder + "/" + base + ".kpr");
+            window.actClose->trigger();
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+            QVERIFY(window.projects.isEmpty());
+        } else {
+            // Copied a minute before the program started, as the user does.
+            for (char const* extension : {".kpr", ".ksc", ".kbo"}) {
+                QVERIFY(QFile::copy(folder + "/amp" + extension, folder + "/" + base + extension));
+                QVERIFY(SetModified(folder + "/" + base + extension, QDateTime::currentDateTime().addSecs(-60)));
+            }
         }
-        QCOMPARE(told, !nothingMore);
-        QCOMPARE(keptAny, !nothingMore);
+        const QMap<QString, QByteArray> copy = ProjectFiles(folder, base);
+        QVERIFY(!copy.value(".kpr").isEmpty() && !copy.value(".ksc").isEmpty() && !copy.value(".kbo").isEmpty());
+        if (made == "died") {
+            // A program opens the project and dies before its first tick: its lock stays beside
+            // the snapshot, which it never wrote.
+            QVERIFY(RunAndDie(path, "no", 0, false).isEmpty());
+            QVERIFY(QFile::exists(folder + "/amp_bkp.kpr.lock"));
+            QCOMPARE(ProjectFiles(folder, base), copy);
+        }
+
+        QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
+        TProject* amp = OpenProject(window, path, boxes);
+        QVERIFY(amp);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QCOMPARE(ProjectFiles(folder, base), copy);
+        QVERIFY(ShowActive(window));
+        // The second sheet renamed through its menu in the tree, and back: the project the save
+        // writes is the one the copy holds.
+        const auto rename = [&](QString const& from, QString const& to) {
+            TSchPage* sheet = amp->SchPage(from);
+            QVERIFY(sheet);
+            TBoxAnswerer answerer;
+            answerer.handlers << RenameAnswer(to);
+            // The schematic's node unfolded with the key a user presses on it.
+            QTreeWidgetItem* schematic = sheet->treeItem.parent();
+            QTest::mouseClick(window.navigator->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              TreeMenu::At(*window.navigator, schematic));
+            QTest::keyClick(window.navigator, Qt::Key_Right);
+            QVERIFY(schematic->isExpanded());
+            TreeMenu::MenuAt(*window.navigator, TreeMenu::At(*window.navigator, &sheet->treeItem), "Rename...");
+            QTRY_VERIFY(amp->SchPage(to));
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        };
+        rename("Sheet2", "Inputs");
+        rename("Inputs", "Sheet2");
+        QVERIFY(window.actSave->isEnabled());
+        window.actSave->trigger();
+        QVERIFY(!window.HasUnsavedChanges(amp));
+        QCOMPARE(ProjectFiles(folder, "amp"), copy);
+        QCOMPARE(ProjectFiles(folder, base), copy);
+        QVERIFY(Tick(window));
+        QVERIFY(Tick(window));
+        QCOMPARE(ProjectFiles(folder, keptAs), copy);
+        // The change the copy was kept for.
+        rename("Sheet2", "Inputs");
+        window.actSave->trigger();
+        QVERIFY(TProject(path).SchPage("Inputs"));
+        QVERIFY(Tick(window));
+        {
+            TBoxAnswerer answerer;
+            window.actClose->trigger();
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        }
+        QVERIFY(window.projects.isEmpty());
+        QCOMPARE(ProjectFiles(folder, keptAs), copy);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"amp.kbo", "amp.kpr", "amp.ksc", keptAs + ".kbo", keptAs + ".kpr", keptAs + ".ksc"}));
+        QStringList told;
+        for (QList<QVariant> const& message : qAsConst(messages))
+            if (message.at(0).toString().contains("kept as"))
+                told << message.at(0).toString();
+        QCOMPARE(told, base == keptAs ? QStringList()
+                                      : QStringList{"The backup is kept as \"" + folder + "/" + keptAs + ".kpr\"."});
+    }
+
+    // Work found after a crash and kept aside with "No" is this run's record: it stays while it
+    // holds work the project's files lack, and goes at the save that puts that work in them.
+    void crashWorkKeptAsideGoesOnceSaved()
+    {
+        QTemporaryDir dir;
+        const QString path = ProjectWithCrashedEdit(dir.path());
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QMap<QString, QByteArray> backup = ProjectFiles(folder, "amp_bkp");
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        QStringList boxes;
+        TProject* amp = OpenWhileTicking(window, path, QMessageBox::No, boxes);
+        QVERIFY(amp);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backup);
+        QVERIFY(ShowActive(window));
+        QVERIFY(EditTitle(window, amp, laterSize));
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+        window.actSave->trigger();
+        QVERIFY(Tick(window));
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backup);
+        // The work kept aside, made again and saved.
+        QVERIFY(EditTitle(window, amp, editedSize));
+        window.actSave->trigger();
+        QCOMPARE(TitleSize(path), editedSize);
+        QCOMPARE(QDir(folder).entryList({"amp_bkp1*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A project whose backup is open as another project is not backed up meanwhile; once that

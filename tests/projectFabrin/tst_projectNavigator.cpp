@@ -4,6 +4,7 @@
 #include "objects/project/TSchematic.h"
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 #include "tests/support/ProjectFixture.h"
+#include "tests/support/TreeMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,34 +15,9 @@
 #include <QTimer>
 #include <QtTest>
 
+using namespace TreeMenu;
+
 namespace {
-
-// The entries of the menu that a right click at the viewport position shows, "-" for a
-// separator and " (off)" after a disabled entry; the menu is closed again.
-QStringList MenuAt(TProjectNavigatorWidget& tree, QPoint const& position)
-{
-    QStringList entries;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions())
-            entries << (action->isSeparator() ? QStringLiteral("-")
-                                              : action->text() + (action->isEnabled() ? "" : " (off)"));
-        menu->close();
-    });
-    timer.start();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, position, tree.viewport()->mapToGlobal(position));
-    QApplication::sendEvent(tree.viewport(), &event);
-    return entries;
-}
-
-QPoint At(TProjectNavigatorWidget& tree, QTreeWidgetItem* item)
-{
-    return tree.visualItemRect(item).center();
-}
 
 QTreeWidgetItem* Child(QTreeWidgetItem* node, QString const& kind)
 {
