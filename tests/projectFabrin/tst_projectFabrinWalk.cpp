@@ -28,6 +28,7 @@
 #include "tests/support/MainWindowTabs.h"
 #include "tests/support/PanelRows.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/ScreenshotFolder.h"
 #include "tests/support/TBoxAnswerer.h"
 
 #include <QAction>
@@ -112,10 +113,8 @@ void PlaceTextAndTrace(TProject* project)
 // and all, as the user sees the window.
 void Shot(QWidget* widget, QString const& name)
 {
-    QString folder = qEnvironmentVariable("SELVANE_SHOTS");
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-    QVERIFY(QDir().mkpath(folder));
+    const QString folder = ScreenshotFolder();
+    QVERIFY(!folder.isEmpty());
     QPixmap picture;
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         picture = widget->grab();

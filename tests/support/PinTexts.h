@@ -7,10 +7,9 @@
 #include "graphics/schematic/TGraphicsPinItem.h"
 #include "objects/library/TPart.h"
 #include "platform/tools/TPartPreview.h"
+#include "tests/support/ScreenshotFolder.h"
 #include "workspace/TWorkspace.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -140,10 +139,8 @@ inline QImage SavePicture(TWorkspace* view, QString const& name, QRectF const& a
         painter.setRenderHint(QPainter::TextAntialiasing);
         scene->render(&painter, QRectF(image.rect()), source);
     }
-    QString folder = qEnvironmentVariable("SELVANE_SHOTS");
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-    if (!QDir().mkpath(folder) || !image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+    const QString folder = ScreenshotFolder();
+    if (folder.isEmpty() || !image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
         return QImage();
     return image;
 }
