@@ -86,8 +86,6 @@ public:
     bool KeepOthersAside(QString* aside, QString* error);
     // Writes the backup and records the files written. False, with the reason in the project's
     // error text, when they were not written.
-    // Writes the backup and remembers the files written. False, with the reason in the project's
-    // error text, when they were not written.
     bool Write();
 
     // The project holds the content of the backup kept as `asidePath`: those files stay until the

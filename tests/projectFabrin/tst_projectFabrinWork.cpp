@@ -1,8 +1,9 @@
 // The project program keeps the user's work: a newer autosave found after a crash (after a
-// second crash and with damaged files too), autosave failures, Save As names, notes beside
-// unsaved edits, a synchronised pair closed with "No", damaged document files (after a failed
-// Save As too) and board stacks that do not read, one spelling per project, and the View menu
-// after Save As and Close All.
+// second crash and with damaged files too), files named like backups that the program's record
+// does not show as its own, autosave failures, Save As names, notes beside unsaved edits, a
+// synchronised pair closed with "No", damaged document files (after a failed Save As too) and
+// board stacks that do not read, one spelling per project, and the View menu after Save As and
+// Close All.
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "application/mainwindow/TMdiArea.h"
