@@ -4,8 +4,10 @@
 #include "objects/project/TLayerStack.h"
 #include "objects/project/TProject.h"
 #include "objects/project/TSchematic.h"
+#include "programs/projectFabrin/TBackupRecord.h"
 #include "programs/projectFabrin/TProjectLock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -142,15 +144,46 @@ TProjectBackup::THolds TProjectBackup::Holds(TProject& saved, QString const& set
     return other ? THolds::OlderWork : THolds::Nothing;
 }
 
-bool TProjectBackup::RemoveSet(QString const& setPath)
+bool TProjectBackup::IsProgramsSet(QString const& setPath, bool takenUp)
 {
     const QString base = TProject::BasePathOf(setPath);
+    const TBackupRecord record;
+    bool found = false;
+    for (QString const& extension : extensions) {
+        const QString path = base + extension;
+        if (!QFileInfo::exists(path))
+            continue;
+        if (!(takenUp ? record.TakenUp(path) : record.Matches(path)))
+            return false;
+        found = true;
+    }
+    return found;
+}
+
+bool TProjectBackup::RemoveProgramsSet(QString const& setPath)
+{
+    const QString base = TProject::BasePathOf(setPath);
+    TBackupRecord record;
     bool removed = true;
     for (QString const& extension : extensions) {
-        if (QFileInfo::exists(base + extension))
-            removed = QFile::remove(base + extension) && removed;
+        const QString path = base + extension;
+        // Checked again under the record's lock: a file written since is somebody's work.
+        if (QFileInfo::exists(path))
+            removed = record.Matches(path) && QFile::remove(path) && removed;
+        if (!QFileInfo::exists(path))
+            record.Forget(path);
     }
+    record.Commit();
     return removed;
+}
+
+void TProjectBackup::Disown(QString const& setPath)
+{
+    const QString base = TProject::BasePathOf(setPath);
+    TBackupRecord record;
+    for (QString const& extension : extensions)
+        record.Forget(base + extension);
+    record.Commit();
 }
 
 QStringList TProjectBackup::NamingFiles(QString const& setPath, QString const& asPath)
@@ -184,10 +217,8 @@ TProjectBackup::THolds TProjectBackup::JudgeFound(TProject& opened)
 {
     const QString set = BackupBase() + extensions.first();
     const THolds holds = Holds(opened, set);
-    if (holds == THolds::Nothing && Owns(set)) {
-        RemoveSet(set);
-        Disown(set);
-    }
+    if (holds == THolds::Nothing && IsProgramsSet(set))
+        RemoveProgramsSet(set);
     return holds;
 }
 
@@ -196,7 +227,9 @@ bool TProjectBackup::MoveAside(QString const& asidePath, QString* error)
     const QString from = BackupBase();
     const QString to = TProject::BasePathOf(asidePath);
     // The project file goes first: a program killed part way leaves the documents still under the
-    // backup's names, which the next opening reads as a backup without its project file.
+    // backup's names, which the next opening reads as a backup without its project file. The
+    // record is held meanwhile, so that no other program drops the entries in between.
+    TBackupRecord record;
     QStringList moved;
     for (QString const& extension : extensions) {
         if (!QFileInfo::exists(from + extension))
@@ -213,15 +246,13 @@ bool TProjectBackup::MoveAside(QString const& asidePath, QString* error)
         }
         moved << extension;
     }
-    // A file shown as a program's of the suite stays so under its new name; the name it leaves is
+    // What the record shows as the program's stays so under its new name; the name it leaves is
     // free for this run's autosave.
     for (QString const& extension : qAsConst(moved)) {
-        const QString path = from + extension;
-        const TStamp was = written.contains(path) ? written.take(path) : shown.take(path);
-        if (was.size >= 0 && was == StampOf(to + extension))
-            shown.insert(to + extension, was);
-        shown.remove(path);
+        record.Move(from + extension, to + extension);
+        written.removeAll(from + extension);
     }
+    record.Commit();
     return true;
 }
 
@@ -232,10 +263,6 @@ bool TProjectBackup::HoldName(QString* holder)
         return true;
     delete nameLock;
     nameLock = new TProjectLock(path, this);
-    // Only files written after that program took the lock can be its ticks': what stood there
-    // before is somebody else's.
-    if (nameLock->DeadHolderSince().isValid())
-        Own(path, nameLock->DeadHolderSince());
     if (!nameLock->IsHeldElsewhere())
         return true;
     if (holder)
@@ -250,14 +277,21 @@ void TProjectBackup::LetNameGo(QList<TProject*> const& projects, QString const& 
         auto* backup = project->findChild<TProjectBackup*>(QString(), Qt::FindDirectChildrenOnly);
         if (!backup)
             continue;
-        backup->Disown(name);
         for (TProjectLock** lock : {&backup->nameLock, &backup->takenUpLock}) {
             if (*lock && QDir::fromNativeSeparators((*lock)->ProjectPath()) == name) {
+                // What this run wrote under that name is no longer its own to remove.
+                if (*lock == backup->nameLock)
+                    backup->written.clear();
                 delete *lock;
                 *lock = nullptr;
             }
         }
     }
+}
+
+void TProjectBackup::OpenedAsProject(QString const& path)
+{
+    Disown(QDir::fromNativeSeparators(path));
 }
 
 void TProjectBackup::BeginOpening()
@@ -273,6 +307,8 @@ void TProjectBackup::EndOpening()
 void TProjectBackup::Hold()
 {
     held = true;
+    Disown(BackupBase() + extensions.first());
+    written.clear();
 }
 
 bool TProjectBackup::Held() const
@@ -285,31 +321,27 @@ bool TProjectBackup::MayWrite() const
     return !opening && !held;
 }
 
-TProjectBackup::TStamp TProjectBackup::StampOf(QString const& path)
-{
-    const QFileInfo info(path);
-    return info.exists() ? TStamp{info.lastModified(), info.size()} : TStamp();
-}
-
 bool TProjectBackup::KeepOthersAside(QString* aside, QString* error)
 {
     aside->clear();
     bool others = false;
-    for (QString const& extension : extensions) {
-        const QString path = BackupBase() + extension;
-        if (QFileInfo::exists(path) && (!written.contains(path) || !(written.value(path) == StampOf(path))))
-            others = true;
+    {
+        const TBackupRecord record;
+        for (QString const& extension : extensions) {
+            const QString path = BackupBase() + extension;
+            if (QFileInfo::exists(path) && !(written.contains(path) && record.Matches(path)))
+                others = true;
+        }
     }
     if (!others)
         return true;
-    // What a program of the suite wrote and holds nothing the project's files lack is no work to
-    // keep: it goes without a word. Anything else may be the user's own.
+    // What the record shows as the program's and holds nothing the project's files lack is no work
+    // to keep: it goes without a word. Anything else may be the user's own.
     const QString set = BackupBase() + extensions.first();
     const QString path = Project()->FilePath();
-    if (Owns(set) && QFileInfo::exists(path)) {
+    if (IsProgramsSet(set) && QFileInfo::exists(path)) {
         TProject saved(path);
-        if (!saved.LoadFailed() && Holds(saved, set) == THolds::Nothing && RemoveSet(set)) {
-            Disown(set);
+        if (!saved.LoadFailed() && Holds(saved, set) == THolds::Nothing && RemoveProgramsSet(set)) {
             written.clear();
             return true;
         }
@@ -328,33 +360,47 @@ bool TProjectBackup::Write()
     TProject* project = Project();
     // The backup of a document deleted since is this run's own: it goes, rather than being kept
     // under a "bin" name by the save.
-    QHash<QString, TStamp> gone;
+    QStringList gone;
     if (!project->schematic)
-        gone.insert(BackupBase() + QStringLiteral(".ksc"), written.value(BackupBase() + QStringLiteral(".ksc")));
+        gone << BackupBase() + QStringLiteral(".ksc");
     if (!project->board)
-        gone.insert(BackupBase() + QStringLiteral(".kbo"), written.value(BackupBase() + QStringLiteral(".kbo")));
-    RemoveUnchanged(gone);
+        gone << BackupBase() + QStringLiteral(".kbo");
+    for (QString const& path : qAsConst(gone)) {
+        if (!written.contains(path))
+            continue;
+        TBackupRecord record;
+        if (record.Matches(path) && QFile::remove(path)) {
+            record.Forget(path);
+            record.Commit();
+        }
+    }
     if (!project->SaveProject(true, true))
         return false;
+    // Recorded before the tick is over: should the program die now, the next opening knows them.
+    TBackupRecord record;
     written.clear();
     for (QString const& extension : extensions) {
         const QString path = BackupBase() + extension;
-        if (QFileInfo::exists(path))
-            written.insert(path, StampOf(path));
+        if (QFileInfo::exists(path)) {
+            record.Add(path);
+            written << path;
+        }
     }
+    record.Commit();
     return true;
 }
 
 void TProjectBackup::TakenUp(QString const& asidePath, bool whole)
 {
-    takenUp.clear();
     if (!whole)
         return;
     const QString base = TProject::BasePathOf(asidePath);
+    TBackupRecord record;
     for (QString const& extension : extensions) {
         if (QFileInfo::exists(base + extension))
-            takenUp.insert(base + extension, StampOf(base + extension));
+            record.Add(base + extension, true);
     }
+    record.Commit();
     // Until the project is saved the set is this program's, like the backup: no other program opens it.
     delete takenUpLock;
     takenUpLock = new TProjectLock(asidePath, this);
@@ -362,16 +408,20 @@ void TProjectBackup::TakenUp(QString const& asidePath, bool whole)
 
 void TProjectBackup::Saved()
 {
-    // A set let go to a project of its own is that project's now.
-    if (takenUpLock)
-        RemoveUnchanged(takenUp);
-    takenUp.clear();
-    delete takenUpLock;
-    takenUpLock = nullptr;
-    RemoveEmptySets();
+    // The set taken up is in the project's files now, wherever they went; a set let go to a project
+    // of its own is that project's, and no longer shown as the program's.
+    if (takenUpLock) {
+        const QString set = takenUpLock->ProjectPath();
+        delete takenUpLock;
+        takenUpLock = nullptr;
+        if (IsProgramsSet(set, true))
+            RemoveProgramsSet(set);
+    }
+    RemoveWritten();
+    RemoveDoneSets();
 }
 
-void TProjectBackup::RemoveEmptySets()
+void TProjectBackup::RemoveDoneSets()
 {
     const QFileInfo project(Project()->FilePath());
     const QRegularExpression setName(QStringLiteral("^") + QRegularExpression::escape(project.completeBaseName())
@@ -383,72 +433,40 @@ void TProjectBackup::RemoveEmptySets()
             sets << set;
     }
     for (QString const& set : qAsConst(sets)) {
-        // A set open in a running program is that program's; a lock a program that died left
-        // shows the set as that program's, and is taken over and goes when released, whether the
-        // set goes or stays.
+        // A set open in a running program is that program's; the lock a program that died left
+        // is taken over and goes when released, whether the set goes or stays.
         const TProjectLock lock(set);
-        if (!lock.IsHeld())
+        if (!lock.IsHeld() || !IsProgramsSet(set))
             continue;
-        if (lock.DeadHolderSince().isValid())
-            Own(set);
-        if (Owns(set) && Holds(*Project(), set) == THolds::Nothing) {
-            RemoveSet(set);
-            Disown(set);
-        }
+        if (IsProgramsSet(set, true) || Holds(*Project(), set) == THolds::Nothing)
+            RemoveProgramsSet(set);
     }
 }
 
 void TProjectBackup::RemoveWritten()
 {
-    RemoveUnchanged(written);
-    written.clear();
-}
-
-bool TProjectBackup::Owns(QString const& setPath) const
-{
-    const QString base = TProject::BasePathOf(setPath);
-    bool found = false;
-    for (QString const& extension : extensions) {
-        const QString path = base + extension;
-        const TStamp stamp = StampOf(path);
-        if (stamp.size < 0)
-            continue;
-        // A file missing from both records gives no stamp of an existing file.
-        if (!(written.value(path) == stamp) && !(shown.value(path) == stamp))
-            return false;
-        found = true;
-    }
-    return found;
-}
-
-void TProjectBackup::Own(QString const& setPath, QDateTime const& since)
-{
-    const QString base = TProject::BasePathOf(setPath);
-    QHash<QString, TStamp> files;
-    for (QString const& extension : extensions) {
-        const TStamp stamp = StampOf(base + extension);
-        if (stamp.size < 0)
-            continue;
-        if (since.isValid() && stamp.modified < since)
-            return;
-        files.insert(base + extension, stamp);
-    }
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        shown.insert(it.key(), it.value());
-}
-
-void TProjectBackup::Disown(QString const& setPath)
-{
-    const QString base = TProject::BasePathOf(setPath);
-    for (QString const& extension : extensions)
-        shown.remove(base + extension);
-}
-
-void TProjectBackup::RemoveUnchanged(QHash<QString, TStamp> const& files)
-{
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+    TBackupRecord record;
+    for (QString const& path : qAsConst(written)) {
         // A file that someone else wrote since holds what this run does not know of.
-        if (it.value().size >= 0 && StampOf(it.key()) == it.value())
-            QFile::remove(it.key());
+        if (record.Matches(path))
+            QFile::remove(path);
+        record.Forget(path);
+    }
+    written.clear();
+    record.Commit();
+}
+
+void TProjectBackup::RemoveDeadLocks()
+{
+    const QFileInfo project(Project()->FilePath());
+    const QRegularExpression lockName(QStringLiteral("^") + QRegularExpression::escape(project.completeBaseName())
+                                      + QStringLiteral("_bkp.*\\.kpr\\.lock$"));
+    for (QString const& name : project.dir().entryList(QDir::Files | QDir::Hidden)) {
+        if (!lockName.match(name).hasMatch())
+            continue;
+        // Taken over only from a program that is gone, and let go at once, which removes it; one
+        // that a running program holds, this one included, stays.
+        const QString lockPath = project.dir().filePath(name);
+        const TProjectLock lock(lockPath.left(lockPath.size() - int(qstrlen(".lock"))));
     }
 }

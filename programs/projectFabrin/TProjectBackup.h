@@ -1,12 +1,10 @@
 // The crash backup ("_bkp" files) of one open project: what the autosave wrote in this run, the
-// backup found at opening that the project took up, the sets of backup files it can show a program
-// of the suite wrote (only those are ever removed), the locks that keep the backup and the set
+// backup found at opening that the project took up, the sets of backup files the backup record
+// shows as the program's (only those are ever removed), the locks that keep the backup and the set
 // taken up this program's, and whether a tick may write now. The tick, the opening, the save and
 // the close of the project ask it.
 #pragma once
 
-#include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -43,8 +41,6 @@ public:
     // the work made of it. Null, with the reason in `error`, when the set's project file exists
     // but does not read.
     static TProject* ReadSet(TProject const& saved, QString const& setPath, QStringList* unread, QString* error);
-    // Removes the files of the set whose project file is `setPath`; false when one stays.
-    static bool RemoveSet(QString const& setPath);
     // The files that name the set whose project file is `setPath` to the user, under the names of
     // `asPath` (by default its own), with native separators: its project file, or without one the
     // sheets and board files it has.
@@ -54,93 +50,81 @@ public:
     static QString AsidePath(QString const& projectPath);
 
     // Judges what stands under the backup's names as the project opens against `opened`, the
-    // project as its files hold it. Only a set that a program of the suite is shown to have written
-    // (beside the lock a program that died left) goes when it holds nothing more; any other set
-    // stays, for the first tick to keep aside.
+    // project as its files hold it. Only a set the record shows as the program's goes when it holds
+    // nothing more; any other set stays, for the first tick to keep aside.
     THolds JudgeFound(TProject& opened);
     // Renames the backup's files to the names of `asidePath`. False, with the reason in `error`,
-    // when one could not be renamed; those renamed before are put back. What showed them a
-    // program's of the suite goes along: such a set goes at a save once it holds nothing more.
+    // when one could not be renamed; those renamed before are put back. The record follows the
+    // files: a set of the program's stays so under its new name.
     bool MoveAside(QString const& asidePath, QString* error);
 
     // The backup's project file is this program's while the project is open here: its lock is
     // taken when first asked, and again at later asks after another program let it go. False while
     // another running program holds it (as a project of its own), who in `holder`; nothing of the
-    // backup may be read, moved or written then. A lock taken over from a program that died shows
-    // the files it wrote since as that program's.
+    // backup may be read, moved or written then.
     bool HoldName(QString* holder = nullptr);
     // The project of `projects` whose backup, or set taken up, has the project file `path` lets its
-    // lock go, for a project of the same program that opens that file or is saved under it. A set
-    // let go is that project's: no save removes it any more.
+    // lock go, for a project of the same program that opens that file or is saved under it.
     static void LetNameGo(QList<TProject*> const& projects, QString const& path);
+    // The files of the project at `path`, opened or saved as a project, are the user's: the record
+    // no longer shows them as the program's, so that no save or tick removes them.
+    static void OpenedAsProject(QString const& path);
 
     // From the project's listing until its questions and warnings are over, no tick writes.
     void BeginOpening();
     void EndOpening();
-    // The backup's files stay where they are, written by nobody, until the project is closed.
+    // The backup's files stay where they are, written by nobody, until the project is closed; the
+    // user was told they stay, so they are the user's from now on.
     void Hold();
     bool Held() const;
     bool MayWrite() const;
 
     // Before a tick writes: files under the backup's names that this run's autosave did not write
-    // go aside whole, under the first free "_bkpN" name given in `aside`, unless a program of the
-    // suite is shown to have written them and they hold nothing the project's files lack: then
-    // they go. False, with the reason in `error`, when they could not be moved; nothing may be
-    // written then.
+    // go aside whole, under the first free "_bkpN" name given in `aside`, unless the record shows
+    // them as the program's and they hold nothing the project's files lack: then they go. False,
+    // with the reason in `error`, when they could not be moved; nothing may be written then.
     bool KeepOthersAside(QString* aside, QString* error);
-    // Writes the backup and remembers the files written. False, with the reason in the project's
+    // Writes the backup and records the files written. False, with the reason in the project's
     // error text, when they were not written.
     bool Write();
 
     // The project holds the content of the backup kept as `asidePath`: those files stay until the
-    // project is saved. Taken up in part (`whole` false: some of its files did not read), they
-    // stay after the save too, as what did not read is in none of the project's files.
+    // project's next whole save, in this run or a later one. Taken up in part (`whole` false: some
+    // of its files did not read), they stay after the save too, as what did not read is in none of
+    // the project's files.
     void TakenUp(QString const& asidePath, bool whole);
-    // The project was saved whole: a backup taken up is in its files now and goes, and so does
-    // every set kept aside beside the project that holds nothing its files lack and that a program
-    // of the suite is shown to have written: moved aside by this run from such files, or beside
-    // the lock a program that died left, which goes too. A set that a running program holds, and
+    // The project was saved whole: this run's backup and the sets taken up are in its files now
+    // and go, and so does every set kept aside beside the project that the record shows as the
+    // program's and that holds nothing its files lack. A set that a running program holds, and
     // any other set, stays.
     void Saved();
     // The project's work is saved or let go (a clean close, or a Save As that moved its files):
     // the backup files this run's autosave wrote go, so that no later opening asks about them.
     void RemoveWritten();
+    // At a clean close: the locks beside the project's sets whose programs are gone, and that
+    // nothing holds, go with it.
+    void RemoveDeadLocks();
 
 private:
-    // What a file looked like when this run wrote or moved it: a later write by anyone else changes it.
-    struct TStamp
-    {
-        QDateTime modified;
-        qint64 size = -1;
-        bool operator==(TStamp const& other) const { return modified == other.modified && size == other.size; }
-    };
-    static TStamp StampOf(QString const& path);
-    // Removes the files whose stamp is still the one remembered.
-    static void RemoveUnchanged(QHash<QString, TStamp> const& files);
-    // The set whose project file is `setPath` has files, each written by this run's autosave or
-    // shown as a program's of the suite, and unchanged since.
-    bool Owns(QString const& setPath) const;
-    // Remembers the set's files as a program's of the suite; with `since`, only when none of them
-    // is older than that.
-    void Own(QString const& setPath, QDateTime const& since = QDateTime());
-    // Forgets that the set's files were shown as a program's of the suite.
-    void Disown(QString const& setPath);
+    // The set whose project file is `setPath` has files, each of them as the record shows the
+    // program wrote, moved or took it up; with `takenUp`, each recorded as taken up.
+    static bool IsProgramsSet(QString const& setPath, bool takenUp = false);
+    // Removes the files of the set that are as recorded, and their entries; false when one stays.
+    static bool RemoveProgramsSet(QString const& setPath);
+    // Forgets the set's files in the record: they are the user's.
+    static void Disown(QString const& setPath);
 
     explicit TProjectBackup(TProject* project);
     TProject* Project() const;
     QString BackupBase() const;
-    // Removes the sets kept aside ("_bkp1", "_bkp2", ...) that hold nothing the project's files
-    // lack and that a program of the suite is shown to have written.
-    void RemoveEmptySets();
+    // Removes the sets kept aside ("_bkp1", "_bkp2", ...) that the record shows as the program's
+    // and that were taken up or hold nothing the project's files lack.
+    void RemoveDoneSets();
 
     TProjectLock* nameLock = nullptr;
     TProjectLock* takenUpLock = nullptr;
-    QHash<QString, TStamp> written;
-    // Files under backup names that this run's autosave did not write but that a program of the
-    // suite is shown to have written: found beside the lock of a program that died, or moved aside
-    // by this run from such files or from its own.
-    QHash<QString, TStamp> shown;
-    QHash<QString, TStamp> takenUp;
+    // The files this run's autosave wrote; still its own while the record shows them unchanged.
+    QStringList written;
     bool opening = false;
     bool held = false;
 };

@@ -289,6 +289,7 @@ TProject* TProjectFabrin::OpenProject(QString const& filePath)
     projects << project;
     navigator->AddProjectItem(&project->treeItem);
     TProjectLock::Attach(project, std::move(lock), programTitle);
+    TProjectBackup::OpenedAsProject(path);
     // The backup is held along with the project, unless another program has it open as a project:
     // then it is that program's, neither asked about nor moved here.
     const bool backupHere = BackupOpen(project) || TProjectBackup::Of(project)->HoldName();
@@ -452,6 +453,7 @@ bool TProjectFabrin::SaveProjectAs(TProject* project, QString const& path)
         return false;
     }
     TProjectLock::Attach(project, std::move(lock), programTitle);
+    TProjectBackup::OpenedAsProject(newPath);
     // The work is in the new files: what the autosave wrote under the old name would only ask
     // about it again at the old project's next opening.
     if (!FindProject(QDir::toNativeSeparators(BackupPath(oldPath))))
@@ -530,8 +532,10 @@ void TProjectFabrin::slotCloseProject(QString projectPath)
 
 void TProjectFabrin::ForgetProject(TProject* project)
 {
+    TProjectBackup* backup = TProjectBackup::Of(project);
     if (!BackupOpen(project))
-        TProjectBackup::Of(project)->RemoveWritten();
+        backup->RemoveWritten();
+    backup->RemoveDeadLocks();
     projects.removeAll(project);
     treeChanged.removeAll(project);
     autoSaveFailures.remove(project->FilePath());

@@ -17,11 +17,7 @@ TProjectLock::TProjectLock(QString const& projectPath, QObject* parent)
 {
     // A project stays open for days: only a holder that is gone lets its lock go, never its age.
     file.setStaleLockTime(0);
-    const QFileInfo before(LockPath(projectPath));
-    const QDateTime taken = before.exists() ? before.lastModified() : QDateTime();
     held = file.tryLock(0);
-    if (held)
-        deadHolderSince = taken;
 }
 
 QString TProjectLock::LockPath(QString const& projectPath)
@@ -85,11 +81,6 @@ bool TProjectLock::IsHeld() const
 bool TProjectLock::IsHeldElsewhere() const
 {
     return !held && file.error() == QLockFile::LockFailedError;
-}
-
-QDateTime TProjectLock::DeadHolderSince() const
-{
-    return deadHolderSince;
 }
 
 QString TProjectLock::Holder() const

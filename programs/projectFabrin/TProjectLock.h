@@ -2,7 +2,6 @@
 // held while the project is open here, taken over from a program that died holding it.
 #pragma once
 
-#include <QDateTime>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -37,14 +36,8 @@ public:
     bool IsHeldElsewhere() const;
     // The program that holds a lock held elsewhere, as told to the user.
     QString Holder() const;
-    // When this lock was taken over from a program that died holding it: the time that program
-    // took it, which shows that the files it wrote beside the lock since are a program's of the
-    // suite. Null for a lock that nobody held before.
-    QDateTime DeadHolderSince() const;
-
 private:
     QString projectPath;
     QLockFile file;
     bool held = false;
-    QDateTime deadHolderSince;
 };

@@ -16,12 +16,6 @@ namespace {
 
 using Change = TFileStamp::Change;
 
-bool SetModified(const QString& path, const QDateTime& time)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
-}
-
 } // namespace
 
 class TestFileStamp : public QObject

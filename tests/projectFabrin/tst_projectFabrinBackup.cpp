@@ -192,16 +192,19 @@ private slots:
         window.autoSaveTimer->start(1);
         QTRY_VERIFY(QFile::exists(backupBoard));
         window.autoSaveTimer->stop();
+        // A save that holds the backup's work removes it: what it held is compared with the save.
+        const QMap<QString, QByteArray> backup = Files(dir.path());
         if (edited) {
             QVERIFY(window.actSave->isEnabled());
             window.actSave->trigger();
             QVERIFY(!board->hasChanges);
+            QVERIFY(!QFile::exists(backupBoard));
         }
 
         const QMap<QString, QByteArray> after = Files(dir.path());
         for (char const* extension : extensions) {
             const QString saved = QStringLiteral("amp.") + extension;
-            QCOMPARE(after.value(QStringLiteral("amp_bkp.") + extension), after.value(saved));
+            QCOMPARE(backup.value(QStringLiteral("amp_bkp.") + extension), after.value(saved));
             if (!edited)
                 QCOMPARE(after.value(saved), before.value(saved));
         }

@@ -1,8 +1,9 @@
 // The project program keeps the user's work: a newer autosave found after a crash (after a
-// second crash and with damaged files too), autosave failures, Save As names, notes beside
-// unsaved edits, a synchronised pair closed with "No", damaged document files (after a failed
-// Save As too) and board stacks that do not read, one spelling per project, and the View menu
-// after Save As and Close All.
+// second crash and with damaged files too), files named like backups that the program's record
+// does not show as its own, autosave failures, Save As names, notes beside unsaved edits, a
+// synchronised pair closed with "No", damaged document files (after a failed Save As too) and
+// board stacks that do not read, one spelling per project, and the View menu after Save As and
+// Close All.
 #include "application/TApplication.h"
 #include "application/TSettings.h"
 #include "application/mainwindow/TMdiArea.h"
@@ -13,6 +14,7 @@
 #include "platform/editor/TSchematicEditor.h"
 #include "platform/tools/TDlgNotes.h"
 #include "objects/project/TLayerStack.h"
+#include "programs/projectFabrin/TBackupRecord.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
 #include "programs/projectFabrin/TProjectLock.h"
 #include "programs/projectFabrin/dialogs/TDlgAddSchPage.h"
@@ -178,12 +180,6 @@ bool WriteBackup(QString const& path, QString const& changed)
     return project.SaveProject(true, true);
 }
 
-bool SetModified(QString const& path, QDateTime const& time)
-{
-    QFile file(path);
-    return file.open(QIODevice::Append) && file.setFileTime(time, QFileDevice::FileModificationTime);
-}
-
 // The changes of the test are let go, so that the window ends without a question.
 void Forget(TProjectFabrin& window)
 {
@@ -259,12 +255,13 @@ int TitleSize(QString const& path)
 
 // The first program of a crash: a process of its own that opens the project (its boxes answered
 // with "yes" or "no" while the autosave ticks under them), makes the edit when a size is given,
-// lets the autosave tick unless told "untimed" and ends under its window. It prints the boxes it
-// saw, one a line.
+// lets the autosave tick unless told "untimed", goes on with the steps given after ("edit:" and a
+// size, "tick", "save" through the window, "wait" for the test to go on) and ends under its window.
+// It prints the boxes it saw, one a line.
 char const crashRunOption[] = "--crash-run";
 char const untimedOption[] = "untimed";
 
-int CrashRun(QString const& path, QString const& answer, int size, bool tick)
+int CrashRun(QString const& path, QString const& answer, int size, bool tick, QStringList const& steps)
 {
     auto* window = new TProjectFabrin;
     window->SetLibModel(nullptr);
@@ -272,17 +269,25 @@ int CrashRun(QString const& path, QString const& answer, int size, bool tick)
     TProject* project = OpenWhileTicking(*window, path, answer == "yes" ? QMessageBox::Yes : QMessageBox::No, boxes);
     if (!project || (size > 0 && (!ShowActive(*window) || !EditTitle(*window, project, size))) || (tick && !Tick(*window)))
         return 3;
+    for (QString const& step : steps) {
+        if (step.startsWith("edit:") && !EditTitle(*window, project, step.mid(5).toInt()))
+            return 3;
+        if ((step == "tick" && !Tick(*window)) || (step == "save" && !window->SaveProject(project)))
+            return 3;
+        if (step == "wait")
+            ProgramRun::WaitForTheTest();
+    }
     ProgramRun::DieTelling(boxes);
 }
 
 // Runs the first program as a process of its own and gives the boxes it saw; empty with a failed
-// check when it did not end as it should.
-QStringList RunAndDie(QString const& path, QString const& answer, int size, bool tick = true)
+// check when it did not end as it should. While it waits, `meanwhile` runs.
+QStringList RunAndDie(QString const& path, QString const& answer, int size, bool tick = true,
+                      QStringList const& steps = QStringList(), std::function<void()> const& meanwhile = nullptr)
 {
     QStringList arguments{QString::fromLatin1(crashRunOption), path, answer, QString::number(size)};
-    if (!tick)
-        arguments << QString::fromLatin1(untimedOption);
-    return ProgramRun::RunSelf(arguments);
+    arguments << (tick ? QString() : QString::fromLatin1(untimedOption)) << steps;
+    return ProgramRun::RunSelf(arguments, meanwhile);
 }
 
 // Makes the project "amp" in the folder and lets a program die after an edit of its title and a
@@ -1034,6 +1039,127 @@ private slots:
                                       : QStringList{"The backup is kept as \"" + folder + "/" + keptAs + ".kpr\"."});
     }
 
+    // Whose a set is shows only in the record of what the program wrote, never in a lock or a
+    // time. Runs with real crashes (a child program that dies under its window): a snapshot of the
+    // user's copied over the backup after a crash, while the program ran, or unpacked with times
+    // ahead of the clock; the user's own project amp_bkp1 open in a program that died; sets the
+    // program wrote whose work is saved: two crashes in a row taken up, a crash after a save, and
+    // a crash set beside locks taken while the clock read ahead. Then the project opens, its title
+    // is edited and edited back and saved, edited again and saved, with ticks between, and it is
+    // closed. The user's files are still there, kept aside and told once where they stood under
+    // the backup's names; the folder holds only them and the project, and the record nothing of it.
+    void onlyTheRecordShowsWhoseASetIs_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("users"); // the base name of the user's copy; none for the program's sets
+        QTest::addColumn<QString>("keptAs");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("snapshot after a crash") << "snapshot after" << "amp_bkp" << "amp_bkp1" << 0;
+        QTest::newRow("snapshot while the program ran") << "snapshot while" << "amp_bkp" << "amp_bkp1" << 0;
+        QTest::newRow("snapshot stamped ahead of the clock") << "snapshot ahead" << "amp_bkp" << "amp_bkp1" << 0;
+        QTest::newRow("project amp_bkp1 open in a program that died") << "project" << "amp_bkp1" << "amp_bkp1" << 0;
+        QTest::newRow("two crashes taken up") << "two crashes" << "" << "" << 1;
+        QTest::newRow("crash after a save") << "after a save" << "" << "" << 0;
+        QTest::newRow("crash set beside locks of a clock ahead") << "clock back" << "" << "" << 0;
+    }
+
+    void onlyTheRecordShowsWhoseASetIs()
+    {
+        QFETCH(QString, run);
+        QFETCH(QString, users);
+        QFETCH(QString, keptAs);
+        QFETCH(int, questions);
+        QTemporaryDir dir;
+        const QString path = QFileInfo(MakeProjectFile(dir.path(), "amp")).canonicalFilePath();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        QMap<QString, QByteArray> copy;
+        // The user copies the project under the name `base`, its files stamped `ahead` seconds on.
+        const auto snapshot = [&](QString const& base, int ahead) {
+            for (char const* extension : {".kpr", ".ksc", ".kbo"}) {
+                const QString file = folder + "/" + base + extension;
+                QVERIFY(!QFile::exists(file) || QFile::remove(file));
+                QVERIFY(QFile::copy(folder + "/amp" + extension, file));
+                QVERIFY(!ahead || SetModified(file, QDateTime::currentDateTime().addSecs(ahead)));
+            }
+            copy = ProjectFiles(folder, base);
+        };
+        if (run == "snapshot after") {
+            QVERIFY(RunAndDie(path, "no", 0).isEmpty());
+            snapshot("amp_bkp", 0);
+        } else if (run == "snapshot while") {
+            QVERIFY(RunAndDie(path, "no", 0, true, {"wait"}, [&] { snapshot("amp_bkp", 0); }).isEmpty());
+        } else if (run == "snapshot ahead") {
+            snapshot("amp_bkp", 3 * 3600);
+            QVERIFY(RunAndDie(path, "no", 0, false).isEmpty());
+        } else if (run == "project") {
+            snapshot("amp_bkp1", -24 * 3600);
+            QVERIFY(RunAndDie(folder + "/amp_bkp1.kpr", "no", 0, false).isEmpty());
+            QVERIFY(QFile::exists(folder + "/amp_bkp1_bkp.kpr.lock"));
+        } else if (run == "two crashes") {
+            QVERIFY(RunAndDie(path, "no", editedSize).isEmpty());
+            QCOMPARE(RunAndDie(path, "yes", laterSize).size(), 1);
+        } else if (run == "after a save") {
+            QVERIFY(RunAndDie(path, "no", editedSize, true, {"edit:" + QString::number(laterSize), "save"}).isEmpty());
+        } else {
+            QVERIFY(RunAndDie(path, "no", 0).isEmpty());
+            for (char const* lock : {"/amp.kpr.lock", "/amp_bkp.kpr.lock"})
+                QVERIFY(SetModified(folder + lock, QDateTime::currentDateTime().addSecs(3600)));
+        }
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(users.isEmpty(), copy.isEmpty());
+
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
+        QStringList boxes;
+        TProject* amp = OpenWhileTicking(window, path, QMessageBox::Yes, boxes);
+        QVERIFY(amp);
+        QVERIFY2(boxes.size() == questions, qPrintable(boxes.join('\n')));
+        if (!users.isEmpty())
+            QCOMPARE(ProjectFiles(folder, users), copy);
+        QVERIFY(ShowActive(window));
+        QVERIFY(Tick(window));
+        window.slotOpenSchPage(amp->FilePath(), "Sheet1");
+        auto* editor = TabEditor<TSchematicEditor>(window);
+        QVERIFY(editor);
+        const int shown = ProjectFixture::Title(editor->CurrentPage()->items)->font.font.pixelSize();
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+        // Edited and edited back: the save writes what the project's files held.
+        QVERIFY(EditTitle(window, amp, 150));
+        QVERIFY(EditTitle(window, amp, shown));
+        window.actSave->trigger();
+        QVERIFY(!window.HasUnsavedChanges(amp));
+        QVERIFY(Tick(window));
+        QVERIFY(EditTitle(window, amp, 175));
+        window.actSave->trigger();
+        QCOMPARE(TitleSize(path), 175);
+        QVERIFY(Tick(window));
+        {
+            TBoxAnswerer answerer;
+            window.actClose->trigger();
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        }
+        QVERIFY(window.projects.isEmpty());
+
+        QStringList left{"amp.kbo", "amp.kpr", "amp.ksc"};
+        if (!keptAs.isEmpty()) {
+            QCOMPARE(ProjectFiles(folder, keptAs), copy);
+            left << keptAs + ".kbo" << keptAs + ".kpr" << keptAs + ".ksc";
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
+        QStringList told;
+        for (QList<QVariant> const& message : qAsConst(messages))
+            if (message.at(0).toString().contains("kept as"))
+                told << message.at(0).toString();
+        QCOMPARE(told, users == "amp_bkp" ? QStringList{"The backup is kept as \"" + folder + "/" + keptAs + ".kpr\"."}
+                                          : QStringList());
+        // Nothing of the folder stays in the record, whatever went.
+        for (QString const& recorded : TBackupRecord().Paths())
+            QVERIFY2(!recorded.startsWith(folder + "/"), qPrintable(recorded));
+    }
+
     // Work found after a crash and kept aside with "No" is this run's record: it stays while it
     // holds work the project's files lack, and goes at the save that puts that work in them.
     void crashWorkKeptAsideGoesOnceSaved()
@@ -1606,9 +1732,13 @@ private slots:
 int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    if ((argc == 5 || argc == 6) && qstrcmp(argv[1], crashRunOption) == 0)
+    if (argc >= 6 && qstrcmp(argv[1], crashRunOption) == 0) {
+        QStringList steps;
+        for (int i = 6; i < argc; ++i)
+            steps << QString::fromLatin1(argv[i]);
         return CrashRun(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3]), QByteArray(argv[4]).toInt(),
-                        argc == 5 || qstrcmp(argv[5], untimedOption) != 0);
+                        qstrcmp(argv[5], untimedOption) != 0, steps);
+    }
     TestProjectFabrinWork test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,7 +1,9 @@
-// Shared by the tests: a file's bytes read and written whole, and every file of a folder.
+// Shared by the tests: a file's bytes read and written whole, its modification time set, and every
+// file of a folder.
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -17,6 +19,13 @@ inline bool WriteAll(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Gives the file another modification time, as a clock set otherwise or an archive would.
+inline bool SetModified(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.setFileTime(time, QFileDevice::FileModificationTime);
 }
 
 // File name to bytes for every file of the folder, hidden ones included.

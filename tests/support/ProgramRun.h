@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 namespace ProgramRun {
@@ -60,13 +61,32 @@ inline Run Start(const QString& program, const QString& home)
     return run;
 }
 
+// The line a child prints when it waits for the test (see WaitForTheTest).
+char const waitLine[] = "waiting for the test";
+
 // Runs the test program again as a process of its own with these arguments (at most two minutes)
 // and gives the lines it printed; empty with a failed check when it did not end with code 0.
-inline QStringList RunSelf(const QStringList& arguments)
+// While the child waits for the test, `meanwhile` runs, as what the user does while a program runs.
+inline QStringList RunSelf(const QStringList& arguments, std::function<void()> const& meanwhile = nullptr)
 {
     QProcess program;
     program.start(QCoreApplication::applicationFilePath(), arguments);
-    const bool ended = program.waitForFinished(120000);
+    QByteArray output;
+    // Read as it comes, until the child ends or says nothing for two minutes.
+    while (program.waitForReadyRead(120000)) {
+        while (program.canReadLine()) {
+            const QByteArray line = program.readLine();
+            if (line.trimmed() != waitLine) {
+                output += line;
+                continue;
+            }
+            if (meanwhile)
+                meanwhile();
+            program.write("\n");
+            program.waitForBytesWritten();
+        }
+    }
+    const bool ended = program.state() == QProcess::NotRunning || program.waitForFinished(1000);
     if (!ended)
         program.kill();
     [&] {
@@ -76,7 +96,18 @@ inline QStringList RunSelf(const QStringList& arguments)
     }();
     if (QTest::currentTestFailed())
         return QStringList();
-    return QString::fromLocal8Bit(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    output += program.readAllStandardOutput();
+    return QString::fromLocal8Bit(output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// In the child: tells the test it waits, and waits until the test lets it go on.
+inline void WaitForTheTest()
+{
+    std::printf("%s\n", waitLine);
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        return;
 }
 
 // Ends a child that plays a program killed under its window: prints the lines (the boxes it saw),

@@ -1,0 +1,170 @@
+#include "programs/projectFabrin/TBackupRecord.h"
+
+#include "application/DiagnosticLog.h"
+#include "application/Selvane.h"
+#include "objects/TDocumentSaver.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace {
+
+// Long enough for another program to write its entries, short enough that a tick never hangs.
+constexpr int lockWait = 10000;
+// A record larger than this is no record of ours: it is read as empty.
+constexpr qint64 largestRecord = 64 * 1024 * 1024;
+
+} // namespace
+
+QString TBackupRecord::Path()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/')
+        + QLatin1String(regOrgName) + QLatin1Char('/') + QLatin1String(regProgName)
+        + QStringLiteral("/project-backups.json");
+}
+
+TBackupRecord::TBackupRecord()
+    : lock(Path() + QStringLiteral(".lock"))
+{
+    QDir().mkpath(QFileInfo(Path()).path());
+    locked = lock.tryLock(lockWait);
+    if (!locked)
+        qCWarning(lcDiagnostic) << "The backup record cannot be held:" << Path();
+    QFile file(Path());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largestRecord)
+        return;
+    // A record that does not read shows no file as the program's: every set then stays.
+    const QJsonArray files = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("files")).toArray();
+    for (QJsonValue const& value : files) {
+        const QJsonObject object = value.toObject();
+        const QString path = object.value(QStringLiteral("path")).toString();
+        TEntry entry;
+        entry.size = qint64(object.value(QStringLiteral("size")).toDouble(-1));
+        entry.modified = qint64(object.value(QStringLiteral("modified")).toDouble());
+        entry.hash = QByteArray::fromHex(object.value(QStringLiteral("sha256")).toString().toLatin1());
+        entry.takenUp = object.value(QStringLiteral("takenUp")).toBool();
+        if (!path.isEmpty() && entry.size >= 0 && !entry.hash.isEmpty())
+            entries.insert(path, entry);
+    }
+}
+
+TBackupRecord::~TBackupRecord()
+{
+    if (locked)
+        lock.unlock();
+}
+
+QString TBackupRecord::Key(QString const& path)
+{
+    return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
+}
+
+bool TBackupRecord::Stat(QString const& path, qint64* size, qint64* modified)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    *size = info.size();
+    *modified = info.lastModified().toMSecsSinceEpoch();
+    return true;
+}
+
+QByteArray TBackupRecord::Hash(QString const& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+void TBackupRecord::Add(QString const& path, bool takenUp)
+{
+    const QString key = Key(path);
+    changed.remove(key);
+    TEntry entry;
+    entry.hash = Hash(key);
+    if (!Stat(key, &entry.size, &entry.modified) || entry.hash.isEmpty()) {
+        entries.remove(key);
+        return;
+    }
+    entry.takenUp = takenUp;
+    entries.insert(key, entry);
+}
+
+void TBackupRecord::Move(QString const& from, QString const& to)
+{
+    const QString key = Key(from);
+    if (entries.contains(key))
+        entries.insert(Key(to), entries.take(key));
+}
+
+void TBackupRecord::Forget(QString const& path)
+{
+    entries.remove(Key(path));
+}
+
+bool TBackupRecord::Matches(QString const& path) const
+{
+    const QString key = Key(path);
+    const auto entry = entries.constFind(key);
+    qint64 size = -1;
+    qint64 modified = 0;
+    // Times for equality only: a clock set ahead or back makes no later file look like an earlier one.
+    if (entry == entries.cend() || !Stat(key, &size, &modified) || size != entry->size || modified != entry->modified)
+        return false;
+    if (Hash(key) == entry->hash)
+        return true;
+    // Other bytes behind the size and time written: the entry goes at the next write.
+    changed.insert(key);
+    return false;
+}
+
+bool TBackupRecord::TakenUp(QString const& path) const
+{
+    return entries.value(Key(path)).takenUp && Matches(path);
+}
+
+QStringList TBackupRecord::Paths() const
+{
+    return entries.keys();
+}
+
+bool TBackupRecord::Commit()
+{
+    if (!locked)
+        return false;
+    QJsonArray files;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        // What is gone, or was written since by anyone, is no longer the program's: the record
+        // keeps only what can still match.
+        qint64 size = -1;
+        qint64 modified = 0;
+        if (changed.contains(it.key()) || !Stat(it.key(), &size, &modified) || size != it->size
+            || modified != it->modified)
+            continue;
+        QJsonObject object;
+        object.insert(QStringLiteral("path"), it.key());
+        object.insert(QStringLiteral("size"), double(it->size));
+        object.insert(QStringLiteral("modified"), double(it->modified));
+        object.insert(QStringLiteral("sha256"), QString::fromLatin1(it->hash.toHex()));
+        if (it->takenUp)
+            object.insert(QStringLiteral("takenUp"), true);
+        files.append(object);
+    }
+    const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("files"), files}}).toJson();
+    QString error;
+    const bool saved = TDocumentSaver::SaveText(
+        Path(), [&bytes](QTextStream& stream) { stream << QString::fromUtf8(bytes); }, &error);
+    if (!saved)
+        qCWarning(lcDiagnostic) << "The backup record cannot be written:" << error;
+    return saved;
+}

@@ -1,0 +1,61 @@
+// The record of the backup files the project program wrote, moved aside or took up, kept with the
+// program's own data and shared by every project program the user runs: a file is the program's
+// only while its path, size, content and modification time are all as recorded.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QLockFile>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class TBackupRecord
+{
+public:
+    // Reads the record, holding it against the other programs until the object goes: keep it short.
+    TBackupRecord();
+    TBackupRecord(TBackupRecord const&) = delete;
+    TBackupRecord& operator=(TBackupRecord const&) = delete;
+    ~TBackupRecord();
+
+    // The record's file, under the user's data folder.
+    static QString Path();
+
+    // Records the file as it is now, just written, moved here or taken up (`takenUp`: its work is
+    // in a project from now on, and the project's next whole save ends its use).
+    void Add(QString const& path, bool takenUp = false);
+    // After `from` was renamed to `to`: what was recorded of `from` is recorded of `to`.
+    void Move(QString const& from, QString const& to);
+    void Forget(QString const& path);
+
+    // The file exists and is exactly as recorded: never a later copy of the same bytes.
+    bool Matches(QString const& path) const;
+    // The file matches and was recorded as taken up.
+    bool TakenUp(QString const& path) const;
+    // The files recorded.
+    QStringList Paths() const;
+
+    // Writes the record (durably, before the caller goes on), without entries of files that are
+    // gone or changed since. False when it could not be written or held.
+    bool Commit();
+
+private:
+    struct TEntry
+    {
+        qint64 size = -1;
+        qint64 modified = 0; // ms since the epoch, as the file had it once written
+        QByteArray hash;
+        bool takenUp = false;
+    };
+    static QString Key(QString const& path);
+    // The size and time of the file now; false when it is not there.
+    static bool Stat(QString const& path, qint64* size, qint64* modified);
+    static QByteArray Hash(QString const& path);
+
+    QLockFile lock;
+    bool locked = false;
+    QHash<QString, TEntry> entries;
+    // Entries whose files were found changed behind an unchanged size and time.
+    mutable QSet<QString> changed;
+};

@@ -1,0 +1,183 @@
+// The record of the backup files the project program wrote: kept under the user's data folder
+// (here the test's throw-away one), a file matches it only exactly as it was written, whatever its
+// time says; entries of files that went or changed are dropped; and programs that write it at
+// the same time keep each other's entries.
+#include "application/TApplication.h"
+#include "programs/projectFabrin/TBackupRecord.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/ProgramRun.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A program of its own that records `count` files of its own in the folder, one write each.
+char const addOption[] = "--add";
+
+int AddFiles(QString const& folder, QString const& prefix, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString path = folder + "/" + prefix + QString::number(i);
+        TBackupRecord record;
+        if (!WriteAll(path, path.toUtf8()))
+            return 3;
+        record.Add(path);
+        if (!record.Commit())
+            return 4;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestBackupRecord : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keptUnderTheUsersDataFolder()
+    {
+        const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+        QVERIFY2(!data.isEmpty() && data.startsWith(QDir::homePath() + "/"), qPrintable(data));
+        QVERIFY2(TBackupRecord::Path().startsWith(data + "/"), qPrintable(TBackupRecord::Path()));
+        TBackupRecord().Commit();
+        QVERIFY(QFile::exists(TBackupRecord::Path()));
+    }
+
+    // What happens to a recorded file before the record is read again, whether it still matches,
+    // and whether the next write keeps its entry.
+    void aFileMatchesOnlyAsWritten_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("matches");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("left alone") << "none" << true << true;
+        QTest::newRow("the same bytes written again") << "rewritten" << false << false;
+        QTest::newRow("time set an hour ahead") << "ahead" << false << false;
+        QTest::newRow("time set an hour back") << "back" << false << false;
+        QTest::newRow("other bytes of the size, the time put back") << "bytes" << false << false;
+        QTest::newRow("removed") << "removed" << false << false;
+        QTest::newRow("the name given to another file of the same bytes") << "replaced" << false << false;
+    }
+
+    void aFileMatchesOnlyAsWritten()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, matches);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("amp_bkp.ksc");
+        // Written an hour ago, so that a write now cannot share its time.
+        const QDateTime written = QDateTime::currentDateTime().addSecs(-3600);
+        QVERIFY(WriteAll(path, "sheets") && SetModified(path, written));
+        {
+            TBackupRecord record;
+            record.Add(path);
+            QVERIFY(record.Matches(path));
+            QVERIFY(record.Commit());
+        }
+        if (change == "rewritten")
+            QVERIFY(WriteAll(path, "sheets"));
+        else if (change == "ahead" || change == "back")
+            QVERIFY(SetModified(path, written.addSecs(change == "ahead" ? 3600 : -3600)));
+        else if (change == "bytes")
+            QVERIFY(WriteAll(path, "shards") && SetModified(path, written));
+        else if (change == "removed")
+            QVERIFY(QFile::remove(path));
+        else if (change == "replaced")
+            QVERIFY(WriteAll(dir.filePath("copy"), "sheets") && QFile::remove(path)
+                    && QFile::rename(dir.filePath("copy"), path));
+        {
+            TBackupRecord record;
+            QCOMPARE(record.Matches(path), matches);
+            QVERIFY(record.Commit());
+        }
+        QCOMPARE(TBackupRecord().Paths().contains(QDir(dir.path()).absoluteFilePath("amp_bkp.ksc")), kept);
+    }
+
+    // Entries follow a renamed file, are marked when taken up and go when forgotten.
+    void entriesFollowTheirFiles()
+    {
+        QTemporaryDir dir;
+        const QString from = dir.filePath("amp_bkp.kpr");
+        const QString to = dir.filePath("amp_bkp1.kpr");
+        QVERIFY(WriteAll(from, "project"));
+        {
+            TBackupRecord record;
+            record.Add(from);
+            QVERIFY(record.Commit());
+        }
+        {
+            TBackupRecord record;
+            QVERIFY(QFile::rename(from, to));
+            record.Move(from, to);
+            QVERIFY(record.Commit());
+        }
+        TBackupRecord record;
+        QVERIFY(record.Matches(to) && !record.Matches(from) && !record.TakenUp(to));
+        record.Add(to, true);
+        QVERIFY(record.TakenUp(to));
+        record.Forget(to);
+        QVERIFY(!record.Matches(to));
+    }
+
+    // A record that does not read shows no file as the program's, and is written anew.
+    void aDamagedRecordShowsNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("amp_bkp.kbo");
+        QVERIFY(WriteAll(path, "board"));
+        {
+            TBackupRecord record;
+            record.Add(path);
+            QVERIFY(record.Commit());
+        }
+        const QByteArray written = ReadAll(TBackupRecord::Path());
+        QVERIFY(WriteAll(TBackupRecord::Path(), written.left(written.size() / 2)));
+        TBackupRecord record;
+        QVERIFY(!record.Matches(path));
+        record.Add(path);
+        QVERIFY(record.Commit());
+        QVERIFY(TBackupRecord().Matches(path));
+    }
+
+    // Three programs that record their files at the same time: each entry of each is there after.
+    void programsWritingAtOnceKeepEachOthersEntries()
+    {
+        QTemporaryDir dir;
+        const int count = 12;
+        std::vector<std::unique_ptr<QProcess>> programs;
+        for (char const* prefix : {"a", "b", "c"}) {
+            programs.emplace_back(new QProcess);
+            programs.back()->start(QCoreApplication::applicationFilePath(),
+                                   {QString::fromLatin1(addOption), dir.path(), QString::fromLatin1(prefix), QString::number(count)});
+        }
+        for (auto const& program : programs) {
+            QVERIFY(program->waitForFinished(120000));
+            QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program->exitCode(), 0);
+        }
+        const TBackupRecord record;
+        for (char const* prefix : {"a", "b", "c"})
+            for (int i = 0; i < count; ++i)
+                QVERIFY2(record.Matches(dir.filePath(prefix + QString::number(i))), prefix);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], addOption) == 0)
+        return AddFiles(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt());
+    TestBackupRecord test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_backupRecord.moc"
