@@ -60,13 +60,14 @@ inline Run Start(const QString& program, const QString& home)
     return run;
 }
 
-// Runs the test program again as a process of its own with these arguments (at most two minutes)
-// and gives the lines it printed; empty with a failed check when it did not end with code 0.
-inline QStringList RunSelf(const QStringList& arguments)
+// Runs the test program again as a process of its own with these arguments (at most `ms`
+// milliseconds, two minutes unless said) and gives the lines it printed; empty with a failed check
+// when it did not end with code 0 in that time.
+inline QStringList RunSelf(const QStringList& arguments, int ms = 120000)
 {
     QProcess program;
     program.start(QCoreApplication::applicationFilePath(), arguments);
-    const bool ended = program.waitForFinished(120000);
+    const bool ended = program.waitForFinished(ms);
     if (!ended)
         program.kill();
     [&] {
