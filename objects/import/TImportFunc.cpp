@@ -160,6 +160,13 @@ bool TImportFunc::OpenWholeFile(QFile& file, QString* reason, QIODevice::OpenMod
     return OpenRegular(file, mode, MaxWholeFileSize, reason);
 }
 
+bool TImportFunc::NotThere(QString const& path)
+{
+    QByteArray const name = QFile::encodeName(path);
+    struct stat info;
+    return name.isEmpty() || (::stat(name.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR));
+}
+
 bool TImportFunc::ReadLine(QTextStream& stream, QString& line, QString& reason)
 {
     // One character more than allowed tells a line at the limit from a longer one; the rest of a

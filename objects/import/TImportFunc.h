@@ -72,6 +72,10 @@ public:
     // OpenRegularFile for a reader that takes the whole file at once: a file larger than
     // MaxWholeFileSize is refused too, with the reason, before anything is read.
     static bool OpenWholeFile(QFile& file, QString* reason, QIODevice::OpenMode mode);
+    // Whether nothing is at the path (a link to nothing included), as opposed to a file that is
+    // there but cannot be read: a footprint that went away after its folder was listed counts as
+    // one never there.
+    static bool NotThere(QString const& path);
 
     // The next line of a line-based foreign file, without its line end; false at the end of the
     // stream, and false with the reason in `reason` when the line is longer than MaxLineLength:

@@ -477,6 +477,70 @@ private slots:
         QVERIFY(!QFileInfo::exists(Path(QFileInfo(source).completeBaseName() + ".klb")));
     }
 
+    void footprintGoneBeforeTheImportCountsAsMissing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("afterBrowsing");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("removed after browsing") << "remove" << true << "";
+        QTest::addRow("replaced by a link to nothing after browsing") << "dangling link" << true << "";
+        QTest::addRow("removed before browsing") << "remove" << false << "";
+        QTest::addRow("replaced by a FIFO after browsing") << "fifo" << true << "It is not a regular file.";
+    }
+
+    // A footprint named by a symbol whose file went away after the footprint folder was chosen is
+    // not there, as one gone before: it is listed as not found and the library is written. One that
+    // is there and cannot be read still fails the row with the reason.
+    void footprintGoneBeforeTheImportCountsAsMissing()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, afterBrowsing);
+        QFETCH(QString, reason);
+        QVERIFY(CopyKicadFixture({"QFN_New", "SOT_Tiny", "R_Tiny"}));
+        const QString footprint = Path("fp/Fix.pretty/R_Tiny.kicad_mod");
+        auto changeIt = [&] {
+            QVERIFY(QFile::remove(footprint));
+            if (change == "dangling link")
+                QVERIFY(QFile::link(Path("fp/gone.kicad_mod"), footprint));
+            else if (change == "fifo")
+                QCOMPARE(mkfifo(QFile::encodeName(footprint).constData(), 0600), 0);
+        };
+        if (!afterBrowsing)
+            changeIt();
+        TFifoGuard guard(footprint, std::chrono::seconds(10));
+
+        TLibraryFabrin window;
+        window.show();
+        ImportRun run;
+        QString status;
+        QString toolTip;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TDlgImportLib*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            ChooseAndImport(dialog, {Path("fixture.lib")}, Path("fp"), afterBrowsing ? 3 : 2, run,
+                            afterBrowsing ? std::function<void()>(changeIt) : std::function<void()>());
+            status = dialog->files->topLevelItem(0)->text(TDlgImportLib::ColStatus);
+            toolTip = dialog->files->topLevelItem(0)->toolTip(TDlgImportLib::ColStatus);
+            dialog->close();
+        });
+        window.actImport->trigger();
+        QVERIFY(!guard.Freed());
+        if (!reason.isEmpty()) {
+            QCOMPARE(status, QStringLiteral("Error file"));
+            QCOMPARE(toolTip, QStringLiteral("In the footprint file \"%1\": ").arg(QDir::toNativeSeparators(footprint)) + reason);
+            QVERIFY(run.missing.isEmpty());
+            QVERIFY(!QFileInfo::exists(Path("fixture.klb")));
+            return;
+        }
+        QCOMPARE(status, QStringLiteral("Complete"));
+        QCOMPARE(toolTip, QString());
+        QCOMPARE(run.missing, QStringList({"R_Tiny", "QFN_New", "../outside/Secret", "Secret"}));
+        auto written = Reread(Path("fixture.klb"));
+        QVERIFY(written);
+        QCOMPARE(written->PackageNames(), QStringList{"SOT_Tiny"});
+        QVERIFY(written->FindComponent("R") && !written->FindComponent("R")->HasPackage("R_Tiny"));
+    }
+
     void abortStopsTheOpening()
     {
         TLibraryFabrin window;

@@ -244,9 +244,10 @@ void TParserKicadLibrary::AddPackage(QStringList const& t)
     if (!found && !missing.contains(name)) {
         int const index = packageIndex.value(name, -1);
         TPackage* package = index >= 0 ? moduleReader.ParseFile(packagePaths.at(index)) : nullptr;
-        if (index >= 0 && !moduleReader.errorText.isEmpty()) {
-            // A damaged footprint, or one that is there but cannot be read, is not taken for a
-            // missing one: the library would lack it unseen.
+        // A damaged footprint, or one that is there but cannot be read, is not taken for a missing
+        // one: the library would lack it unseen. One removed since its folder was listed is missing,
+        // as one never there is.
+        if (index >= 0 && !moduleReader.errorText.isEmpty() && !TImportFunc::NotThere(packagePaths.at(index))) {
             errorText = QCoreApplication::translate("TParserKicadLibrary", "In the footprint file \"%1\": %2")
                             .arg(QDir::toNativeSeparators(packagePaths.at(index)), moduleReader.errorText);
             return;
