@@ -27,11 +27,11 @@ public:
     static constexpr int MaxParts = 64;
     // The largest text size a reader gives, in pixels; larger sizes in a file are cut down to it.
     static constexpr int MaxTextPixelSize = 100000;
-    // The longest line a line-based reader takes, in characters. The longest lines the formats
-    // hold (a KiCad polyline of a logo, a footprint polygon written on one line) reach some hundred
-    // thousand characters, whole libraries tens of MB; a longer line is a file without line breaks
-    // (or a damaged one), which would otherwise be read whole into memory. A line this long takes
-    // some 32 MB to hold.
+    // The longest line a line-based reader takes, in characters. Lines of real libraries run to a
+    // thousand characters; the longest the formats make (a KiCad polyline traced from a logo, all
+    // its points on one line) to a hundred thousand, whole libraries to tens of MB. A longer line
+    // is a file without line breaks (or a damaged one), which would otherwise be read whole into
+    // memory; one of this length takes some 32 MB to hold.
     static constexpr int MaxLineLength = 16 * 1000 * 1000;
     // The largest file a reader that takes the whole file at once takes (an Eagle library), in
     // bytes: some ten times the largest libraries known, and far below the size at which its text,
