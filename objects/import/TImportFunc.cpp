@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTextStream>
 
 #include <cerrno>
 #include <cmath>
@@ -46,38 +47,47 @@ QString NotRegular()
     return QCoreApplication::translate("TImportFunc", "It is not a regular file.");
 }
 
+QString TooLarge(qint64 size)
+{
+    constexpr qint64 mb = 1024 * 1024;
+    return QCoreApplication::translate("TImportFunc", "The file is %1 MB, too large for a library (at most %2 MB).")
+        .arg(QString::number((size + mb - 1) / mb), QString::number(TImportFunc::MaxWholeFileSize / mb));
+}
+
 // Looks at the file before opening it, so that opening never waits for a writer (a FIFO) nor
 // wakes a device; the open itself does not wait either, in case the file was replaced meanwhile,
-// and what it opened is looked at again.
-bool OpenRegular(QFile& file, QIODevice::OpenMode mode, QString& why)
+// and what it opened is looked at again. A file larger than `maxSize` (when not negative) is
+// refused before anything is read. The reason of a refusal goes to `reason` when given.
+bool OpenRegular(QFile& file, QIODevice::OpenMode mode, qint64 maxSize, QString* reason)
 {
+    auto const refuse = [reason](QString const& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
     QByteArray const name = QFile::encodeName(file.fileName());
     struct stat info;
     // A link to nothing fails here with the system's reason, as a missing file does.
-    if (name.isEmpty() || ::stat(name.constData(), &info) != 0) {
-        why = qt_error_string(name.isEmpty() ? ENOENT : errno);
-        return false;
-    }
+    if (name.isEmpty() || ::stat(name.constData(), &info) != 0)
+        return refuse(qt_error_string(name.isEmpty() ? ENOENT : errno));
     // A folder would open and fail only when read.
-    if (!S_ISREG(info.st_mode)) {
-        why = S_ISDIR(info.st_mode) ? qt_error_string(EISDIR) : NotRegular();
-        return false;
-    }
+    if (!S_ISREG(info.st_mode))
+        return refuse(S_ISDIR(info.st_mode) ? qt_error_string(EISDIR) : NotRegular());
     int const fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        why = qt_error_string(errno);
-        return false;
-    }
+    if (fd < 0)
+        return refuse(qt_error_string(errno));
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        why = NotRegular();
-        return false;
+        return refuse(NotRegular());
+    }
+    if (maxSize >= 0 && info.st_size > maxSize) {
+        ::close(fd);
+        return refuse(TooLarge(info.st_size));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
-        why = file.errorString();
         ::close(fd);
-        return false;
+        return refuse(file.errorString());
     }
     return true;
 }
@@ -142,11 +152,34 @@ TGraphicsLinkedTextItem* TImportFunc::NewPlaceholder(QString const& text, Selvan
 
 bool TImportFunc::OpenRegularFile(QFile& file, QString* reason, QIODevice::OpenMode mode)
 {
-    QString why;
-    if (OpenRegular(file, mode, why))
+    return OpenRegular(file, mode, -1, reason);
+}
+
+bool TImportFunc::OpenWholeFile(QFile& file, QString* reason, QIODevice::OpenMode mode)
+{
+    return OpenRegular(file, mode, MaxWholeFileSize, reason);
+}
+
+bool TImportFunc::NotThere(QString const& path)
+{
+    QByteArray const name = QFile::encodeName(path);
+    struct stat info;
+    return name.isEmpty() || (::stat(name.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR));
+}
+
+bool TImportFunc::ReadLine(QTextStream& stream, QString& line, QString& reason)
+{
+    // One character more than allowed tells a line at the limit from a longer one; the rest of a
+    // longer line stays unread.
+    if (!stream.readLineInto(&line, qint64(MaxLineLength) + 1))
+        return false;
+    if (line.size() <= MaxLineLength)
         return true;
-    if (reason)
-        *reason = why;
+    line.clear();
+    line.squeeze();
+    reason = QCoreApplication::translate("TImportFunc", "The file has a line longer than %1 million characters, "
+                                                        "too long for a library.")
+                 .arg(MaxLineLength / 1000000);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class QFile;
+class QTextStream;
 class TGraphicsLinkedTextItem;
 
 class OBJECTS_EXPORT TImportFunc
@@ -26,6 +27,16 @@ public:
     static constexpr int MaxParts = 64;
     // The largest text size a reader gives, in pixels; larger sizes in a file are cut down to it.
     static constexpr int MaxTextPixelSize = 100000;
+    // The longest line a line-based reader takes, in characters. Lines of real libraries run to a
+    // thousand characters; the longest the formats make (a KiCad polyline traced from a logo, all
+    // its points on one line) to a hundred thousand, whole libraries to tens of MB. A longer line
+    // is a file without line breaks (or a damaged one), which would otherwise be read whole into
+    // memory; one of this length takes some 32 MB to hold.
+    static constexpr int MaxLineLength = 16 * 1000 * 1000;
+    // The largest file a reader that takes the whole file at once takes (an Eagle library), in
+    // bytes: some ten times the largest libraries known, and far below the size at which its text,
+    // held twice over to be decoded, would no longer fit in memory or in one string.
+    static constexpr qint64 MaxWholeFileSize = qint64(256) * 1024 * 1024;
 
     static double Mm(double mm) { return mm * SceneUnitsPerMm; }
     static double Mil(double mil) { return mil * SceneUnitsPerMil; }
@@ -58,6 +69,18 @@ public:
     // is opened here. The open file keeps no name: callers keep the path.
     static bool OpenRegularFile(QFile& file, QString* reason = nullptr,
                                 QIODevice::OpenMode mode = QIODevice::ReadOnly | QIODevice::Text);
+    // OpenRegularFile for a reader that takes the whole file at once: a file larger than
+    // MaxWholeFileSize is refused too, with the reason, before anything is read.
+    static bool OpenWholeFile(QFile& file, QString* reason, QIODevice::OpenMode mode);
+    // Whether nothing is at the path (a link to nothing included), as opposed to a file that is
+    // there but cannot be read: a footprint that went away after its folder was listed counts as
+    // one never there.
+    static bool NotThere(QString const& path);
+
+    // The next line of a line-based foreign file, without its line end; false at the end of the
+    // stream, and false with the reason in `reason` when the line is longer than MaxLineLength:
+    // no more than that is ever read of one line. Every line-based reader reads its lines here.
+    static bool ReadLine(QTextStream& stream, QString& line, QString& reason);
 
     // Every ".kicad_mod" file below the folder, sub-folders first, in any folder whatever its
     // name; FIFOs and devices of such names too, which reading then refuses. Links are followed

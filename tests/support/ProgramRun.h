@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -61,19 +62,20 @@ inline Run Start(const QString& program, const QString& home)
     return run;
 }
 
-// The line a child prints when it waits for the test (see WaitForTheTest).
-char const waitLine[] = "waiting for the test";
-
-// Runs the test program again as a process of its own with these arguments (at most two minutes)
-// and gives the lines it printed; empty with a failed check when it did not end with code 0.
-// While the child waits for the test, `meanwhile` runs, as what the user does while a program runs.
-inline QStringList RunSelf(const QStringList& arguments, std::function<void()> const& meanwhile = nullptr)
+// Runs the test program again as a process of its own with these arguments (at most `ms`
+// milliseconds, two minutes unless said) and gives the lines it printed; empty with a failed check
+// when it did not end with code 0 in that time. While the child waits for the test, `meanwhile`
+// runs, as what the user does while a program runs.
+inline QStringList RunSelf(const QStringList& arguments, std::function<void()> const& meanwhile = nullptr,
+                           int ms = 120000)
 {
     QProcess program;
     program.start(QCoreApplication::applicationFilePath(), arguments);
     QByteArray output;
-    // Read as it comes, until the child ends or says nothing for two minutes.
-    while (program.waitForReadyRead(120000)) {
+    QElapsedTimer clock;
+    clock.start();
+    // Read as it comes, until the child ends or the time is up.
+    while (program.waitForReadyRead(int(qMax<qint64>(1, ms - clock.elapsed())))) {
         while (program.canReadLine()) {
             const QByteArray line = program.readLine();
             if (line.trimmed() != waitLine) {
@@ -85,6 +87,8 @@ inline QStringList RunSelf(const QStringList& arguments, std::function<void()> c
             program.write("\n");
             program.waitForBytesWritten();
         }
+        if (clock.elapsed() >= ms)
+            break;
     }
     const bool ended = program.state() == QProcess::NotRunning || program.waitForFinished(1000);
     if (!ended)

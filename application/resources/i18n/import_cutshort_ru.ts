@@ -15,6 +15,14 @@
         <source>It is not a regular file.</source>
         <translation>Это не обычный файл.</translation>
     </message>
+    <message>
+        <source>The file is %1 MB, too large for a library (at most %2 MB).</source>
+        <translation>Файл занимает %1 МБ — слишком много для библиотеки (не более %2 МБ).</translation>
+    </message>
+    <message>
+        <source>The file has a line longer than %1 million characters, too long for a library.</source>
+        <translation>В файле есть строка длиннее %1 млн символов — слишком длинная для библиотеки.</translation>
+    </message>
 </context>
 <context>
     <name>TParserKicadLibrary</name>

@@ -144,7 +144,8 @@ TLibrary* TParserEagleLibrary::TakeLibrary()
 bool TParserEagleLibrary::ParseFile(QString const& fileName)
 {
     QFile file(fileName);
-    if (!TImportFunc::OpenRegularFile(file, &errorText, QIODevice::ReadOnly)) {
+    // The reader takes the whole file at once: one too large for a library is refused unread.
+    if (!TImportFunc::OpenWholeFile(file, &errorText, QIODevice::ReadOnly)) {
         ParserReset(false);
         success = false;
         return false;

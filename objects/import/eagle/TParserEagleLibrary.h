@@ -53,8 +53,8 @@ public:
     // Hands the library over after a successful parse (null otherwise); the caller owns it.
     TLibrary* TakeLibrary();
     // Parses a whole file; false with the error text on failure: "Position: Line …, Column …" and
-    // the reader's message for a broken file, the reason for one that is no regular file or cannot
-    // be opened.
+    // the reader's message for a broken file, the reason for one that is no regular file, is too
+    // large for a library or cannot be opened.
     bool ParseFile(QString const& fileName);
     // The same over an open device.
     bool Parse(QIODevice* device);

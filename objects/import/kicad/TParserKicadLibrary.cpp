@@ -92,21 +92,22 @@ TLibrary* TParserKicadLibrary::TakeLibrary()
 
 TLibrary* TParserKicadLibrary::ParseStream(QTextStream* stream, QString const& path)
 {
+    errorText.clear();
     if (!stream)
         return nullptr;
-    if (!stream->readLine().contains(QLatin1String("EESchema")))
+    QString line;
+    // A first line too long to read gives its reason: a file without line breaks is no library.
+    if (!TImportFunc::ReadLine(*stream, line, errorText) || !line.contains(QLatin1String("EESchema")))
         return nullptr;
     delete library;
     library = new TLibrary(QString());
     component = nullptr;
-    errorText.clear();
     lineNumber = 1;
     definitionLine = 0;
     definitionHead.clear();
     missing = QSet<QString>(missingFootprints.cbegin(), missingFootprints.cend());
     bool closed = false;
-    while (errorText.isEmpty() && !stream->atEnd()) {
-        QString line = stream->readLine();
+    while (errorText.isEmpty() && TImportFunc::ReadLine(*stream, line, errorText)) {
         ++lineNumber;
         TakeClosing(line, libraryClosing, closed);
         if (line.startsWith(QLatin1Char('#')))
@@ -243,9 +244,10 @@ void TParserKicadLibrary::AddPackage(QStringList const& t)
     if (!found && !missing.contains(name)) {
         int const index = packageIndex.value(name, -1);
         TPackage* package = index >= 0 ? moduleReader.ParseFile(packagePaths.at(index)) : nullptr;
-        if (index >= 0 && !moduleReader.errorText.isEmpty()) {
-            // A damaged footprint, or one that is there but cannot be read, is not taken for a
-            // missing one: the library would lack it unseen.
+        // A damaged footprint, or one that is there but cannot be read, is not taken for a missing
+        // one: the library would lack it unseen. One removed since its folder was listed is missing,
+        // as one never there is.
+        if (index >= 0 && !moduleReader.errorText.isEmpty() && !TImportFunc::NotThere(packagePaths.at(index))) {
             errorText = QCoreApplication::translate("TParserKicadLibrary", "In the footprint file \"%1\": %2")
                             .arg(QDir::toNativeSeparators(packagePaths.at(index)), moduleReader.errorText);
             return;
@@ -443,8 +445,11 @@ void TParserKicadLibrary::ReadDescriptions(QString const& path)
     int entryLine = 0;
     QString entryHead;
     bool closed = false;
-    auto const readLine = [&stream, &lines, &entryLine, &entryHead, &closed] {
-        QString const line = stream.readLine();
+    QString tooLong;
+    // False at the end of the file or at a line too long to read, which leaves `line` empty.
+    auto const readLine = [&stream, &lines, &entryLine, &entryHead, &closed, &tooLong](QString& line) {
+        if (!TImportFunc::ReadLine(stream, line, tooLong))
+            return false;
         ++lines;
         TakeClosing(line, descriptionsClosing, closed);
         if (line.startsWith(QLatin1String("$CMP "))) {
@@ -453,16 +458,22 @@ void TParserKicadLibrary::ReadDescriptions(QString const& path)
         } else if (line.trimmed() == QLatin1String("$ENDCMP")) {
             entryLine = 0;
         }
-        return line;
+        return true;
     };
-    while (!stream.atEnd()) {
-        QString const line = readLine();
+    QString line;
+    QString next;
+    while (readLine(line)) {
         if (!line.startsWith(QLatin1String("$CMP ")))
             continue;
         QString const name = line.mid(5);
-        QString const next = readLine();
+        if (!readLine(next))
+            next.clear();
         // Trailing blanks would not survive the library file.
         entries.append({name, next.startsWith(QLatin1String("D ")) ? next.mid(2).trimmed() : QString()});
+    }
+    if (!tooLong.isEmpty()) {
+        refuse(tooLong);
+        return;
     }
     if (!closed) {
         refuse(entryLine > 0 ? TImportFunc::CutShort(lines, entryHead, entryLine)

@@ -30,9 +30,10 @@ public:
     // Reads the library from the stream and the descriptions from the ".dcm" file named after
     // `path`; the new library (empty path) is the caller's, null when the stream is null or its
     // first line lacks "EESchema". Null with the reason in errorText when the stream or the ".dcm"
-    // file ends inside an item or without its closing line (cut short), when the ".dcm" file is
-    // there (a link to nothing included) but cannot be read, or when the file of a footprint it
-    // names was cut short or cannot be read.
+    // file ends inside an item or without its closing line (cut short) or has a line too long for
+    // a library, when the ".dcm" file is there (a link to nothing included) but cannot be read, or
+    // when the file of a footprint it names is refused so or cannot be read. A footprint whose file
+    // has gone since it was listed counts as missing.
     TLibrary* ParseStream(QTextStream* stream, QString const& path);
     // ParseStream on the file at `path`; the library waits for TakeLibrary. False when the file
     // is no symbol library, and false with the reason in errorText when it is no regular file,
@@ -46,7 +47,8 @@ public:
     // Why the last read refused the library; empty when it read one or found none.
     QString errorText;
     // Footprint names that no listed file provided (or whose file gave no package, such as one of
-    // the newer "footprint" form), each once, in the order met; read after the call.
+    // the newer "footprint" form, or has gone since it was listed), each once, in the order met;
+    // read after the call.
     QStringList missingFootprints;
 
 private:
@@ -61,8 +63,8 @@ private:
     void AddAliases(QStringList const& t);
     void FinishComponent();
     void MkArc(QStringList const& t);
-    // Gives the descriptions of the ".dcm" file beside `path`; one cut short or that cannot be read
-    // gives none and sets errorText. A missing file is no error.
+    // Gives the descriptions of the ".dcm" file beside `path`; one cut short, with a line too long
+    // or that cannot be read gives none and sets errorText. A missing file is no error.
     void ReadDescriptions(QString const& path);
     // Unit 0 is common to all parts: the item goes to the first and a copy to every other part.
     // A unit beyond the parts drops the item.

@@ -58,8 +58,10 @@ TPackage* TParserKicadModule::ParseFile(QString const& path)
         return nullptr;
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
-    while (!stream.atEnd()) {
-        QString const line = stream.readLine().trimmed();
+    QString read;
+    QString tooLong;
+    while (TImportFunc::ReadLine(stream, read, tooLong)) {
+        QString const line = read.trimmed();
         lists.Take(line);
         if (line.startsWith(QLatin1String("(module ")))
             CreatePackage(line);
@@ -80,7 +82,7 @@ TPackage* TParserKicadModule::ParseFile(QString const& path)
     TPackage* result = package;
     package = nullptr;
     // A footprint whose lists do not close lacks what its file held after the cut.
-    errorText = lists.CutShortReason();
+    errorText = tooLong.isEmpty() ? lists.CutShortReason() : tooLong;
     if (!errorText.isEmpty()) {
         delete result;
         return nullptr;

@@ -22,7 +22,8 @@ public:
 
     // The package of the file, owned by the caller; null when the file has no "module" line
     // (footprints of the newer "footprint" form among them), and null with the reason in errorText
-    // when it is no regular file, cannot be opened or ends inside a list (cut short).
+    // when it is no regular file, cannot be opened, ends inside a list (cut short) or has a line
+    // too long for a library.
     TPackage* ParseFile(QString const& path);
 
     // Why the last ParseFile refused a file it could not read or a damaged one; empty when it read

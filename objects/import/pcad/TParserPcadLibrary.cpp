@@ -164,9 +164,10 @@ TLibrary* TParserPcadLibrary::TakeLibrary()
 
 bool TParserPcadLibrary::ReadLine(QString& line)
 {
-    if (!stream || stream->atEnd())
+    // A line too long to read ends the file with its reason.
+    if (!stream || !errorText.isEmpty() || !TImportFunc::ReadLine(*stream, readBuffer, errorText))
         return false;
-    line = stream->readLine().trimmed();
+    line = readBuffer.trimmed();
     lastBalance = lists.Take(line);
     depth += lastBalance;
     return true;
@@ -185,7 +186,8 @@ TLibrary* TParserPcadLibrary::ParseStream(QTextStream* source)
     errorText.clear();
     if (!source)
         return nullptr;
-    if (!source->readLine().contains(QLatin1String("ACCEL_ASCII")))
+    // A first line too long to read gives its reason: a file without line breaks is no library.
+    if (!TImportFunc::ReadLine(*source, readBuffer, errorText) || !readBuffer.contains(QLatin1String("ACCEL_ASCII")))
         return nullptr;
     lists.Clear(1);
     stream = source;
@@ -231,7 +233,8 @@ TLibrary* TParserPcadLibrary::ParseStream(QTextStream* source)
     TLibrary* result = library;
     library = nullptr;
     // A file that ends inside a list lacks the rest of that definition and whatever followed it.
-    errorText = lists.CutShortReason();
+    if (errorText.isEmpty())
+        errorText = lists.CutShortReason();
     if (!errorText.isEmpty()) {
         delete result;
         return nullptr;

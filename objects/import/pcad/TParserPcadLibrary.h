@@ -31,7 +31,7 @@ public:
 
     // Reads the whole stream; the new library (empty path) is the caller's, null for a null
     // stream or a first line without "ACCEL_ASCII", and null with the reason in errorText when the
-    // stream ends inside a list (cut short).
+    // stream ends inside a list (cut short) or has a line too long for a library.
     TLibrary* ParseStream(QTextStream* stream);
     // ParseStream on the file at `path`; the library waits for TakeLibrary. False when the file is
     // no P-CAD ASCII file, and false with the reason in errorText when it is no regular file,
@@ -58,7 +58,8 @@ public:
     int fileUnits = UnitMm;
 
 private:
-    // Reads one line, trimmed, keeping count of the open parentheses; false at the end.
+    // Reads one line, trimmed, keeping count of the open parentheses; false at the end, and from
+    // a line too long for a library on, whose reason errorText then holds.
     bool ReadLine(QString& line);
     // The nesting depth before the line last read: its block ends when the depth falls back to it.
     int BlockLevel() const { return depth - lastBalance; }
@@ -90,6 +91,8 @@ private:
     void SkipBlock();
 
     QTextStream* stream = nullptr;
+    // The line last read as it stands in the file, its buffer kept from line to line.
+    QString readBuffer;
     TLibrary* library = nullptr;
     // ParseFile's library until it is taken.
     TLibrary* parsed = nullptr;

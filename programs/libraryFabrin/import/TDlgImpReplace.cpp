@@ -69,7 +69,8 @@ void TDlgImpReplace::ReadSymbols(QString const& path)
     static const QRegularExpression nameAttribute(QStringLiteral("\\sname=\"([^\"]*)\""));
     QTextStream stream(&file);
     QString line;
-    while (stream.readLineInto(&line)) {
+    QString tooLong;
+    while (TImportFunc::ReadLine(stream, line, tooLong)) {
         if (line.startsWith(QLatin1String("</symbols>")))
             return;
         if (!line.startsWith(QLatin1String("<symbol ")))

@@ -469,6 +469,13 @@ void TestParserKicadLibrary::endOfFile_data()
     QTest::addRow("after a definition closed by the next")
         << QByteArray("DEF A A 0 40 Y Y 1 F N\nDEF B B 0 40 Y Y 1 F N\n")
         << QStringLiteral("The file is cut short: it ends at line 3 inside \"DEF B\" (begun at line 3).") << 0;
+    // The longest line read is far longer than any a library holds; a longer one is refused
+    // unread, as a file without line breaks is.
+    QByteArray const longest = "#" + QByteArray(TImportFunc::MaxLineLength - 1, 'x') + "\n";
+    QTest::addRow("longest line read") << a + longest + "#End Library\n" << QString() << 1;
+    QTest::addRow("line one character longer")
+        << a + "#" + longest + "#End Library\n"
+        << QStringLiteral("The file has a line longer than 16 million characters, too long for a library.") << 0;
 }
 
 void TestParserKicadLibrary::endOfFile()
