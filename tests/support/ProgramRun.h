@@ -62,6 +62,9 @@ inline Run Start(const QString& program, const QString& home)
     return run;
 }
 
+// The line a child prints when it waits for the test (see WaitForTheTest).
+char const waitLine[] = "waiting for the test";
+
 // Runs the test program again as a process of its own with these arguments (at most `ms`
 // milliseconds, two minutes unless said) and gives the lines it printed; empty with a failed check
 // when it did not end with code 0 in that time. While the child waits for the test, `meanwhile`
