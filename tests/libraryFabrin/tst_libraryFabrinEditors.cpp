@@ -4,6 +4,7 @@
 #include "tests/platform/PlatformTestUtil.h"
 #include "tests/support/ApplicationFonts.h"
 #include "tests/support/PinTexts.h"
+#include "tests/support/ScreenshotFolder.h"
 
 #include "application/TApplication.h"
 #include "application/TSettings.h"
@@ -31,6 +32,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -109,6 +114,88 @@ private:
             problems = PinTexts::Overlaps(pins);
         *why = problems.join('\n');
         return problems.isEmpty();
+    }
+
+    // The component editor's menu entry "Copy symbol to other components..."; null when missing.
+    static QAction* CopySymbolAction(TComponentEditor* editor)
+    {
+        for (QMenu* menu : editor->menus)
+            for (QAction* action : menu->actions())
+                if (action->text() == "Copy symbol to other components...")
+                    return action;
+        return nullptr;
+    }
+
+    // The box of the part shown among the main window's toolbars: the active editor's.
+    static QComboBox* ShownPartsBox(TLibraryFabrin& window)
+    {
+        for (QComboBox* box : window.findChildren<QComboBox*>())
+            if (box->toolTip() == "Part shown" && box->isVisible())
+                return box;
+        return nullptr;
+    }
+
+    // The part names that the box, or its drop-down list while it is open, does not show whole:
+    // each with the width it needs and the width it is given.
+    static QStringList CutPartNames(QComboBox* box)
+    {
+        QStringList cut;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        // The style draws the current name one pixel inside each side of the edit field.
+        const int field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 2;
+        for (int i = 0; i < box->count(); ++i) {
+            const int needed = box->fontMetrics().horizontalAdvance(box->itemText(i));
+            if (needed > field)
+                cut << QString("box: \"%1\" needs %2, has %3").arg(box->itemText(i)).arg(needed).arg(field);
+        }
+        // A row of the list shows what of it lies in the list's viewport; it needs what its delegate
+        // asks for a name of that width (a menu-like delegate takes the name's size as the
+        // contents to fit, as a menu does).
+        QAbstractItemView* list = box->view();
+        if (!list->isVisible())
+            return cut;
+        for (int i = 0; i < box->count(); ++i) {
+            const QModelIndex index = box->model()->index(i, box->modelColumn());
+            const int has = list->visualRect(index).intersected(list->viewport()->rect()).width();
+            const int advance = list->fontMetrics().horizontalAdvance(box->itemText(i));
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.font = list->font();
+            option.rect = QRect(0, 0, advance, list->fontMetrics().height());
+            const int needed = qMax(advance, list->itemDelegate()->sizeHint(option, index).width());
+            if (needed > has)
+                cut << QString("list: \"%1\" needs %2, has %3").arg(box->itemText(i)).arg(needed).arg(has);
+        }
+        return cut;
+    }
+
+    // Opens the shown parts box's list with Alt+Down, checks that every name of the box and its
+    // list is whole, pictures the window with the list open, and closes the list with Esc.
+    static QStringList CheckPartsList(TLibraryFabrin& window, const QString& picture)
+    {
+        QComboBox* box = ShownPartsBox(window);
+        if (!box)
+            return {"no parts box shown"};
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        if (!QTest::qWaitFor([box] { return box->view()->isVisible(); }))
+            return {"the list does not open"};
+        QStringList problems = CutPartNames(box);
+        QPixmap shot = window.grab();
+        {
+            QWidget* popup = box->view()->window();
+            QPainter painter(&shot);
+            painter.drawPixmap(window.mapFromGlobal(popup->mapToGlobal(QPoint())), popup->grab());
+        }
+        const QString folder = ScreenshotFolder();
+        if (folder.isEmpty() || !shot.save(folder + "/" + picture + ".png"))
+            problems << "no picture";
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        if (!QTest::qWaitFor([box] { return !box->view()->isVisible(); }))
+            problems << "the list does not close";
+        return problems;
     }
 
 private slots:
@@ -324,12 +411,7 @@ private slots:
         QVERIFY2(ShowsPinFonts(editor, nameFont, numberFont, &why), qPrintable("opened: " + why));
 
         // Another part chosen in the editor's list of parts.
-        const auto partsBox = [&window]() -> QComboBox* {
-            for (QComboBox* box : window.findChildren<QComboBox*>())
-                if (box->toolTip() == "Part shown" && box->isVisible())
-                    return box;
-            return nullptr;
-        };
+        const auto partsBox = [&window] { return ShownPartsBox(window); };
         if (edited->parts.size() > 1) {
             QTRY_VERIFY(partsBox());
             QComboBox* parts = partsBox();
@@ -365,11 +447,7 @@ private slots:
             previewed = PinTexts::Layout(qobject_cast<TDlgCopySymbol*>(dialog)->preview->Part()->GraphicsPinItems());
             dialog->accept();
         };
-        QAction* copySymbol = nullptr;
-        for (QMenu* menu : editor->menus)
-            for (QAction* action : menu->actions())
-                if (action->text() == "Copy symbol to other components...")
-                    copySymbol = action;
+        QAction* copySymbol = CopySymbolAction(editor);
         QVERIFY(copySymbol);
         copySymbol->trigger();
         QCOMPARE(answerer.dialogs.size(), 2);
@@ -389,6 +467,74 @@ private slots:
         QVERIFY(editor);
         QVERIFY2(ShowsPinFonts(editor, defaultName, defaultNumber, &why), qPrintable("opened again: " + why));
         QVERIFY(!PinTexts::SavePicture(editor->workspace, "libraryFabrin-pin-fonts-" + QString(QTest::currentDataTag())).isNull());
+    }
+
+    // The component editor's list of parts shows each part's whole name, in the box and in its
+    // drop-down list: for imported components of several parts (KiCad names its parts "Part_1"
+    // and on, Eagle after the gates' symbols), and in an editor that showed shorter names before
+    // the parts of another component were copied into its component.
+    void partsListShowsWholeNames_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("shorter");
+        QTest::addRow("KiCad") << "import/kicad/kicad_lib/kicad/4xxx.lib" << "4001" << "4017";
+        QTest::addRow("Eagle") << "libraryFabrin/SparkFun-IC-Logic.lbr" << "74*7014D" << "74*1G04SE";
+    }
+    void partsListShowsWholeNames()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, component);
+        QFETCH(QString, shorter);
+        // Kept from the import's own dialogs; answers the copy's question after.
+        bool importing = true;
+        TBoxAnswerer answerer(QMessageBox::Yes);
+        answerer.holdWhile = [&importing] { return importing; };
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* library = ImportThroughTheMenu(window, QStringLiteral(SELVANE_TEST_DATA "/") + source);
+        importing = false;
+        QVERIFY(library);
+        TComponent* longer = library->FindComponent(component);
+        TComponent* shorterNames = library->FindComponent(shorter);
+        QVERIFY2(longer && shorterNames, qPrintable(library->ComponentNames().join(", ")));
+        QVERIFY(longer->parts.size() > 1);
+
+        window.OpenComponent(shorterNames);
+        QMdiSubWindow* shorterTab = window.mdiArea->currentSubWindow();
+        QTRY_VERIFY(ShownPartsBox(window));
+        QStringList problems = CheckPartsList(window, "libraryFabrin-parts-list-" + QString(QTest::currentDataTag()) + "-shorter");
+        QVERIFY2(problems.isEmpty(), qPrintable("shorter names: " + problems.join('\n')));
+
+        window.OpenComponent(longer);
+        TComponentEditor* editor = ComponentEditor(window.mdiArea->currentSubWindow());
+        QVERIFY(editor && editor->EditedComponent() == longer);
+        QTRY_VERIFY(ShownPartsBox(window));
+        QCOMPARE(ShownPartsBox(window)->count(), longer->parts.size());
+        problems = CheckPartsList(window, "libraryFabrin-parts-list-" + QString(QTest::currentDataTag()));
+        QVERIFY2(problems.isEmpty(), qPrintable("opened: " + problems.join('\n')));
+
+        // The longer names copied with the parts into the component of the shorter ones: its row
+        // checked with the space key, OK, and the question answered Yes.
+        answerer.handlers << [&shorter](QDialog* dialog) {
+            auto* table = dialog->findChild<QTreeWidget*>();
+            const QList<QTreeWidgetItem*> rows = table->findItems(shorter, Qt::MatchExactly, 1);
+            if (!rows.isEmpty()) {
+                table->setCurrentItem(rows.first(), 1);
+                QTest::keyClick(table->viewport(), Qt::Key_Space);
+            }
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+        QAction* copySymbol = CopySymbolAction(editor);
+        QVERIFY(copySymbol);
+        copySymbol->trigger();
+        QCOMPARE(answerer.dialogs.size(), 1);
+        QCOMPARE(shorterNames->PartNames(), longer->PartNames());
+        window.mdiArea->setActiveSubWindow(shorterTab);
+        QTRY_VERIFY(ShownPartsBox(window) && ShownPartsBox(window)->count() == longer->parts.size());
+        problems = CheckPartsList(window, "libraryFabrin-parts-list-" + QString(QTest::currentDataTag()) + "-copied");
+        QVERIFY2(problems.isEmpty(), qPrintable("copied into the shorter: " + problems.join('\n')));
+        window.slotSaveAll();
     }
 
     // The File menu names the tab that is current, and no tab once the last one is closed with its
