@@ -8,18 +8,23 @@
 
 #include "application/TApplication.h"
 #include "application/TSettings.h"
+#include "application/dialogs/TDlgChangeFont.h"
+#include "application/dialogs/TDlgDirectories.h"
 #include "application/dialogs/TDlgFonts.h"
 #include "application/mainwindow/TMdiArea.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
 #include "objects/library/TComponent.h"
+#include "objects/library/TLibModel.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
 #include "objects/library/TPart.h"
 #include "platform/editor/TAbstractEditor.h"
 #include "platform/editor/TComponentEditor.h"
 #include "platform/editor/TPackageEditor.h"
+#include "platform/tools/TDlgCmpBrowser.h"
 #include "platform/tools/TPartPreview.h"
+#include "platform/tools/TSearchLine.h"
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 #include "programs/libraryFabrin/dialogs/TDlgCopySymbol.h"
 #include "programs/libraryFabrin/import/TDlgImportLib.h"
@@ -29,6 +34,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QMdiSubWindow>
@@ -467,6 +473,105 @@ private slots:
         QVERIFY(editor);
         QVERIFY2(ShowsPinFonts(editor, defaultName, defaultNumber, &why), qPrintable("opened again: " + why));
         QVERIFY(!PinTexts::SavePicture(editor->workspace, "libraryFabrin-pin-fonts-" + QString(QTest::currentDataTag())).isNull());
+    }
+
+    // The component browser, made when the program starts, draws the part it previews in the pin
+    // fonts in force: after the fonts dialog's OK, in the new fonts and placed as a preview places
+    // them in those fonts, as the component editor does, not in the fonts of the program's start.
+    void browserPreviewFollowsTheFontsDialog()
+    {
+        TSettings::Store()->remove("Commons/Fonts");
+        QVERIFY(QDir(dir->path()).mkdir("libraries"));
+        QVERIFY(QFile::copy(QStringLiteral(SELVANE_TEST_DATA "/library/hand.klb"), Path("libraries/hand.klb")));
+        TDlgDirectories::Write(QStringLiteral("&LIBRARIES"), Path("libraries"));
+        TLibraryFabrin window;
+        // As the program's start does: the library folder's model, then the browsers.
+        window.SetLibModel(new TLibModel(&window, nullptr));
+        QVERIFY(Show(window));
+        // The library the browser's choice would be added to.
+        QVERIFY(Library(window, "lib"));
+
+        // LM358 chosen in the browser, opened with the Library menu's action, as the user chooses
+        // it: typed into the search line and clicked; what its preview shows, then Cancel.
+        struct Shown {
+            QStringList layout;
+            QStringList problems;
+            QList<double> nameHeights;
+        };
+        TBoxAnswerer answerer;
+        const auto browse = [&](const QString& picture) {
+            Shown shown;
+            answerer.handlers << [&shown, &picture](QDialog* dialog) {
+                auto* browser = qobject_cast<TDlgCmpBrowser*>(dialog);
+                browser->searchLine->selectAll();
+                QTest::keyClicks(browser->searchLine, "LM358");
+                QModelIndex row;
+                for (int i = 0; i < browser->list->model()->rowCount(); ++i)
+                    if (browser->list->model()->index(i, 1).data().toString() == "LM358")
+                        row = browser->list->model()->index(i, 1);
+                if (row.isValid())
+                    QTest::mouseClick(browser->list->viewport(), Qt::LeftButton, {}, browser->list->visualRect(row).center());
+                TPart* part = browser->preview->Part();
+                if (!part || part->GraphicsPinItems().isEmpty()) {
+                    shown.problems << "no part previewed";
+                } else {
+                    const QList<TGraphicsPinItem*> pins = part->GraphicsPinItems();
+                    shown.layout = PinTexts::Layout(pins);
+                    for (TGraphicsPinItem* pin : pins) {
+                        if (pin->scene() != browser->preview->scene())
+                            shown.problems << "pin " + pin->Number() + " not on the preview";
+                        if (PinTexts::Drawn(pin->nameText))
+                            shown.nameHeights << PinTexts::Box(pin, pin->nameText).height();
+                    }
+                    const TFont name = TDlgFonts::GetFont("PinName");
+                    const TFont number = TDlgFonts::GetFont("PinNum");
+                    shown.problems << PinTexts::OtherFonts(pins, name, number);
+                    shown.problems << PinTexts::DifferencesFromPreview(pins, *part, name, number);
+                    shown.problems << PinTexts::Overlaps(pins);
+                    if (PinTexts::SavePicture(browser->preview, picture).isNull())
+                        shown.problems << "no picture";
+                }
+                dialog->reject();
+            };
+            window.navigator->actAddComponent->trigger();
+            return shown;
+        };
+
+        const Shown before = browse("libraryFabrin-browser-preview-start-fonts");
+        QVERIFY2(before.problems.isEmpty(), qPrintable("before: " + before.problems.join('\n')));
+        QVERIFY(!before.nameHeights.isEmpty());
+
+        // The pin name font made twice as large through its row of the fonts dialog, the font
+        // chooser's size typed in, and both dialogs left with OK.
+        // The size is the third field of a font's text form.
+        const auto nameSize = [] { return TDlgFonts::FontStr("PinName").split(", ").value(2).toInt(); };
+        const int startSize = nameSize();
+        QVERIFY(startSize > 0);
+        const QString larger = QString::number(2 * startSize);
+        answerer.handlers << [&larger](QDialog* dialog) {
+            auto* fonts = qobject_cast<TDlgFonts*>(dialog);
+            // The chooser runs inside this handler, so it is answered from its own event loop.
+            QTimer::singleShot(0, [&larger] {
+                auto* chooser = qobject_cast<TDlgChangeFont*>(QApplication::activeModalWidget());
+                if (!chooser)
+                    return;
+                chooser->sizeBox->lineEdit()->selectAll();
+                QTest::keyClicks(chooser->sizeBox->lineEdit(), larger);
+                chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            fonts->buttons.at(TDlgFonts::FontKeys().indexOf("PinName"))->click();
+            fonts->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+        window.actFonts->trigger();
+        QCOMPARE(answerer.dialogs, (QStringList{"Components", "Default Fonts"}));
+        QCOMPARE(nameSize(), 2 * startSize);
+
+        const Shown after = browse("libraryFabrin-browser-preview-new-fonts");
+        QVERIFY2(after.problems.isEmpty(), qPrintable("after the fonts changed: " + after.problems.join('\n')));
+        QCOMPARE(after.nameHeights.size(), before.nameHeights.size());
+        for (int i = 0; i < after.nameHeights.size(); ++i)
+            QVERIFY2(after.nameHeights.at(i) > 1.5 * before.nameHeights.at(i), qPrintable(after.layout.join('\n')));
+        TSettings::Store()->remove("Commons/Fonts");
     }
 
     // The component editor's list of parts shows each part's whole name, in the box and in its
