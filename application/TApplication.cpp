@@ -52,6 +52,11 @@ void TApplication::SetDarkTheme(bool dark)
     InstallStyleSheet(dark);
 }
 
+void TApplication::DefaultFontsChanged()
+{
+    emit sigDefaultFontsChanged();
+}
+
 void TApplication::SetLanguage(bool ru)
 {
     russian = ru;

@@ -29,6 +29,9 @@ public:
 
     void SetDarkTheme(bool dark);
     void SetLanguage(bool russian);
+    // Tells every view that draws in the default fonts, beyond the editors the main window updates
+    // itself, that the fonts dialog changed them.
+    void DefaultFontsChanged();
 
     // Loads every "*.kff" of the fonts folder; false when none could be loaded. Runs the
     // directories dialog when a user folder cannot be written.
@@ -53,6 +56,9 @@ public:
     QTranslator* qtTranslator = nullptr;
     // Loaded vector fonts in load order; they live until the process ends.
     QVector<TCharSet*> charSets;
+
+signals:
+    void sigDefaultFontsChanged();
 };
 
 // Loads a built-in style sheet as the application's whole style sheet; a missing resource

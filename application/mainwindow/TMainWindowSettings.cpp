@@ -117,6 +117,9 @@ void TMainWindow::slotFonts()
     qCDebug(lcDiagnostic) << "Update fonts";
     for (TAbstractSubWindow* editor : SubWindows())
         editor->UpdateFonts();
+    // The previews of the browsers and dialogs follow them as the editors do.
+    if (TApplication* app = TApplication::Instance())
+        app->DefaultFontsChanged();
 }
 
 void TMainWindow::slotDirectories()

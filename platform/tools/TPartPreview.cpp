@@ -1,5 +1,6 @@
 #include "platform/tools/TPartPreview.h"
 
+#include "application/TApplication.h"
 #include "application/dialogs/TDlgFonts.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
 #include "objects/library/TPart.h"
@@ -7,13 +8,15 @@
 
 TPartPreview::TPartPreview(QWidget* parent)
     : TWorkspace(Selvane::WorkspaceSchematic, parent)
-    , pinNameFont(TDlgFonts::GetFont(QStringLiteral("PinName")))
-    , pinNumberFont(TDlgFonts::GetFont(QStringLiteral("PinNum")))
 {
     editorKind = Selvane::SubWindowComponent;
     showSceneBorder = false;
     setInteractive(false);
     setMinimumSize(160, 160);
+    UpdateFonts();
+    // Every preview, whichever dialog holds it, so that none keeps the fonts of the program's start.
+    if (TApplication* app = TApplication::Instance())
+        connect(app, &TApplication::sigDefaultFontsChanged, this, &TPartPreview::UpdateFonts);
 }
 
 TPartPreview::~TPartPreview()
@@ -42,6 +45,13 @@ void TPartPreview::UpdatePinFonts()
         return;
     TGraphicsPinItem::SetFonts(part->GraphicsPinItems(), pinNameFont, pinNumberFont);
     FitItems(this);
+}
+
+void TPartPreview::UpdateFonts()
+{
+    pinNameFont = TDlgFonts::GetFont(QStringLiteral("PinName"));
+    pinNumberFont = TDlgFonts::GetFont(QStringLiteral("PinNum"));
+    UpdatePinFonts();
 }
 
 void TPartPreview::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,6 @@
 // A small view that shows one symbol part with its pins in the schematic colours; it does not own
 // the part, and takes the part's items off its scene when another part is shown or it goes away.
+// Its pins follow the default pin fonts whenever the fonts dialog changes them, as the editors do.
 #pragma once
 
 #include "application/fonts/TFont.h"
@@ -23,6 +24,8 @@ public:
     TPart* Part() const;
     // Gives the pins of the shown part the two pin fonts below.
     void UpdatePinFonts();
+    // Takes the default pin fonts in force as the two pin fonts and gives them to the pins.
+    void UpdateFonts();
 
     TFont pinNameFont;
     TFont pinNumberFont;

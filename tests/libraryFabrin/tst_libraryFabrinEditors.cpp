@@ -4,21 +4,27 @@
 #include "tests/platform/PlatformTestUtil.h"
 #include "tests/support/ApplicationFonts.h"
 #include "tests/support/PinTexts.h"
+#include "tests/support/ScreenshotFolder.h"
 
 #include "application/TApplication.h"
 #include "application/TSettings.h"
+#include "application/dialogs/TDlgChangeFont.h"
+#include "application/dialogs/TDlgDirectories.h"
 #include "application/dialogs/TDlgFonts.h"
 #include "application/mainwindow/TMdiArea.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
 #include "objects/library/TComponent.h"
+#include "objects/library/TLibModel.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
 #include "objects/library/TPart.h"
 #include "platform/editor/TAbstractEditor.h"
 #include "platform/editor/TComponentEditor.h"
 #include "platform/editor/TPackageEditor.h"
+#include "platform/tools/TDlgCmpBrowser.h"
 #include "platform/tools/TPartPreview.h"
+#include "platform/tools/TSearchLine.h"
 #include "programs/libraryFabrin/TLibraryFabrin.h"
 #include "programs/libraryFabrin/dialogs/TDlgCopySymbol.h"
 #include "programs/libraryFabrin/import/TDlgImportLib.h"
@@ -28,9 +34,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -109,6 +120,88 @@ private:
             problems = PinTexts::Overlaps(pins);
         *why = problems.join('\n');
         return problems.isEmpty();
+    }
+
+    // The component editor's menu entry "Copy symbol to other components..."; null when missing.
+    static QAction* CopySymbolAction(TComponentEditor* editor)
+    {
+        for (QMenu* menu : editor->menus)
+            for (QAction* action : menu->actions())
+                if (action->text() == "Copy symbol to other components...")
+                    return action;
+        return nullptr;
+    }
+
+    // The box of the part shown among the main window's toolbars: the active editor's.
+    static QComboBox* ShownPartsBox(TLibraryFabrin& window)
+    {
+        for (QComboBox* box : window.findChildren<QComboBox*>())
+            if (box->toolTip() == "Part shown" && box->isVisible())
+                return box;
+        return nullptr;
+    }
+
+    // The part names that the box, or its drop-down list while it is open, does not show whole:
+    // each with the width it needs and the width it is given.
+    static QStringList CutPartNames(QComboBox* box)
+    {
+        QStringList cut;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        // The style draws the current name one pixel inside each side of the edit field.
+        const int field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width() - 2;
+        for (int i = 0; i < box->count(); ++i) {
+            const int needed = box->fontMetrics().horizontalAdvance(box->itemText(i));
+            if (needed > field)
+                cut << QString("box: \"%1\" needs %2, has %3").arg(box->itemText(i)).arg(needed).arg(field);
+        }
+        // A row of the list shows what of it lies in the list's viewport; it needs what its delegate
+        // asks for a name of that width (a menu-like delegate takes the name's size as the
+        // contents to fit, as a menu does).
+        QAbstractItemView* list = box->view();
+        if (!list->isVisible())
+            return cut;
+        for (int i = 0; i < box->count(); ++i) {
+            const QModelIndex index = box->model()->index(i, box->modelColumn());
+            const int has = list->visualRect(index).intersected(list->viewport()->rect()).width();
+            const int advance = list->fontMetrics().horizontalAdvance(box->itemText(i));
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.font = list->font();
+            option.rect = QRect(0, 0, advance, list->fontMetrics().height());
+            const int needed = qMax(advance, list->itemDelegate()->sizeHint(option, index).width());
+            if (needed > has)
+                cut << QString("list: \"%1\" needs %2, has %3").arg(box->itemText(i)).arg(needed).arg(has);
+        }
+        return cut;
+    }
+
+    // Opens the shown parts box's list with Alt+Down, checks that every name of the box and its
+    // list is whole, pictures the window with the list open, and closes the list with Esc.
+    static QStringList CheckPartsList(TLibraryFabrin& window, const QString& picture)
+    {
+        QComboBox* box = ShownPartsBox(window);
+        if (!box)
+            return {"no parts box shown"};
+        QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+        if (!QTest::qWaitFor([box] { return box->view()->isVisible(); }))
+            return {"the list does not open"};
+        QStringList problems = CutPartNames(box);
+        QPixmap shot = window.grab();
+        {
+            QWidget* popup = box->view()->window();
+            QPainter painter(&shot);
+            painter.drawPixmap(window.mapFromGlobal(popup->mapToGlobal(QPoint())), popup->grab());
+        }
+        const QString folder = ScreenshotFolder();
+        if (folder.isEmpty() || !shot.save(folder + "/" + picture + ".png"))
+            problems << "no picture";
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        if (!QTest::qWaitFor([box] { return !box->view()->isVisible(); }))
+            problems << "the list does not close";
+        return problems;
     }
 
 private slots:
@@ -324,12 +417,7 @@ private slots:
         QVERIFY2(ShowsPinFonts(editor, nameFont, numberFont, &why), qPrintable("opened: " + why));
 
         // Another part chosen in the editor's list of parts.
-        const auto partsBox = [&window]() -> QComboBox* {
-            for (QComboBox* box : window.findChildren<QComboBox*>())
-                if (box->toolTip() == "Part shown" && box->isVisible())
-                    return box;
-            return nullptr;
-        };
+        const auto partsBox = [&window] { return ShownPartsBox(window); };
         if (edited->parts.size() > 1) {
             QTRY_VERIFY(partsBox());
             QComboBox* parts = partsBox();
@@ -365,11 +453,7 @@ private slots:
             previewed = PinTexts::Layout(qobject_cast<TDlgCopySymbol*>(dialog)->preview->Part()->GraphicsPinItems());
             dialog->accept();
         };
-        QAction* copySymbol = nullptr;
-        for (QMenu* menu : editor->menus)
-            for (QAction* action : menu->actions())
-                if (action->text() == "Copy symbol to other components...")
-                    copySymbol = action;
+        QAction* copySymbol = CopySymbolAction(editor);
         QVERIFY(copySymbol);
         copySymbol->trigger();
         QCOMPARE(answerer.dialogs.size(), 2);
@@ -389,6 +473,173 @@ private slots:
         QVERIFY(editor);
         QVERIFY2(ShowsPinFonts(editor, defaultName, defaultNumber, &why), qPrintable("opened again: " + why));
         QVERIFY(!PinTexts::SavePicture(editor->workspace, "libraryFabrin-pin-fonts-" + QString(QTest::currentDataTag())).isNull());
+    }
+
+    // The component browser, made when the program starts, draws the part it previews in the pin
+    // fonts in force: after the fonts dialog's OK, in the new fonts and placed as a preview places
+    // them in those fonts, as the component editor does, not in the fonts of the program's start.
+    void browserPreviewFollowsTheFontsDialog()
+    {
+        TSettings::Store()->remove("Commons/Fonts");
+        QVERIFY(QDir(dir->path()).mkdir("libraries"));
+        QVERIFY(QFile::copy(QStringLiteral(SELVANE_TEST_DATA "/library/hand.klb"), Path("libraries/hand.klb")));
+        TDlgDirectories::Write(QStringLiteral("&LIBRARIES"), Path("libraries"));
+        TLibraryFabrin window;
+        // As the program's start does: the library folder's model, then the browsers.
+        window.SetLibModel(new TLibModel(&window, nullptr));
+        QVERIFY(Show(window));
+        // The library the browser's choice would be added to.
+        QVERIFY(Library(window, "lib"));
+
+        // LM358 chosen in the browser, opened with the Library menu's action, as the user chooses
+        // it: typed into the search line and clicked; what its preview shows, then Cancel.
+        struct Shown {
+            QStringList layout;
+            QStringList problems;
+            QList<double> nameHeights;
+        };
+        TBoxAnswerer answerer;
+        const auto browse = [&](const QString& picture) {
+            Shown shown;
+            answerer.handlers << [&shown, &picture](QDialog* dialog) {
+                auto* browser = qobject_cast<TDlgCmpBrowser*>(dialog);
+                browser->searchLine->selectAll();
+                QTest::keyClicks(browser->searchLine, "LM358");
+                QModelIndex row;
+                for (int i = 0; i < browser->list->model()->rowCount(); ++i)
+                    if (browser->list->model()->index(i, 1).data().toString() == "LM358")
+                        row = browser->list->model()->index(i, 1);
+                if (row.isValid())
+                    QTest::mouseClick(browser->list->viewport(), Qt::LeftButton, {}, browser->list->visualRect(row).center());
+                TPart* part = browser->preview->Part();
+                if (!part || part->GraphicsPinItems().isEmpty()) {
+                    shown.problems << "no part previewed";
+                } else {
+                    const QList<TGraphicsPinItem*> pins = part->GraphicsPinItems();
+                    shown.layout = PinTexts::Layout(pins);
+                    for (TGraphicsPinItem* pin : pins) {
+                        if (pin->scene() != browser->preview->scene())
+                            shown.problems << "pin " + pin->Number() + " not on the preview";
+                        if (PinTexts::Drawn(pin->nameText))
+                            shown.nameHeights << PinTexts::Box(pin, pin->nameText).height();
+                    }
+                    const TFont name = TDlgFonts::GetFont("PinName");
+                    const TFont number = TDlgFonts::GetFont("PinNum");
+                    shown.problems << PinTexts::OtherFonts(pins, name, number);
+                    shown.problems << PinTexts::DifferencesFromPreview(pins, *part, name, number);
+                    shown.problems << PinTexts::Overlaps(pins);
+                    if (PinTexts::SavePicture(browser->preview, picture).isNull())
+                        shown.problems << "no picture";
+                }
+                dialog->reject();
+            };
+            window.navigator->actAddComponent->trigger();
+            return shown;
+        };
+
+        const Shown before = browse("libraryFabrin-browser-preview-start-fonts");
+        QVERIFY2(before.problems.isEmpty(), qPrintable("before: " + before.problems.join('\n')));
+        QVERIFY(!before.nameHeights.isEmpty());
+
+        // The pin name font made twice as large through its row of the fonts dialog, the font
+        // chooser's size typed in, and both dialogs left with OK.
+        // The size is the third field of a font's text form.
+        const auto nameSize = [] { return TDlgFonts::FontStr("PinName").split(", ").value(2).toInt(); };
+        const int startSize = nameSize();
+        QVERIFY(startSize > 0);
+        const QString larger = QString::number(2 * startSize);
+        answerer.handlers << [&larger](QDialog* dialog) {
+            auto* fonts = qobject_cast<TDlgFonts*>(dialog);
+            // The chooser runs inside this handler, so it is answered from its own event loop.
+            QTimer::singleShot(0, [&larger] {
+                auto* chooser = qobject_cast<TDlgChangeFont*>(QApplication::activeModalWidget());
+                if (!chooser)
+                    return;
+                chooser->sizeBox->lineEdit()->selectAll();
+                QTest::keyClicks(chooser->sizeBox->lineEdit(), larger);
+                chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            fonts->buttons.at(TDlgFonts::FontKeys().indexOf("PinName"))->click();
+            fonts->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+        window.actFonts->trigger();
+        QCOMPARE(answerer.dialogs, (QStringList{"Components", "Default Fonts"}));
+        QCOMPARE(nameSize(), 2 * startSize);
+
+        const Shown after = browse("libraryFabrin-browser-preview-new-fonts");
+        QVERIFY2(after.problems.isEmpty(), qPrintable("after the fonts changed: " + after.problems.join('\n')));
+        QCOMPARE(after.nameHeights.size(), before.nameHeights.size());
+        for (int i = 0; i < after.nameHeights.size(); ++i)
+            QVERIFY2(after.nameHeights.at(i) > 1.5 * before.nameHeights.at(i), qPrintable(after.layout.join('\n')));
+        TSettings::Store()->remove("Commons/Fonts");
+    }
+
+    // The component editor's list of parts shows each part's whole name, in the box and in its
+    // drop-down list: for imported components of several parts (KiCad names its parts "Part_1"
+    // and on, Eagle after the gates' symbols), and in an editor that showed shorter names before
+    // the parts of another component were copied into its component.
+    void partsListShowsWholeNames_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("shorter");
+        QTest::addRow("KiCad") << "import/kicad/kicad_lib/kicad/4xxx.lib" << "4001" << "4017";
+        QTest::addRow("Eagle") << "libraryFabrin/SparkFun-IC-Logic.lbr" << "74*7014D" << "74*1G04SE";
+    }
+    void partsListShowsWholeNames()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, component);
+        QFETCH(QString, shorter);
+        // Kept from the import's own dialogs; answers the copy's question after.
+        bool importing = true;
+        TBoxAnswerer answerer(QMessageBox::Yes);
+        answerer.holdWhile = [&importing] { return importing; };
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* library = ImportThroughTheMenu(window, QStringLiteral(SELVANE_TEST_DATA "/") + source);
+        importing = false;
+        QVERIFY(library);
+        TComponent* longer = library->FindComponent(component);
+        TComponent* shorterNames = library->FindComponent(shorter);
+        QVERIFY2(longer && shorterNames, qPrintable(library->ComponentNames().join(", ")));
+        QVERIFY(longer->parts.size() > 1);
+
+        window.OpenComponent(shorterNames);
+        QMdiSubWindow* shorterTab = window.mdiArea->currentSubWindow();
+        QTRY_VERIFY(ShownPartsBox(window));
+        QStringList problems = CheckPartsList(window, "libraryFabrin-parts-list-" + QString(QTest::currentDataTag()) + "-shorter");
+        QVERIFY2(problems.isEmpty(), qPrintable("shorter names: " + problems.join('\n')));
+
+        window.OpenComponent(longer);
+        TComponentEditor* editor = ComponentEditor(window.mdiArea->currentSubWindow());
+        QVERIFY(editor && editor->EditedComponent() == longer);
+        QTRY_VERIFY(ShownPartsBox(window));
+        QCOMPARE(ShownPartsBox(window)->count(), longer->parts.size());
+        problems = CheckPartsList(window, "libraryFabrin-parts-list-" + QString(QTest::currentDataTag()));
+        QVERIFY2(problems.isEmpty(), qPrintable("opened: " + problems.join('\n')));
+
+        // The longer names copied with the parts into the component of the shorter ones: its row
+        // checked with the space key, OK, and the question answered Yes.
+        answerer.handlers << [&shorter](QDialog* dialog) {
+            auto* table = dialog->findChild<QTreeWidget*>();
+            const QList<QTreeWidgetItem*> rows = table->findItems(shorter, Qt::MatchExactly, 1);
+            if (!rows.isEmpty()) {
+                table->setCurrentItem(rows.first(), 1);
+                QTest::keyClick(table->viewport(), Qt::Key_Space);
+            }
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        };
+        QAction* copySymbol = CopySymbolAction(editor);
+        QVERIFY(copySymbol);
+        copySymbol->trigger();
+        QCOMPARE(answerer.dialogs.size(), 1);
+        QCOMPARE(shorterNames->PartNames(), longer->PartNames());
+        window.mdiArea->setActiveSubWindow(shorterTab);
+        QTRY_VERIFY(ShownPartsBox(window) && ShownPartsBox(window)->count() == longer->parts.size());
+        problems = CheckPartsList(window, "libraryFabrin-parts-list-" + QString(QTest::currentDataTag()) + "-copied");
+        QVERIFY2(problems.isEmpty(), qPrintable("copied into the shorter: " + problems.join('\n')));
+        window.slotSaveAll();
     }
 
     // The File menu names the tab that is current, and no tab once the last one is closed with its
