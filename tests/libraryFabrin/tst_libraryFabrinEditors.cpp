@@ -403,8 +403,9 @@ private slots:
         QTest::addColumn<QString>("component");
         QTest::addColumn<int>("part");
         QTest::addRow("native LM358, part B") << "library/hand.klb" << "LM358" << 1;
-        QTest::addRow("P-CAD PSoC, 86 pins") << "import/pcad/altium_tools-soc.lia" << "SOC" << 0;
-        QTest::addRow("P-CAD PSoC, 103 pins") << "import/pcad/altium_tools-soc.lia" << "SOC" << 13;
+        // Pin names and numbers beyond the body on both sides; a part over 300 mm tall.
+        QTest::addRow("P-CAD PSoC, part 9") << "import/pcad/altium_tools-soc.lia" << "SOC" << 8;
+        QTest::addRow("P-CAD PSoC, part 13") << "import/pcad/altium_tools-soc.lia" << "SOC" << 12;
     }
     void zoomToAllShowsEveryPinText()
     {
