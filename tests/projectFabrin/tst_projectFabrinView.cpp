@@ -167,8 +167,8 @@ private slots:
         QTest::addRow("A0 sheet, parts far out, packages made by the synchronisation")
             << "far" << "Sheet1" << 2;
         QTest::addRow("board with a package at 400 mm opened first") << "far" << "PCB" << 2;
-        QTest::addRow("benchProject's project, first sheet") << "generated" << "Sheet1" << 1;
-        QTest::addRow("benchProject's project, board") << "generated" << "PCB" << 1;
+        QTest::addRow("generated project, first sheet") << "generated" << "Sheet1" << 1;
+        QTest::addRow("generated project, board") << "generated" << "PCB" << 1;
         QTest::addRow("many packages made by the synchronisation") << "sync" << "Sync" << 2;
     }
     void everyItemCanBeBroughtIntoView()
