@@ -9,8 +9,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPainter>
-#include <QPainterPath>
 #include <QSettings>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -24,6 +24,13 @@ constexpr double LatticeUnits = 100000.0;
 
 // 2.5 mm on the lattice, truncated at the fifth decimal of a scene unit.
 constexpr int Lattice2p5mm = 2952755;
+
+// Room around a held document to pan past its edges: a quarter of its larger side, at least 50 mm.
+constexpr double DocumentMarginShare = 0.25;
+constexpr double MinDocumentMargin = 50 * TWorkspace::SceneUnitsPerMm;
+// Nothing real lies farther from the origin (about 85 m). Held within it, the view's pixel ranges
+// stay inside int at the largest zoom, whatever coordinates a damaged file gives an item.
+constexpr double FarthestHeld = 1.0e6;
 
 // Saturating conversion: a coordinate beyond the int range must not overflow.
 int ToLattice(double value)
@@ -215,6 +222,8 @@ TWorkspace::TWorkspace(Selvane::Workspace kind, QWidget* parent)
 
     scaleTimer = new QTimer(this);
     connect(scaleTimer, SIGNAL(timeout()), this, SLOT(slotScaleChanged()));
+    // The scene has no fixed area: it reports when its items reach beyond where they ever were.
+    connect(ownScene, SIGNAL(sceneRectChanged(QRectF)), this, SLOT(slotSceneGrew()));
 
     layerManager = new TLayerManager(this);
     this->kind = kind;
@@ -333,16 +342,71 @@ void TWorkspace::slotZoomToRegion()
 
 void TWorkspace::slotZoomToAll()
 {
-    QPainterPath path;
+    // Every visible item counts, children too: a pin's name and number reach past the pin and
+    // its part. Edit handles are no content and keep their size in pixels.
+    bool any = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
     for (QGraphicsItem* item : items()) {
-        if (!item->parentItem() && item->isVisible())
-            path.addPolygon(item->mapToScene(item->boundingRect()));
+        if (!item->isVisible() || item->type() == Selvane::ItemAnchor)
+            continue;
+        const QRectF box = item->sceneBoundingRect();
+        left = any ? qMin(left, box.left()) : box.left();
+        top = any ? qMin(top, box.top()) : box.top();
+        right = any ? qMax(right, box.right()) : box.right();
+        bottom = any ? qMax(bottom, box.bottom()) : box.bottom();
+        any = true;
     }
-    if (path.isEmpty())
+    if (!any)
         return;
-    const QRectF bounds = path.boundingRect();
+    // The centre must lie inside the scene's area, or the view stops short of it.
+    if (holdsDocument)
+        UpdateDocumentArea(false);
+    const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
     ZoomToRect(bounds);
     centerOn(bounds.center());
+}
+
+void TWorkspace::HoldDocument(const QRectF& extent)
+{
+    holdsDocument = true;
+    documentExtent = extent.normalized();
+    UpdateDocumentArea(true);
+}
+
+QRectF TWorkspace::DocumentArea() const
+{
+    // The origin is a symbol's and a package's reference point, and where new packages are packed.
+    QRectF area(-1, -1, 2, 2);
+    if (!documentExtent.isNull())
+        area |= documentExtent;
+    const QRectF items = scene()->itemsBoundingRect();
+    if (!items.isNull())
+        area |= items;
+    const double margin = qMax(MinDocumentMargin, DocumentMarginShare * qMax(area.width(), area.height()));
+    const auto held = [](double v) { return qBound(-FarthestHeld, v, FarthestHeld); };
+    return QRectF(QPointF(held(area.left() - margin), held(area.top() - margin)),
+                  QPointF(held(area.right() + margin), held(area.bottom() + margin)));
+}
+
+void TWorkspace::UpdateDocumentArea(bool fit)
+{
+    const QRectF needed = DocumentArea();
+    const QRectF area = fit ? needed : sceneRect() | needed;
+    if (area != sceneRect())
+        setSceneRect(area);
+}
+
+void TWorkspace::showEvent(QShowEvent* event)
+{
+    QGraphicsView::showEvent(event);
+    if (holdsDocument)
+        UpdateDocumentArea(false);
+}
+
+void TWorkspace::slotSceneGrew()
+{
+    if (holdsDocument)
+        UpdateDocumentArea(false);
 }
 
 void TWorkspace::slotZoomUndo()

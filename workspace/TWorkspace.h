@@ -70,6 +70,11 @@ public:
     void SettleScene();
 
     void ZoomToRect(const QRectF& r);
+    // From now on the view holds a document: the scene reaches over the document's own extent (a
+    // sheet's frame; null when it has none), the origin and every item with its texts, with a
+    // margin around, and grows by itself as items come or move beyond it. Called again when the
+    // view shows another document, so that the scene fits that one.
+    void HoldDocument(const QRectF& extent);
     // Pans by dx, dy pixels.
     void MoveView(int dx, int dy);
 
@@ -115,6 +120,9 @@ public slots:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    // A hidden view's scene does not report items moved beyond it: a held document is measured
+    // again when the view shows.
+    void showEvent(QShowEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
@@ -122,10 +130,20 @@ protected slots:
     // Empty here; derived editor views react to a zoom change in it.
     virtual void slotScaleChanged();
 
+private slots:
+    // The scene's items reached beyond where they ever were: a held document's area grows.
+    void slotSceneGrew();
+
 private:
     void DrawGrid(QPainter* painter, const QRectF& r);
     void DrawRulers(QPainter* painter, const QRectF& r);
     void DrawCrosshair(QPainter* painter, const QRectF& r);
+    // The area a held document needs: its extent, the origin and the items, with the margin.
+    QRectF DocumentArea() const;
+    // Widens the view's scene area to the document's; with `fit`, makes it the document's.
+    void UpdateDocumentArea(bool fit);
 
     QGraphicsScene* ownScene = nullptr;
+    bool holdsDocument = false;
+    QRectF documentExtent;
 };

@@ -25,8 +25,6 @@ namespace {
 // Grid steps of the stand-in in scene units: 2.5 mm on symbols, 0.05 inch on footprints.
 constexpr double SymbolGrid = 29.52755905511811;
 constexpr double FootprintGrid = 15.0;
-// Room to pan around a document: about 250 mm on every side of the origin.
-constexpr double SceneHalfSize = 3000.0;
 
 } // namespace
 
@@ -37,7 +35,11 @@ TAbstractEditor::TAbstractEditor(Selvane::Program program, Selvane::Workspace wo
 {
     workspace = new TWorkspace(workspaceKind, this);
     workspace->editorKind = kind;
-    workspace->scene()->setSceneRect(-SceneHalfSize, -SceneHalfSize, 2 * SceneHalfSize, 2 * SceneHalfSize);
+    workspace->HoldDocument(QRectF());
+    // A document's scene is larger than the document: the bars are there after Zoom to all anyway,
+    // and bars that came only after it would take their width from the view it was fitted to.
+    workspace->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    workspace->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     workspace->setDragMode(QGraphicsView::ScrollHandDrag);
     ApplyGrid();
 
@@ -133,10 +135,11 @@ TLibrary* TAbstractEditor::Library() const
     return nullptr;
 }
 
-void TAbstractEditor::ShowDocumentItems(QList<TGraphicsItem*> const& items)
+void TAbstractEditor::ShowDocumentItems(QList<TGraphicsItem*> const& items, QRectF const& extent)
 {
     DetachDocumentItems();
     ShowItems(workspace, items);
+    workspace->HoldDocument(extent);
     keepFitted = true;
     if (isVisible())
         FitItems(workspace);

@@ -65,10 +65,11 @@ public slots:
 protected:
     TAbstractEditor(Selvane::Program program, Selvane::Workspace workspaceKind, Selvane::SubWindow kind);
 
-    // Replaces the items on the view by these (not owned) and fits the view to them. The view
+    // Replaces the items on the view by these (not owned) and fits the view to them; the scene
+    // holds them and the document's own extent (a sheet's frame; null for none). The view
     // stays fitted while the editor gets its size (it has none before it is shown, and the window
     // adds the editor's docks and toolbars after showing it) until the user zooms or pans.
-    void ShowDocumentItems(QList<TGraphicsItem*> const& items);
+    void ShowDocumentItems(QList<TGraphicsItem*> const& items, QRectF const& extent = QRectF());
     // Takes the shown items off the view, leaving them to their document.
     void DetachDocumentItems();
     // Keeps the widgets the main window may reparent, so that the editor can delete them.

@@ -130,7 +130,7 @@ void TSchematicEditor::slotSchPage(QString name)
     if (TSchPage* page = ProjectPage(target))
         page->SetOpen(true);
     SetObjectActive(active);
-    ShowDocumentItems(target->items);
+    ShowDocumentItems(target->items, target->rect);
     UpdateWindowTitle();
 }
 

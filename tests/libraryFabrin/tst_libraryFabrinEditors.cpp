@@ -5,6 +5,7 @@
 #include "tests/support/ApplicationFonts.h"
 #include "tests/support/PinTexts.h"
 #include "tests/support/ScreenshotFolder.h"
+#include "tests/support/ViewReach.h"
 
 #include "application/TApplication.h"
 #include "application/TSettings.h"
@@ -90,6 +91,16 @@ private:
         });
         window.actImport->trigger();
         return window.libraries.isEmpty() ? nullptr : window.libraries.last();
+    }
+
+    // A library of the test data in the window: a native one copied and opened, a foreign one
+    // imported through the menu; null when it did not open.
+    TLibrary* OpenTestLibrary(TLibraryFabrin& window, const QString& source)
+    {
+        const QString data = QStringLiteral(SELVANE_TEST_DATA "/") + source;
+        if (!source.endsWith(".klb"))
+            return ImportThroughTheMenu(window, data);
+        return QFile::copy(data, Path("native.klb")) ? window.OpenLibrary(Path("native.klb"), 7) : nullptr;
     }
 
     // Whether the part the editor shows draws every pin's name and number in the editor's pin
@@ -393,14 +404,7 @@ private slots:
         const QString numberFont = TFont("Vector, Simple, 3").toString();
         TLibraryFabrin window;
         QVERIFY(Show(window));
-        const QString data = QStringLiteral(SELVANE_TEST_DATA "/") + source;
-        TLibrary* library = nullptr;
-        if (source.endsWith(".klb")) {
-            QVERIFY(QFile::copy(data, Path("native.klb")));
-            library = window.OpenLibrary(Path("native.klb"), 7);
-        } else {
-            library = ImportThroughTheMenu(window, data);
-        }
+        TLibrary* library = OpenTestLibrary(window, source);
         QVERIFY(library);
         TComponent* edited = library->FindComponent(component);
         QVERIFY2(edited, qPrintable(library->ComponentNames().join(", ")));
@@ -640,6 +644,49 @@ private slots:
         problems = CheckPartsList(window, "libraryFabrin-parts-list-" + QString(QTest::currentDataTag()) + "-copied");
         QVERIFY2(problems.isEmpty(), qPrintable("copied into the shorter: " + problems.join('\n')));
         window.slotSaveAll();
+    }
+
+    // Zoom to all, run from the editor's View menu, shows every pin's name and number whole, even
+    // where they reach past the part's body and pins; the part is chosen in the parts box.
+    void zoomToAllShowsEveryPinText_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<int>("part");
+        QTest::addRow("native LM358, part B") << "library/hand.klb" << "LM358" << 1;
+        // Pin names and numbers beyond the body on both sides; a part over 300 mm tall.
+        QTest::addRow("P-CAD PSoC, part 9") << "import/pcad/altium_tools-soc.lia" << "SOC" << 8;
+        QTest::addRow("P-CAD PSoC, part 13") << "import/pcad/altium_tools-soc.lia" << "SOC" << 12;
+    }
+    void zoomToAllShowsEveryPinText()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, component);
+        QFETCH(int, part);
+        QVERIFY(ApplicationFonts::Load());
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* library = OpenTestLibrary(window, source);
+        QVERIFY(library);
+        TComponent* edited = library->FindComponent(component);
+        QVERIFY2(edited, qPrintable(library->ComponentNames().join(", ")));
+        window.OpenComponent(edited);
+        TComponentEditor* editor = ComponentEditor(window.mdiArea->currentSubWindow());
+        QVERIFY(editor);
+        QTRY_VERIFY(ShownPartsBox(window));
+        QComboBox* parts = ShownPartsBox(window);
+        for (int i = 0; i < part; ++i)
+            QTest::keyClick(parts, Qt::Key_Down);
+        QCOMPARE(editor->CurrentPart(), part);
+        QTest::qWait(20);
+
+        QVERIFY(ViewReach::Trigger(editor, "Zoom in"));
+        QVERIFY(ViewReach::Trigger(editor, "Zoom to all"));
+        const QStringList outside = ViewReach::OutsideView(editor->workspace);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join('\n')));
+        const QString row = QString::fromLatin1(QTest::currentDataTag()).section(',', 0, 0).replace(' ', '-');
+        QVERIFY(!ViewReach::SaveView(editor->workspace, "libraryFabrin-zoom-to-all-" + row + "-" + QString::number(part))
+                     .isNull());
     }
 
     // The File menu names the tab that is current, and no tab once the last one is closed with its

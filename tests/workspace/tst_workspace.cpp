@@ -16,6 +16,16 @@ using namespace Selvane;
 
 Q_DECLARE_METATYPE(QList<Selvane::Layer>)
 
+namespace {
+
+// An edit handle as the editors put on a selected item.
+struct Handle : QGraphicsRectItem {
+    using QGraphicsRectItem::QGraphicsRectItem;
+    int type() const override { return Selvane::ItemAnchor; }
+};
+
+} // namespace
+
 class TestWorkspace : public QObject
 {
     Q_OBJECT
@@ -245,6 +255,58 @@ private slots:
         QCOMPARE(qRound(view.scale * 100), 200);
         const QPointF centre = view.mapToScene(view.viewport()->rect().center());
         QVERIFY(qAbs(centre.x() - 1100) < 2 && qAbs(centre.y() - 2050) < 2);
+    }
+
+    // Zoom to all shows the children that reach past their parent, such as a pin's texts, but
+    // not an edit handle.
+    void zoomToAllTakesChildren()
+    {
+        TWorkspace view(WorkspaceStructure);
+        view.resize(405, 305);
+        view.HoldDocument(QRectF());
+        auto* parent = view.scene()->addRect(0, 0, 100, 100, QPen(Qt::NoPen));
+        auto* text = new QGraphicsRectItem(150, 80, 150, 20, parent);
+        text->setPen(Qt::NoPen);
+        auto* handle = new Handle(-3000, -3000, 10, 10, parent);
+        view.slotZoomToAll();
+        const QRectF visible = view.mapToScene(view.viewport()->rect()).boundingRect();
+        QVERIFY(visible.contains(text->sceneBoundingRect()));
+        QVERIFY(!visible.contains(handle->sceneBoundingRect()));
+    }
+
+    // A view that holds a document reaches its extent and every item with a margin, grows as
+    // items come far out, fits a new document anew, and keeps a damaged file's coordinates within
+    // bounds the view can scroll.
+    void heldDocumentReachesEveryItem()
+    {
+        TWorkspace view(WorkspaceStructure);
+        view.resize(405, 305);
+        view.show();
+        const QRectF frame(0, 0, 1189 * TWorkspace::SceneUnitsPerMm, -841 * TWorkspace::SceneUnitsPerMm);
+        view.HoldDocument(frame);
+        QVERIFY(view.sceneRect().contains(frame.normalized().adjusted(-500, -500, 500, 500)));
+        auto* far = view.scene()->addRect(30000, 20000, 100, 100);
+        QTRY_VERIFY(view.sceneRect().contains(far->sceneBoundingRect().adjusted(-500, -500, 500, 500)));
+        far->setPos(-60000, 0);
+        QTRY_VERIFY(view.sceneRect().contains(far->sceneBoundingRect()));
+        // Moved while the view is hidden, as in a tab behind another.
+        view.hide();
+        far->setPos(0, 90000);
+        QTest::qWait(10);
+        view.show();
+        QVERIFY(view.sceneRect().contains(far->sceneBoundingRect()));
+
+        delete far;
+        view.HoldDocument(QRectF());
+        QVERIFY(view.sceneRect().width() < 2000 && view.sceneRect().contains(QPointF(0, 0)));
+
+        auto* damaged = view.scene()->addRect(1e12, -1e12, 10, 10);
+        QTest::qWait(10);
+        view.slotZoomToAll();
+        const QRectF held = view.sceneRect();
+        QVERIFY(held.left() >= -1e6 && held.right() <= 1e6 && held.top() >= -1e6 && held.bottom() <= 1e6);
+        QVERIFY(view.scale > 0);
+        delete damaged;
     }
 
     void wheelKeepsPointUnderCursor()

@@ -1,0 +1,236 @@
+// Every item of a sheet or a board opened in the project program can be brought into view,
+// however far from the origin it lies: Zoom to all shows each item with its texts, and the
+// scroll bars reach each one, packages made by the synchronisation too. Viewing changes no file.
+#include "application/TApplication.h"
+#include "application/TSettings.h"
+#include "graphics/board/TGraphicsPackageItem.h"
+#include "graphics/schematic/TGraphicsPartItem.h"
+#include "objects/library/TComponent.h"
+#include "objects/library/TLibrary.h"
+#include "objects/library/TPackage.h"
+#include "objects/library/TPart.h"
+#include "objects/project/TBoard.h"
+#include "objects/project/TCmpModel.h"
+#include "objects/project/TProject.h"
+#include "objects/project/TSchPage.h"
+#include "objects/project/TSchematic.h"
+#include "platform/editor/TBoardEditor.h"
+#include "platform/editor/TSchematicEditor.h"
+#include "programs/projectFabrin/TProjectFabrin.h"
+#include "tests/support/ApplicationFonts.h"
+#include "tests/support/AutosaveTick.h"
+#include "tests/support/MainWindowTabs.h"
+#include "tests/support/TBoxAnswerer.h"
+#include "tests/support/ViewReach.h"
+
+#include "bench/project/ProjectGenerator.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace MainWindowTabs;
+
+namespace {
+
+constexpr double mm = ProjectGenerator::mm;
+
+// A component of the test library placed on the sheet at a point in millimetres (Y up, as the
+// sheet's frame reaches upwards from the origin) and, unless `onBoard` is false, its package on
+// the board at a point in millimetres.
+struct Placed {
+    QString component;
+    QPointF sheetAt;
+    bool onBoard;
+    QPointF boardAt;
+};
+
+// Writes "<folder>/far.kpr": an A0 sheet "Sheet1" of the placed components of the test library
+// and a board of the packages of those placed on it; the project is synchronised, so that
+// opening it makes the other packages. Empty when it could not be written.
+QString WriteFarProject(QString const& folder, QList<Placed> const& placed)
+{
+    TLibrary library(QStringLiteral(SELVANE_TEST_DATA "/library/hand.klb"));
+    if (!library.LoadFromFile())
+        return QString();
+    const QString path = folder + QStringLiteral("/far.kpr");
+    TProject project(path);
+    TSchPage* sheet = project.CreateSchPage(QStringLiteral("Sheet1"), QSize(1189, 841));
+    TBoard* board = project.CreateBoard(QStringLiteral("PCB"));
+    QList<TGraphicsItem*> boardItems;
+    int number = 0;
+    for (Placed const& one : placed) {
+        TComponent const* found = library.FindComponent(one.component);
+        if (!found)
+            return QString();
+        const QString package = found->PackageNames().value(0);
+        if (!project.cacheLibrary->FindComponent(one.component))
+            project.cacheLibrary->AddComponent(new TComponent(*found), false);
+        if (!project.cacheLibrary->FindPackage(package))
+            project.cacheLibrary->AddPackage(new TPackage(*library.FindPackage(package)), false);
+        TComponent* component = project.cacheLibrary->FindComponent(one.component);
+        quint16 id = 0;
+        if (!project.schematic->cmpModel->AddComponent(component, package, &id, 0))
+            return QString();
+        const QString refDes = component->refDes + QString::number(++number);
+        project.schematic->cmpModel->SetComponentRefDes(id, refDes);
+        TGraphicsPartItem* first = nullptr;
+        QPointF at(one.sheetAt.x() * mm, -one.sheetAt.y() * mm);
+        for (TPart* part : component->parts) {
+            TGraphicsPartItem* item = part->CreatePartItem();
+            item->componentName = one.component;
+            item->componentId = id;
+            item->packageName = package;
+            item->SetRefDes(refDes);
+            item->Move(at);
+            at += QPointF(0, 40 * mm);
+            sheet->items << item;
+            if (!first)
+                first = item;
+        }
+        if (one.onBoard) {
+            TGraphicsPackageItem* item = project.cacheLibrary->FindPackage(package)->CreatePackageItem(first);
+            item->Move(QPointF(one.boardAt.x() * mm, -one.boardAt.y() * mm));
+            boardItems << item;
+        }
+    }
+    sheet->CreateItemDefines(sheet->items);
+    board->CreateItemDefines(boardItems);
+    qDeleteAll(boardItems);
+    project.sync = 1;
+    return project.SaveProject(true, false) ? path : QString();
+}
+
+// Writes "<folder>/sync.kpr": a synchronised project of many components on one sheet "Sync"
+// and an empty board, which the synchronisation fills with their packages.
+QString WriteSyncProject(QString const& folder)
+{
+    const QString path = folder + QStringLiteral("/sync.kpr");
+    TProject project(path);
+    TSchPage* page = ProjectGenerator::FillSyncProject(project, 30, 7);
+    page->CreateItemDefines(page->items);
+    // The component table names what the project's library keeps; ids in the parts' order.
+    for (TComponent* component : project.cacheLibrary->components) {
+        quint16 id = 0;
+        if (!project.schematic->cmpModel->AddComponent(component, component->PackageNames().value(0), &id, 0))
+            return QString();
+    }
+    project.CreateBoard(QStringLiteral("PCB"));
+    project.sync = 1;
+    return project.SaveProject(true, false) ? path : QString();
+}
+
+} // namespace
+
+class TestProjectFabrinView : public QObject
+{
+    Q_OBJECT
+private:
+    QScopedPointer<QTemporaryDir> dir;
+
+    // The editor's every item is reached by its scroll bars when zoomed in, and lies with its
+    // texts inside the view after Zoom to all, both run as the user runs them from the View menu.
+    static void CheckReach(TAbstractEditor* editor, QString const& which)
+    {
+        TWorkspace* view = editor->workspace;
+        QVERIFY2(!ViewReach::DrawnItems(view, true).isEmpty(), qPrintable(which));
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(ViewReach::Trigger(editor, "Zoom in"));
+        QStringList problems = ViewReach::Unreachable(view);
+        QVERIFY2(problems.isEmpty(), qPrintable(which + ", not reached by scrolling:\n" + problems.join('\n')));
+        QVERIFY(ViewReach::Trigger(editor, "Zoom to all"));
+        problems = ViewReach::OutsideView(view);
+        QVERIFY2(problems.isEmpty(), qPrintable(which + ", outside the view after Zoom to all:\n" + problems.join('\n')));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TSettings::Store()->setValue("Commons/CheckUpdate", false);
+        // The board's texts are drawn in the suite's vector fonts.
+        QVERIFY(ApplicationFonts::Load());
+    }
+
+    void init()
+    {
+        TSettings::Store()->remove("ProjectFabrin/Session");
+        dir.reset(new QTemporaryDir);
+        QVERIFY(dir->isValid());
+    }
+
+    // The project opened as the user opens it and the sheet or the board double-clicked in the
+    // tree; every editor that opens (the partner of a synchronised project too) shows each item.
+    void everyItemCanBeBroughtIntoView_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<int>("editors");
+        QTest::addRow("A0 sheet, parts far out, packages made by the synchronisation")
+            << "far" << "Sheet1" << 2;
+        QTest::addRow("board with a package at 400 mm opened first") << "far" << "PCB" << 2;
+        QTest::addRow("generated project, first sheet") << "generated" << "Sheet1" << 1;
+        QTest::addRow("generated project, board") << "generated" << "PCB" << 1;
+        QTest::addRow("many packages made by the synchronisation") << "sync" << "Sync" << 2;
+    }
+    void everyItemCanBeBroughtIntoView()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, node);
+        QFETCH(int, editors);
+        QString path;
+        if (kind == "far") {
+            // A part at 300 mm and the others beyond, up to the A0 frame's far corner; on the
+            // board a package at 400 mm and one beside the origin, the rest left to the
+            // synchronisation.
+            path = WriteFarProject(dir->path(), {{"LM358", {300, 100}, true, {400, 30}},
+                                                 {"R", {650, 420}, true, {-20, -10}},
+                                                 {"R", {1150, 800}, false, {}},
+                                                 {"LM358", {20, 20}, false, {}}});
+        } else if (kind == "generated") {
+            // As `benchProject --write gen.kpr 2 8` writes it.
+            path = dir->filePath("gen.kpr");
+            QVERIFY(ProjectGenerator::WriteProject(path, 2, 8, 8, 1));
+        } else {
+            path = WriteSyncProject(dir->path());
+        }
+        QVERIFY(!path.isEmpty());
+        const QString base = QFileInfo(path).completeBaseName();
+        const QMap<QString, QByteArray> before = ProjectFiles(dir->path(), base);
+
+        TBoxAnswerer answerer(QMessageBox::No);
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        QVERIFY(window.OpenProject(path));
+        QVERIFY(ShowActive(window));
+        DoubleClickNode(window, node);
+        QCOMPARE(Tabs(window).size(), editors);
+        // What the event loop does after opening, as it does for the user.
+        QTest::qWait(50);
+
+        for (QMdiSubWindow* tab : Tabs(window)) {
+            auto* editor = qobject_cast<TAbstractEditor*>(tab->widget());
+            QVERIFY(editor);
+            // Each editor as its tab shows it.
+            window.mdiArea->setActiveSubWindow(tab);
+            QTRY_VERIFY(editor->isVisible());
+            const QString which = editor->windowTitle();
+            CheckReach(editor, which);
+            if (QTest::currentTestFailed())
+                return;
+            const QString row = QString::fromLatin1(QTest::currentDataTag()).section(',', 0, 0).replace(' ', '-');
+            const QString name = QStringLiteral("projectFabrin-view-%1-%2")
+                                     .arg(row, qobject_cast<TBoardEditor*>(editor) ? "board" : "sheet");
+            QVERIFY(!ViewReach::SaveView(editor->workspace, name).isNull());
+        }
+        // Viewing writes nothing; the packages the synchronisation made are a change of the
+        // open editors, which the closing window's question drops.
+        QCOMPARE(ProjectFiles(dir->path(), base), before);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestProjectFabrinView test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_projectFabrinView.moc"
