@@ -86,6 +86,14 @@ QByteArray TBackupRecord::Hash(QString const& path)
     return hash.result();
 }
 
+bool TBackupRecord::SameStamp(QString const& key, TEntry const& entry)
+{
+    qint64 size = -1;
+    qint64 modified = 0;
+    // Times for equality only: a clock set ahead or back makes no later file look like an earlier one.
+    return Stat(key, &size, &modified) && size == entry.size && modified == entry.modified;
+}
+
 void TBackupRecord::Add(QString const& path, bool takenUp)
 {
     const QString key = Key(path);
@@ -112,14 +120,19 @@ void TBackupRecord::Forget(QString const& path)
     entries.remove(Key(path));
 }
 
+bool TBackupRecord::Remove(QString const& path)
+{
+    if (Matches(path))
+        QFile::remove(Key(path));
+    Forget(path);
+    return !QFileInfo::exists(Key(path));
+}
+
 bool TBackupRecord::Matches(QString const& path) const
 {
     const QString key = Key(path);
     const auto entry = entries.constFind(key);
-    qint64 size = -1;
-    qint64 modified = 0;
-    // Times for equality only: a clock set ahead or back makes no later file look like an earlier one.
-    if (entry == entries.cend() || !Stat(key, &size, &modified) || size != entry->size || modified != entry->modified)
+    if (entry == entries.cend() || !SameStamp(key, *entry))
         return false;
     if (Hash(key) == entry->hash)
         return true;
@@ -146,10 +159,7 @@ bool TBackupRecord::Commit()
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
         // What is gone, or was written since by anyone, is no longer the program's: the record
         // keeps only what can still match.
-        qint64 size = -1;
-        qint64 modified = 0;
-        if (changed.contains(it.key()) || !Stat(it.key(), &size, &modified) || size != it->size
-            || modified != it->modified)
+        if (changed.contains(it.key()) || !SameStamp(it.key(), *it))
             continue;
         QJsonObject object;
         object.insert(QStringLiteral("path"), it.key());

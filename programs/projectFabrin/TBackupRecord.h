@@ -28,6 +28,9 @@ public:
     // After `from` was renamed to `to`: what was recorded of `from` is recorded of `to`.
     void Move(QString const& from, QString const& to);
     void Forget(QString const& path);
+    // Removes the file when it matches, and forgets it either way: one that does not match is
+    // somebody's work and stays. True when no file is left at the path.
+    bool Remove(QString const& path);
 
     // The file exists and is exactly as recorded: never a later copy of the same bytes.
     bool Matches(QString const& path) const;
@@ -52,6 +55,8 @@ private:
     // The size and time of the file now; false when it is not there.
     static bool Stat(QString const& path, qint64* size, qint64* modified);
     static QByteArray Hash(QString const& path);
+    // The file is there with the size and time of the entry.
+    static bool SameStamp(QString const& key, TEntry const& entry);
 
     QLockFile lock;
     bool locked = false;

@@ -165,14 +165,9 @@ bool TProjectBackup::RemoveProgramsSet(QString const& setPath)
     const QString base = TProject::BasePathOf(setPath);
     TBackupRecord record;
     bool removed = true;
-    for (QString const& extension : extensions) {
-        const QString path = base + extension;
-        // Checked again under the record's lock: a file written since is somebody's work.
-        if (QFileInfo::exists(path))
-            removed = record.Matches(path) && QFile::remove(path) && removed;
-        if (!QFileInfo::exists(path))
-            record.Forget(path);
-    }
+    // Checked again under the record's lock: a file written since is somebody's work.
+    for (QString const& extension : extensions)
+        removed = record.Remove(base + extension) && removed;
     record.Commit();
     return removed;
 }
@@ -365,14 +360,13 @@ bool TProjectBackup::Write()
         gone << BackupBase() + QStringLiteral(".ksc");
     if (!project->board)
         gone << BackupBase() + QStringLiteral(".kbo");
-    for (QString const& path : qAsConst(gone)) {
-        if (!written.contains(path))
-            continue;
+    {
         TBackupRecord record;
-        if (record.Matches(path) && QFile::remove(path)) {
-            record.Forget(path);
-            record.Commit();
+        for (QString const& path : qAsConst(gone)) {
+            if (written.contains(path))
+                record.Remove(path);
         }
+        record.Commit();
     }
     if (!project->SaveProject(true, true))
         return false;
@@ -446,12 +440,9 @@ void TProjectBackup::RemoveDoneSets()
 void TProjectBackup::RemoveWritten()
 {
     TBackupRecord record;
-    for (QString const& path : qAsConst(written)) {
-        // A file that someone else wrote since holds what this run does not know of.
-        if (record.Matches(path))
-            QFile::remove(path);
-        record.Forget(path);
-    }
+    // A file that someone else wrote since holds what this run does not know of, and stays.
+    for (QString const& path : qAsConst(written))
+        record.Remove(path);
     written.clear();
     record.Commit();
 }
