@@ -6,6 +6,7 @@
 #include "programs/projectFabrin/TBackupRecord.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/TestHome.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -169,10 +170,36 @@ private slots:
             for (int i = 0; i < count; ++i)
                 QVERIFY2(record.Matches(dir.filePath(prefix + QString::number(i))), prefix);
     }
+
+    // Run by hand, with the user's own home and data folder, the test keeps to a home of its own:
+    // the user's record is neither written nor cut short.
+    void aRunByHandLeavesTheUsersRecord()
+    {
+        QTemporaryDir user;
+        const QString share = user.filePath(".local/share");
+        const QString record = share + TBackupRecord::Path().mid(qEnvironmentVariable("XDG_DATA_HOME").size());
+        QVERIFY(QDir().mkpath(QFileInfo(record).path()));
+        QVERIFY(WriteAll(record, "{\"files\": []} with the user's own bytes\n"));
+        const QMap<QString, QByteArray> before = Files(QFileInfo(record).path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", user.path());
+        env.insert("XDG_DATA_HOME", share);
+        env.insert("XDG_CONFIG_HOME", user.filePath(".config"));
+        env.remove("SELVANE_TEST_HOME");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {"keptUnderTheUsersDataFolder", "entriesFollowTheirFiles", "aDamagedRecordShowsNothing"});
+        QVERIFY(program.waitForFinished(120000));
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 program.readAllStandardOutput().constData());
+        QCOMPARE(Files(QFileInfo(record).path()), before);
+    }
 };
 
 int main(int argc, char** argv)
 {
+    const TTestHome home;
     TApplication app(argc, argv);
     if (argc == 5 && qstrcmp(argv[1], addOption) == 0)
         return AddFiles(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt());

@@ -17,6 +17,7 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TestCommands.h"
+#include "tests/support/TestHome.h"
 
 #include <QAction>
 #include <QRegularExpression>
@@ -323,6 +324,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    const TTestHome home;
     TApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], tickAndDieOption) == 0)
         return TickAndDie(QString::fromLocal8Bit(argv[2]));

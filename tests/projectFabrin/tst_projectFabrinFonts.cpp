@@ -33,6 +33,7 @@
 #include "tests/support/MainWindowTabs.h"
 #include "tests/support/PinTexts.h"
 #include "tests/support/TBoxAnswerer.h"
+#include "tests/support/TestHome.h"
 
 #include "bench/project/ProjectGenerator.h"
 
@@ -397,6 +398,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    const TTestHome home;
     TApplication app(argc, argv);
     TestProjectFabrinFonts test;
     return QTest::qExec(&test, argc, argv);

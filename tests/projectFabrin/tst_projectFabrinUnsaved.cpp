@@ -16,6 +16,7 @@
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TabCloseButton.h"
 #include "tests/support/TestCommands.h"
+#include "tests/support/TestHome.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -359,5 +360,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProjectFabrinUnsaved)
+int main(int argc, char** argv)
+{
+    const TTestHome home;
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestProjectFabrinUnsaved test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_projectFabrinUnsaved.moc"

@@ -29,6 +29,7 @@
 #include "tests/support/TBoxAnswerer.h"
 #include "tests/support/TReadOnlyFile.h"
 #include "tests/support/TestCommands.h"
+#include "tests/support/TestHome.h"
 #include "tests/support/TreeMenu.h"
 #include "workspace/TWorkspace.h"
 
@@ -1731,6 +1732,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    const TTestHome home;
     TApplication app(argc, argv);
     if (argc >= 6 && qstrcmp(argv[1], crashRunOption) == 0) {
         QStringList steps;
