@@ -6,7 +6,9 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -14,13 +16,40 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 
 namespace {
 
 // Long enough for another program to write its entries, short enough that a tick never hangs.
-constexpr int lockWait = 10000;
+constexpr int lockWait = 500;
+// Programs that take turns at the record are waited for a while longer: they get on with it.
+constexpr int turnsWait = 5000;
 // A record larger than this is no record of ours: it is read as empty.
 constexpr qint64 largestRecord = 64 * 1024 * 1024;
+// How often a waiter looks again: a holder lets the record go within moments.
+constexpr int lockPoll = 10;
+// After a wait that came to nothing, the rest of the same tick or opening does not wait again.
+constexpr qint64 noSecondWait = 5000;
+
+// When a wait for the record last came to nothing in this run.
+QElapsedTimer& FailedWait()
+{
+    static QElapsedTimer failed;
+    return failed;
+}
+
+// The reasons in this run that the record could not be held or written: each one told once.
+QSet<QString>& Failures()
+{
+    static QSet<QString> failures;
+    return failures;
+}
+
+QStringList& UntoldFailures()
+{
+    static QStringList untold;
+    return untold;
+}
 
 } // namespace
 
@@ -34,10 +63,7 @@ QString TBackupRecord::Path()
 TBackupRecord::TBackupRecord()
     : lock(Path() + QStringLiteral(".lock"))
 {
-    QDir().mkpath(QFileInfo(Path()).path());
-    locked = lock.tryLock(lockWait);
-    if (!locked)
-        qCWarning(lcDiagnostic) << "The backup record cannot be held:" << Path();
+    locked = Hold();
     QFile file(Path());
     if (!file.open(QIODevice::ReadOnly) || file.size() > largestRecord)
         return;
@@ -175,6 +201,80 @@ bool TBackupRecord::Commit()
     const bool saved = TDocumentSaver::SaveText(
         Path(), [&bytes](QTextStream& stream) { stream << QString::fromUtf8(bytes); }, &error);
     if (!saved)
-        qCWarning(lcDiagnostic) << "The backup record cannot be written:" << error;
+        Failed(error);
     return saved;
+}
+
+bool TBackupRecord::Hold()
+{
+    const QString folder = QFileInfo(Path()).path();
+    if (!QDir().mkpath(folder)) {
+        Failed(tr("Cannot create the folder \"%1\"").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    const QString lockPath = QDir::toNativeSeparators(Path() + QStringLiteral(".lock"));
+    const bool waitedLately = FailedWait().isValid() && !FailedWait().hasExpired(noSecondWait);
+    const QDeadlineTimer turns(waitedLately ? 0 : turnsWait);
+    QDeadlineTimer deadline(waitedLately ? 0 : lockWait);
+    // A lock file made anew is another turn: only a holder that keeps the record is not waited for.
+    const auto holderNow = [this] {
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        const QFileInfo file(Path() + QStringLiteral(".lock"));
+        return lock.getLockInfo(&pid, &host, &program)
+            ? QString::number(pid) + QLatin1Char(' ') + QString::number(file.lastModified().toMSecsSinceEpoch())
+            : QString();
+    };
+    QString holder = holderNow();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError) {
+            Failed(tr("Cannot create the file \"%1\"").arg(lockPath));
+            return false;
+        }
+        const QString now = holderNow();
+        if (now != holder && !turns.hasExpired())
+            deadline.setRemainingTime(lockWait);
+        holder = now;
+        if (deadline.hasExpired()) {
+            FailedWait().start();
+            Failed(tr("The file \"%1\" is held by another program").arg(lockPath));
+            return false;
+        }
+        QThread::msleep(lockPoll);
+    }
+    return true;
+}
+
+void TBackupRecord::Failed(QString const& reason)
+{
+    qCWarning(lcDiagnostic) << "The backup record cannot be held or written:" << reason;
+    if (!Failures().contains(reason)) {
+        Failures().insert(reason);
+        UntoldFailures() << reason;
+    }
+}
+
+QString TBackupRecord::UntoldFailure()
+{
+    return ::UntoldFailures().isEmpty() ? QString() : ::UntoldFailures().takeFirst();
+}
+
+TBackupRecord::TStamp TBackupRecord::Recorded(QString const& path) const
+{
+    const TEntry entry = entries.value(Key(path));
+    TStamp stamp;
+    stamp.size = entry.size;
+    stamp.modified = entry.modified;
+    stamp.hash = entry.hash;
+    return stamp;
+}
+
+bool TBackupRecord::Unchanged(QString const& path, TStamp const& stamp)
+{
+    const QString key = Key(path);
+    qint64 size = -1;
+    qint64 modified = 0;
+    return !stamp.hash.isEmpty() && Stat(key, &size, &modified) && size == stamp.size && modified == stamp.modified
+        && Hash(key) == stamp.hash;
 }

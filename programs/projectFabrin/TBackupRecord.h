@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLockFile>
 #include <QSet>
@@ -12,6 +13,8 @@
 
 class TBackupRecord
 {
+    Q_DECLARE_TR_FUNCTIONS(TBackupRecord)
+
 public:
     // Reads the record, holding it against the other programs until the object goes: keep it short.
     TBackupRecord();
@@ -43,6 +46,22 @@ public:
     // gone or changed since. False when it could not be written or held.
     bool Commit();
 
+    // A file as its writer found it just written, kept in the writer's memory: what the program
+    // wrote in this run and finds unchanged is its own whether or not the record could be written.
+    struct TStamp
+    {
+        qint64 size = -1;
+        qint64 modified = 0;
+        QByteArray hash;
+    };
+    // The file as recorded in this object (once added, held or not); an empty stamp when it is not.
+    TStamp Recorded(QString const& path) const;
+    // The file exists and is exactly as stamped.
+    static bool Unchanged(QString const& path, TStamp const& stamp);
+    // A reason, not given before in this run, why the record could not be held or written: each
+    // is given once, so that the user is told once; empty when there is none.
+    static QString UntoldFailure();
+
 private:
     struct TEntry
     {
@@ -57,6 +76,10 @@ private:
     static QByteArray Hash(QString const& path);
     // The file is there with the size and time of the entry.
     static bool SameStamp(QString const& key, TEntry const& entry);
+    // Takes the record's lock: a holder that keeps it is waited for briefly, and after a wait in
+    // vain the rest of the tick or opening does not wait. Why it was not taken is noted for the user.
+    bool Hold();
+    static void Failed(QString const& reason);
 
     QLockFile lock;
     bool locked = false;

@@ -321,10 +321,9 @@ bool TProjectBackup::KeepOthersAside(QString* aside, QString* error)
     aside->clear();
     bool others = false;
     {
-        const TBackupRecord record;
         for (QString const& extension : extensions) {
             const QString path = BackupBase() + extension;
-            if (QFileInfo::exists(path) && !(written.contains(path) && record.Matches(path)))
+            if (QFileInfo::exists(path) && !StillWritten(path))
                 others = true;
         }
     }
@@ -364,7 +363,7 @@ bool TProjectBackup::Write()
         TBackupRecord record;
         for (QString const& path : qAsConst(gone)) {
             if (written.contains(path))
-                record.Remove(path);
+                RemoveOwn(record, path);
         }
         record.Commit();
     }
@@ -378,6 +377,7 @@ bool TProjectBackup::Write()
         if (QFileInfo::exists(path)) {
             record.Add(path);
             written << path;
+            writtenAs.insert(path, record.Recorded(path));
         }
     }
     record.Commit();
@@ -442,9 +442,21 @@ void TProjectBackup::RemoveWritten()
     TBackupRecord record;
     // A file that someone else wrote since holds what this run does not know of, and stays.
     for (QString const& path : qAsConst(written))
-        record.Remove(path);
+        RemoveOwn(record, path);
     written.clear();
     record.Commit();
+}
+
+bool TProjectBackup::StillWritten(QString const& path) const
+{
+    return written.contains(path) && TBackupRecord::Unchanged(path, writtenAs.value(path));
+}
+
+void TProjectBackup::RemoveOwn(TBackupRecord& record, QString const& path)
+{
+    if (StillWritten(path))
+        QFile::remove(path);
+    record.Remove(path);
 }
 
 void TProjectBackup::RemoveDeadLocks()

@@ -5,6 +5,9 @@
 // the close of the project ask it.
 #pragma once
 
+#include "programs/projectFabrin/TBackupRecord.h"
+
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -120,11 +123,19 @@ private:
     // Removes the sets kept aside ("_bkp1", "_bkp2", ...) that the record shows as the program's
     // and that were taken up or hold nothing the project's files lack.
     void RemoveDoneSets();
+    // The file is one this run's autosave wrote and still exactly as written: its own, whether or
+    // not the record could be written.
+    bool StillWritten(QString const& path) const;
+    // Removes the file when it is still as this run's autosave wrote it, or as the record shows;
+    // forgets it in the record either way.
+    void RemoveOwn(TBackupRecord& record, QString const& path);
 
     TProjectLock* nameLock = nullptr;
     TProjectLock* takenUpLock = nullptr;
     // The files this run's autosave wrote; still its own while the record shows them unchanged.
     QStringList written;
+    // Each file of `written` as it was once written, whatever the record could keep of it.
+    QHash<QString, TBackupRecord::TStamp> writtenAs;
     bool opening = false;
     bool held = false;
 };

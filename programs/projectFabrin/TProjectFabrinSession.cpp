@@ -10,6 +10,7 @@
 #include "objects/project/TProject.h"
 #include "objects/project/TSchPage.h"
 #include "objects/project/TSchematic.h"
+#include "programs/projectFabrin/TBackupRecord.h"
 #include "programs/projectFabrin/TProjectBackup.h"
 
 #include <QDebug>
@@ -119,6 +120,12 @@ void TProjectFabrin::slotAutoSaveTimeout()
         autoSaveFailures.insert(path, error);
         news << tr("The autosave of the project \"%1\" failed: %2").arg(project->treeItem.text(0), error);
     }
+    // Each reason told once a run: the autosave still knows the backups it wrote, and removes none
+    // it does not.
+    for (QString failure = TBackupRecord::UntoldFailure(); !failure.isEmpty(); failure = TBackupRecord::UntoldFailure())
+        news << tr("The record of the autosave's backups cannot be written: %1. The autosave goes on and keeps "
+                   "every backup it does not know as its own.")
+                    .arg(failure);
     if (news.isEmpty())
         statusBar()->clearMessage();
     else

@@ -255,6 +255,10 @@ Continue?</source>
         <translation>Автосохранение проекта &quot;%1&quot; не удалось: %2</translation>
     </message>
     <message>
+        <source>The record of the autosave's backups cannot be written: %1. The autosave goes on and keeps every backup it does not know as its own.</source>
+        <translation>Учёт резервных копий автосохранения не удаётся записать: %1. Автосохранение продолжается и сохраняет каждую резервную копию, которую не знает как свою.</translation>
+    </message>
+    <message>
         <source>The backup of the project &quot;%1&quot; is open in another program: %2. The autosave leaves it alone.</source>
         <translation>Резервная копия проекта &quot;%1&quot; открыта в другой программе: %2. Автосохранение её не трогает.</translation>
     </message>
@@ -523,6 +527,21 @@ default directory for new projects</source>
     <message>
         <source>The file "%1" of a deleted document cannot be renamed to "%2".</source>
         <translation>Файл &quot;%1&quot; удалённого документа не удаётся переименовать в &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TBackupRecord</name>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;</source>
+        <translation>Не удаётся создать папку &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot create the file &quot;%1&quot;</source>
+        <translation>Не удаётся создать файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is held by another program</source>
+        <translation>Файл &quot;%1&quot; занят другой программой</translation>
     </message>
 </context>
 <context>
