@@ -101,6 +101,8 @@ private:
     void XmlConnect(QXmlStreamAttributes const& attributes);
     void XmlDeviceOut();
     void CreateComponents();
+    // Whether the device is of the earlier one's set, with its gates and connects.
+    static bool Repeats(EagleDevice const* device, EagleDevice const* earlier);
     // A device repeating the previous component's gates and connects: an alias or one more package.
     void RepeatDevice(TComponent* component, EagleDevice const* previous, EagleDevice const* device);
     // The component's assignation for the package, its pins numbered by pad names.
