@@ -144,18 +144,26 @@ TLibrary* TParserEagleLibrary::TakeLibrary()
 bool TParserEagleLibrary::ParseFile(QString const& fileName)
 {
     QFile file(fileName);
-    // The reader takes the whole file at once: one too large for a library is refused unread.
-    if (!TImportFunc::OpenWholeFile(file, &errorText, QIODevice::ReadOnly)) {
+    // The reader takes the whole file at once: one too large for a library is refused unread, and
+    // one that grows past the limit while read is refused too.
+    QByteArray bytes;
+    if (!TImportFunc::OpenWholeFile(file, &errorText, QIODevice::ReadOnly)
+        || !TImportFunc::ReadWholeFile(file, bytes, &errorText)) {
         ParserReset(false);
         success = false;
         return false;
     }
-    return Parse(&file);
+    file.close();
+    return ParseBytes(std::move(bytes));
 }
 
 bool TParserEagleLibrary::Parse(QIODevice* device)
 {
-    QByteArray bytes = device->readAll();
+    return ParseBytes(device->readAll());
+}
+
+bool TParserEagleLibrary::ParseBytes(QByteArray bytes)
+{
     if (!DeclaresOtherEncoding(bytes) && !IsPlainUtf8(bytes))
         bytes = QString::fromUtf8(bytes.constData(), bytes.size()).toUtf8();
     QBuffer buffer(&bytes);

@@ -76,6 +76,8 @@ public:
     QString errorText;
 
 private:
+    // Parse over the bytes of a whole file.
+    bool ParseBytes(QByteArray bytes);
     // One element opened or closed; false (with the error text) stops the read.
     bool StartElement(QStringRef const& name, QXmlStreamAttributes const& attributes);
     void EndElement(QStringRef const& name);

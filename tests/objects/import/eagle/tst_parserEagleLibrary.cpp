@@ -10,6 +10,7 @@
 #include "graphics/primitives/TGraphicsPolygonItem.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
+#include "objects/import/TImportFunc.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
@@ -120,6 +121,8 @@ private slots:
     void stackOverflowOnDeepNesting();
     void entityExpansionIsRefused();
     void documentWithoutLibraryGivesNothing();
+    void wholeFileReadStopsPastTheLimit_data();
+    void wholeFileReadStopsPastTheLimit();
     void realLibrariesMatchTheirSource();
 };
 
@@ -731,6 +734,53 @@ void TestParserEagleLibrary::documentWithoutLibraryGivesNothing()
     // Refused with a reason, not silently.
     QCOMPARE(error, QStringLiteral("The file holds no Eagle library."));
     QVERIFY(!Import(DataPath(QStringLiteral("no-such-file.lbr")), &error));
+}
+
+// The reader takes a library whole after its size was checked at the opening; a file that grows
+// meanwhile is read no further than the limit and one byte, and refused once it is past the limit.
+// A small limit stands for the real one.
+void TestParserEagleLibrary::wholeFileReadStopsPastTheLimit_data()
+{
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<int>("grown");
+    QTest::addColumn<bool>("taken");
+    QTest::addRow("below the limit") << 10 << 10 << true;
+    QTest::addRow("at the limit") << 16 << 16 << true;
+    QTest::addRow("grown within the limit") << 10 << 16 << true;
+    QTest::addRow("grown one byte past") << 10 << 17 << false;
+    QTest::addRow("grown far past") << 10 << 4000 << false;
+}
+
+void TestParserEagleLibrary::wholeFileReadStopsPastTheLimit()
+{
+    QFETCH(int, opened);
+    QFETCH(int, grown);
+    QFETCH(bool, taken);
+    constexpr qint64 limit = 16;
+    QTemporaryDir dir;
+    QString const path = dir.filePath(QStringLiteral("grows.lbr"));
+    QByteArray content;
+    for (int i = 0; i < grown; ++i)
+        content.append(char('a' + i % 26));
+    QFile writer(path);
+    QVERIFY(writer.open(QIODevice::WriteOnly));
+    QCOMPARE(writer.write(content.left(opened)), qint64(opened));
+    QVERIFY(writer.flush());
+    QFile file(path);
+    QString reason;
+    QVERIFY2(TImportFunc::OpenWholeFile(file, &reason, QIODevice::ReadOnly), qPrintable(reason));
+    QCOMPARE(writer.write(content.mid(opened)), qint64(grown - opened));
+    QVERIFY(writer.flush());
+
+    QByteArray bytes = "left over";
+    QCOMPARE(TImportFunc::ReadWholeFile(file, bytes, &reason, limit), taken);
+    if (taken) {
+        QCOMPARE(bytes, content);
+        return;
+    }
+    QVERIFY(bytes.isEmpty());
+    QCOMPARE(file.pos(), limit + 1);
+    QCOMPARE(reason, QStringLiteral("The file is 1 MB, too large for a library (at most 0 MB)."));
 }
 
 namespace {
