@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 
@@ -47,11 +48,11 @@ QString NotRegular()
     return QCoreApplication::translate("TImportFunc", "It is not a regular file.");
 }
 
-QString TooLarge(qint64 size)
+QString TooLarge(qint64 size, qint64 maxSize)
 {
     constexpr qint64 mb = 1024 * 1024;
     return QCoreApplication::translate("TImportFunc", "The file is %1 MB, too large for a library (at most %2 MB).")
-        .arg(QString::number((size + mb - 1) / mb), QString::number(TImportFunc::MaxWholeFileSize / mb));
+        .arg(QString::number((size + mb - 1) / mb), QString::number(maxSize / mb));
 }
 
 // Looks at the file before opening it, so that opening never waits for a writer (a FIFO) nor
@@ -82,7 +83,7 @@ bool OpenRegular(QFile& file, QIODevice::OpenMode mode, qint64 maxSize, QString*
     }
     if (maxSize >= 0 && info.st_size > maxSize) {
         ::close(fd);
-        return refuse(TooLarge(info.st_size));
+        return refuse(TooLarge(info.st_size, maxSize));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
@@ -158,6 +159,38 @@ bool TImportFunc::OpenRegularFile(QFile& file, QString* reason, QIODevice::OpenM
 bool TImportFunc::OpenWholeFile(QFile& file, QString* reason, QIODevice::OpenMode mode)
 {
     return OpenRegular(file, mode, MaxWholeFileSize, reason);
+}
+
+bool TImportFunc::ReadWholeFile(QFile& file, QByteArray& bytes, QString* reason, qint64 maxSize)
+{
+    // The size at the opening is where the buffer starts; the file may have grown since, so the
+    // read goes on until the end, one byte past the limit at most.
+    qint64 const limit = maxSize + 1;
+    qint64 const hint = qBound(qint64(0), file.size() - file.pos(), maxSize) + 1;
+    bytes.resize(int(hint));
+    qint64 filled = 0;
+    while (filled < limit) {
+        if (filled == bytes.size())
+            bytes.resize(int(std::min(limit, qint64(bytes.size()) * 2)));
+        qint64 const got = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            bytes.clear();
+            if (reason)
+                *reason = file.errorString();
+            return false;
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > maxSize) {
+        bytes.clear();
+        if (reason)
+            *reason = TooLarge(std::max(file.size(), filled), maxSize);
+        return false;
+    }
+    bytes.resize(int(filled));
+    return true;
 }
 
 bool TImportFunc::NotThere(QString const& path)

@@ -6,6 +6,7 @@
 #include "objects/ObjectsExport.h"
 #include "workspace/TWorkspace.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QPointF>
 #include <QString>
@@ -72,6 +73,11 @@ public:
     // OpenRegularFile for a reader that takes the whole file at once: a file larger than
     // MaxWholeFileSize is refused too, with the reason, before anything is read.
     static bool OpenWholeFile(QFile& file, QString* reason, QIODevice::OpenMode mode);
+    // Reads the rest of a file opened by OpenWholeFile into `bytes`, never more than `maxSize`
+    // bytes and one: a file that grew past the limit after it was opened is refused with the same
+    // reason as one too large at the opening, and `bytes` is emptied. A read error gives the
+    // system's reason.
+    static bool ReadWholeFile(QFile& file, QByteArray& bytes, QString* reason, qint64 maxSize = MaxWholeFileSize);
     // Whether nothing is at the path (a link to nothing included), as opposed to a file that is
     // there but cannot be read: a footprint that went away after its folder was listed counts as
     // one never there.

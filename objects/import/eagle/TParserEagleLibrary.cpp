@@ -144,18 +144,26 @@ TLibrary* TParserEagleLibrary::TakeLibrary()
 bool TParserEagleLibrary::ParseFile(QString const& fileName)
 {
     QFile file(fileName);
-    // The reader takes the whole file at once: one too large for a library is refused unread.
-    if (!TImportFunc::OpenWholeFile(file, &errorText, QIODevice::ReadOnly)) {
+    // The reader takes the whole file at once: one too large for a library is refused unread, and
+    // one that grows past the limit while read is refused too.
+    QByteArray bytes;
+    if (!TImportFunc::OpenWholeFile(file, &errorText, QIODevice::ReadOnly)
+        || !TImportFunc::ReadWholeFile(file, bytes, &errorText)) {
         ParserReset(false);
         success = false;
         return false;
     }
-    return Parse(&file);
+    file.close();
+    return ParseBytes(std::move(bytes));
 }
 
 bool TParserEagleLibrary::Parse(QIODevice* device)
 {
-    QByteArray bytes = device->readAll();
+    return ParseBytes(device->readAll());
+}
+
+bool TParserEagleLibrary::ParseBytes(QByteArray bytes)
+{
     if (!DeclaresOtherEncoding(bytes) && !IsPlainUtf8(bytes))
         bytes = QString::fromUtf8(bytes.constData(), bytes.size()).toUtf8();
     QBuffer buffer(&bytes);
@@ -955,19 +963,26 @@ void TParserEagleLibrary::CreateComponents()
             lastUse.insert(device->gateSymbols.at(g), qMakePair(device, g));
     EagleDevice const* previous = nullptr;
     TComponent* component = nullptr;
+    // The device each component was made from.
+    QHash<TComponent const*, EagleDevice const*> madeFrom;
     for (EagleDevice const* device : qAsConst(devices)) {
         if (device->gateNames.isEmpty())
             continue;
-        // Only a device of the same set joins the component before it.
-        if (previous && component && previous->deviceSet == device->deviceSet
-            && previous->gateSymbols == device->gateSymbols && previous->gateNames == device->gateNames
-            && previous->connects == device->connects) {
+        if (previous && component && Repeats(device, previous)) {
             RepeatDevice(component, previous, device);
             continue;
         }
         QString const fullName = device->deviceSetName + device->deviceName;
-        if (library->FindComponent(fullName))
+        if (TComponent* named = library->FindComponent(fullName)) {
+            // The name of a component of the device's own set with its gates and connects (the set's
+            // name, taken when a second package joined, and a device named "" after one of another
+            // pinout): the device's package joins that component as it would the previous one. An
+            // alias would only repeat the component's name, so the same package adds nothing.
+            EagleDevice const* first = madeFrom.value(named);
+            if (first && Repeats(device, first) && device->package != first->package)
+                RepeatDevice(named, first, device);
             continue;
+        }
         // The gates' symbols, each with the name of its gate.
         QList<TPart*> copies;
         QStringList copyGates;
@@ -1016,9 +1031,17 @@ void TParserEagleLibrary::CreateComponents()
             }
         }
         AssignPackage(component, device->package, pads);
+        madeFrom.insert(component, device);
         KeepResponsive();
         previous = device;
     }
+}
+
+bool TParserEagleLibrary::Repeats(EagleDevice const* device, EagleDevice const* earlier)
+{
+    // Only a device of the same set joins the component of another.
+    return device->deviceSet == earlier->deviceSet && device->gateSymbols == earlier->gateSymbols
+           && device->gateNames == earlier->gateNames && device->connects == earlier->connects;
 }
 
 void TParserEagleLibrary::RepeatDevice(TComponent* component, EagleDevice const* previous, EagleDevice const* device)

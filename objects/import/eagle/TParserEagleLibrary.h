@@ -76,6 +76,8 @@ public:
     QString errorText;
 
 private:
+    // Parse over the bytes of a whole file.
+    bool ParseBytes(QByteArray bytes);
     // One element opened or closed; false (with the error text) stops the read.
     bool StartElement(QStringRef const& name, QXmlStreamAttributes const& attributes);
     void EndElement(QStringRef const& name);
@@ -101,6 +103,8 @@ private:
     void XmlConnect(QXmlStreamAttributes const& attributes);
     void XmlDeviceOut();
     void CreateComponents();
+    // Whether the device is of the earlier one's set, with its gates and connects.
+    static bool Repeats(EagleDevice const* device, EagleDevice const* earlier);
     // A device repeating the previous component's gates and connects: an alias or one more package.
     void RepeatDevice(TComponent* component, EagleDevice const* previous, EagleDevice const* device);
     // The component's assignation for the package, its pins numbered by pad names.

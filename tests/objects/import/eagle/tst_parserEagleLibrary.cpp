@@ -10,6 +10,7 @@
 #include "graphics/primitives/TGraphicsPolygonItem.h"
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
+#include "objects/import/TImportFunc.h"
 #include "objects/library/TComponent.h"
 #include "objects/library/TLibrary.h"
 #include "objects/library/TPackage.h"
@@ -110,6 +111,7 @@ private slots:
     void deviceSetsStayApart_data();
     void deviceSetsStayApart();
     void componentNamesStayUnique();
+    void realDeviceWithoutNameKeepsItsPackage();
     void hostileElementsAreSkipped();
     void fileForms_data();
     void fileForms();
@@ -119,6 +121,8 @@ private slots:
     void stackOverflowOnDeepNesting();
     void entityExpansionIsRefused();
     void documentWithoutLibraryGivesNothing();
+    void wholeFileReadStopsPastTheLimit_data();
+    void wholeFileReadStopsPastTheLimit();
     void realLibrariesMatchTheirSource();
 };
 
@@ -412,12 +416,13 @@ void TestParserEagleLibrary::arcsOfEveryCurve()
 
 namespace {
 
-// Packages P and Q and a symbol with pins A and C, for the device sets of a test.
+// Packages P, Q and R and a symbol with pins A and C, for the device sets of a test.
 QByteArray LedLibrary(QByteArray const& devicesets)
 {
     return Wrap("<package name=\"P\"><smd name=\"1\" x=\"0\" y=\"0\" dx=\"1\" dy=\"1\" layer=\"1\"/>"
                 "<smd name=\"2\" x=\"2\" y=\"0\" dx=\"1\" dy=\"1\" layer=\"1\"/></package>"
-                "<package name=\"Q\"><pad name=\"1\" x=\"0\" y=\"0\"/><pad name=\"2\" x=\"2.54\" y=\"0\"/></package>",
+                "<package name=\"Q\"><pad name=\"1\" x=\"0\" y=\"0\"/><pad name=\"2\" x=\"2.54\" y=\"0\"/></package>"
+                "<package name=\"R\"><pad name=\"1\" x=\"0\" y=\"0\"/><pad name=\"2\" x=\"5.08\" y=\"0\"/></package>",
                 "<symbols><symbol name=\"LED\"><pin name=\"A\" x=\"-2.54\" y=\"0\"/><pin name=\"C\" x=\"2.54\" y=\"0\" rot=\"R180\"/>"
                 "</symbol></symbols><devicesets>"
                     + devicesets + "</devicesets>");
@@ -439,9 +444,8 @@ QByteArray LedSet(QByteArray const& name, QByteArray const& description, QList<Q
 
 } // namespace
 
-// A device that repeats the gates and connects of the component before it joins that component
-// only from the same device set; a set of its own is a component of its own, with its name and
-// description.
+// A device that repeats the gates and connects of a component of its own device set joins that
+// component; a set of its own is a component of its own, with its name and description.
 void TestParserEagleLibrary::deviceSetsStayApart_data()
 {
     QTest::addColumn<QByteArray>("devicesets");
@@ -460,6 +464,28 @@ void TestParserEagleLibrary::deviceSetsStayApart_data()
     QTest::addRow("same set after another")
         << LedSet("LED-BLUE", "Blue LED", {"0603:P:1:2"}) + LedSet("LED-GREEN", "Green LED", {"0603:P:1:2", "1206:Q:1:2"})
         << QStringList({QStringLiteral("LED-BLUE0603|Blue LED|P|"), QStringLiteral("LED-GREEN|Green LED|P,Q|")});
+    // A device whose name is taken by the component of its own set with its gates and connects
+    // (Eagle's device without a name, after one of other pads, once the set's name went to a
+    // component of two packages) gives that component its package; a name taken by another set's
+    // component still drops the device.
+    QTest::addRow("other package")
+        << LedSet("74*595", "Shift register", {"N:P:1:2", "D:Q:1:2", "FK:P:2:1", ":R:1:2"})
+        << QStringList({QStringLiteral("74*595|Shift register|P,Q,R|"), QStringLiteral("74*595FK|Shift register|P|")});
+    // The package is there already: nothing to add, and no alias of the component's own name.
+    QTest::addRow("package there already")
+        << LedSet("74*595", "Shift register", {"N:P:1:2", "D:Q:1:2", "FK:R:2:1", ":Q:1:2"})
+        << QStringList({QStringLiteral("74*595|Shift register|P,Q|"), QStringLiteral("74*595FK|Shift register|R|")});
+    QTest::addRow("first package")
+        << LedSet("74*595", "Shift register", {"N:P:1:2", "D:Q:1:2", "FK:R:2:1", ":P:1:2"})
+        << QStringList({QStringLiteral("74*595|Shift register|P,Q|"), QStringLiteral("74*595FK|Shift register|R|")});
+    // The device repeats neither the component of its name nor the one before it.
+    QTest::addRow("own pinout")
+        << LedSet("74*595", "Shift register", {"N:P:1:2", "D:Q:1:2", "FK:P:2:1", ":R:2:2"})
+        << QStringList({QStringLiteral("74*595|Shift register|P,Q|"), QStringLiteral("74*595FK|Shift register|P|")});
+    QTest::addRow("other set's component")
+        << LedSet("74*595", "Shift register", {"N:P:1:2", "D:Q:1:2"})
+               + LedSet("74*595", "Shift register, again", {"FK:P:2:1", ":R:1:2"})
+        << QStringList({QStringLiteral("74*595|Shift register|P,Q|"), QStringLiteral("74*595FK|Shift register, again|P|")});
 }
 
 void TestParserEagleLibrary::deviceSetsStayApart()
@@ -475,6 +501,14 @@ void TestParserEagleLibrary::deviceSetsStayApart()
                               component->AliasNames().join(QLatin1Char(','))})
                      .join(QLatin1Char('|'));
     QCOMPARE(found, components);
+    // A package that joins a component takes the pins and pads of its first.
+    for (TComponent* component : library->components)
+        for (TPackageAssignation* assignation : component->assignations) {
+            QCOMPARE(assignation->pads, component->assignations.first()->pads);
+            QCOMPARE(assignation->pins, assignation->pads);
+        }
+    QString const failure = ImportTest::RoundTrip(*library);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 // A component that gains a second package takes its device set's name; when another component of
@@ -506,6 +540,26 @@ void TestParserEagleLibrary::componentNamesStayUnique()
     QCOMPARE(second->assignations.first()->pads, QStringList({QStringLiteral("2"), QStringLiteral("1")}));
     QString const failure = ImportTest::RoundTrip(*library);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+// SparkFun's 74*595: N (DIP16) and D (SO16) make one component named after the set, FK (LCC20, other
+// pads) its own, and the device without a name (TSSOP16, the pads of N and D) joins the first.
+void TestParserEagleLibrary::realDeviceWithoutNameKeepsItsPackage()
+{
+    QString error;
+    auto library = Import(DataPath(QStringLiteral("SparkFun-IC-Logic.lbr")), &error);
+    QVERIFY2(library, qPrintable(error));
+    TComponent* shift = library->FindComponent(QStringLiteral("74*595"));
+    QVERIFY(shift);
+    QCOMPARE(shift->PackageNames(), QStringList({QStringLiteral("DIP16"), QStringLiteral("SO16"), QStringLiteral("TSSOP16")}));
+    QVERIFY(shift->AliasNames().isEmpty());
+    QCOMPARE(shift->assignations.last()->pads, shift->assignations.first()->pads);
+    QCOMPARE(shift->assignations.first()->pads.size(), 16);
+    TComponent* leadless = library->FindComponent(QStringLiteral("74*595FK"));
+    QVERIFY(leadless);
+    QCOMPARE(leadless->PackageNames(), QStringList({QStringLiteral("LCC20")}));
+    QVERIFY(!library->FindComponent(QStringLiteral("74*595N")));
+    QVERIFY(!library->FindComponent(QStringLiteral("74*595D")));
 }
 
 void TestParserEagleLibrary::hostileElementsAreSkipped()
@@ -682,6 +736,53 @@ void TestParserEagleLibrary::documentWithoutLibraryGivesNothing()
     QVERIFY(!Import(DataPath(QStringLiteral("no-such-file.lbr")), &error));
 }
 
+// The reader takes a library whole after its size was checked at the opening; a file that grows
+// meanwhile is read no further than the limit and one byte, and refused once it is past the limit.
+// A small limit stands for the real one.
+void TestParserEagleLibrary::wholeFileReadStopsPastTheLimit_data()
+{
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<int>("grown");
+    QTest::addColumn<bool>("taken");
+    QTest::addRow("below the limit") << 10 << 10 << true;
+    QTest::addRow("at the limit") << 16 << 16 << true;
+    QTest::addRow("grown within the limit") << 10 << 16 << true;
+    QTest::addRow("grown one byte past") << 10 << 17 << false;
+    QTest::addRow("grown far past") << 10 << 4000 << false;
+}
+
+void TestParserEagleLibrary::wholeFileReadStopsPastTheLimit()
+{
+    QFETCH(int, opened);
+    QFETCH(int, grown);
+    QFETCH(bool, taken);
+    constexpr qint64 limit = 16;
+    QTemporaryDir dir;
+    QString const path = dir.filePath(QStringLiteral("grows.lbr"));
+    QByteArray content;
+    for (int i = 0; i < grown; ++i)
+        content.append(char('a' + i % 26));
+    QFile writer(path);
+    QVERIFY(writer.open(QIODevice::WriteOnly));
+    QCOMPARE(writer.write(content.left(opened)), qint64(opened));
+    QVERIFY(writer.flush());
+    QFile file(path);
+    QString reason;
+    QVERIFY2(TImportFunc::OpenWholeFile(file, &reason, QIODevice::ReadOnly), qPrintable(reason));
+    QCOMPARE(writer.write(content.mid(opened)), qint64(grown - opened));
+    QVERIFY(writer.flush());
+
+    QByteArray bytes = "left over";
+    QCOMPARE(TImportFunc::ReadWholeFile(file, bytes, &reason, limit), taken);
+    if (taken) {
+        QCOMPARE(bytes, content);
+        return;
+    }
+    QVERIFY(bytes.isEmpty());
+    QCOMPARE(file.pos(), limit + 1);
+    QCOMPARE(reason, QStringLiteral("The file is 1 MB, too large for a library (at most 0 MB)."));
+}
+
 namespace {
 
 // What a source file holds, counted independently of the reader with a stream reader.
@@ -696,6 +797,7 @@ SourceCounts CountSource(QString const& fileName)
 {
     struct Device {
         int set;
+        QString setName;
         QString name;
         QString package;
         QStringList gates;
@@ -731,7 +833,7 @@ SourceCounts CountSource(QString const& fileName)
             } else if (name == QLatin1String("gate") && !a.value("name").isEmpty() && !a.value("symbol").isEmpty())
                 gates << a.value("name").toString() << a.value("symbol").toString();
             else if (name == QLatin1String("device"))
-                devices.append({sets, set + a.value("name").toString(), a.value("package").toString(), gates, {}});
+                devices.append({sets, set, set + a.value("name").toString(), a.value("package").toString(), gates, {}});
             else if (name == QLatin1String("connect") && !devices.isEmpty())
                 devices.last().connects << a.value("gate").toString() << a.value("pin").toString()
                                         << a.value("pad").toString();
@@ -741,37 +843,72 @@ SourceCounts CountSource(QString const& fileName)
     }
     counts.packages = packages.size();
     // Devices of the same set repeating the previous component's gates and connects become an
-    // alias (same package) or one more assignation (other package); others with all symbols a
-    // component.
-    Device const* previous = nullptr;
-    QSet<QString> names;
-    QSet<QString> assigned;
+    // alias (same package) or one more assignation (other package), and so do those whose name is
+    // taken by the component of their own set with their gates and connects (other package only);
+    // others with all symbols and a free name a component. A component of a second package takes
+    // its set's name, or a free one when another has that.
+    struct Component {
+        Device const* first;
+        QString name;
+        QSet<QString> assigned;
+    };
+    QList<Component> components;
+    auto const named = [&components](QString const& name) -> Component* {
+        for (Component& c : components)
+            if (c.name == name)
+                return &c;
+        return nullptr;
+    };
+    auto const repeats = [](Device const& d, Device const& first) {
+        return first.set == d.set && first.gates == d.gates && first.connects == d.connects;
+    };
+    auto const join = [&](Component& c, Device const& d) {
+        if (d.package == c.first->package) {
+            ++counts.aliases;
+            return;
+        }
+        if (c.assigned.isEmpty() || !packages.contains(d.package) || c.assigned.contains(d.package))
+            return;
+        c.assigned.insert(d.package);
+        ++counts.assignations;
+        if (c.first->name == c.first->setName || c.name != c.first->name)
+            return;
+        auto const takenByAnother = [&components, &c](QString const& name) {
+            for (Component const& other : qAsConst(components))
+                if (&other != &c && other.name == name)
+                    return true;
+            return false;
+        };
+        c.name = c.first->setName;
+        for (int n = 1; takenByAnother(c.name); ++n)
+            c.name = c.first->setName + QLatin1Char('@') + QString::number(n);
+    };
+    int current = -1;
     for (Device const& d : qAsConst(devices)) {
         if (d.gates.isEmpty())
             continue;
-        if (previous && previous->set == d.set && previous->gates == d.gates && previous->connects == d.connects) {
-            if (d.package == previous->package)
-                ++counts.aliases;
-            else if (!assigned.isEmpty() && packages.contains(d.package) && !assigned.contains(d.package)) {
-                assigned.insert(d.package);
-                ++counts.assignations;
-            }
+        if (current >= 0 && repeats(d, *components.at(current).first)) {
+            join(components[current], d);
+            continue;
+        }
+        if (Component* taken = named(d.name)) {
+            if (repeats(d, *taken->first) && d.package != taken->first->package)
+                join(*taken, d);
             continue;
         }
         bool all = true;
         for (int g = 1; g < d.gates.size(); g += 2)
             all = all && symbols.contains(d.gates.at(g));
-        if (!all || names.contains(d.name))
+        if (!all)
             continue;
-        names.insert(d.name);
-        ++counts.components;
-        assigned.clear();
+        components.append({&d, d.name, {}});
+        current = components.size() - 1;
         if (packages.contains(d.package)) {
-            assigned.insert(d.package);
+            components.last().assigned.insert(d.package);
             ++counts.assignations;
         }
-        previous = &d;
     }
+    counts.components = components.size();
     return counts;
 }
 
