@@ -35,6 +35,15 @@ QPushButton* StyleButton(const QString& text, const QString& help, QWidget* pare
     return button;
 }
 
+// The index before the first family that sorts after this one, ignoring case.
+int SortedPlace(const QStringList& families, const QString& family)
+{
+    int index = 0;
+    while (index < families.size() && families[index].compare(family, Qt::CaseInsensitive) <= 0)
+        ++index;
+    return index;
+}
+
 } // namespace
 
 QStringList TDlgChangeFont::VectorFamilies()
@@ -96,6 +105,8 @@ TDlgChangeFont::TDlgChangeFont(const QString& text, QWidget* parent)
 
     const QStringList parts = text.split(QStringLiteral(", "), Qt::KeepEmptyParts, Qt::CaseSensitive);
     SelectText(typeBox, parts.value(0));
+    if (typeBox->currentIndex() == 1)
+        givenFamily = parts.value(1);
     slotType(typeBox->currentIndex());
     if (parts.size() >= 2)
         SelectText(familyBox, parts[1]);
@@ -141,7 +152,10 @@ void TDlgChangeFont::slotType(int index)
         familyBox->addItems(VectorFamilies());
         SelectText(familyBox, QStringLiteral("Simple"));
     } else {
-        familyBox->addItems(TrueTypeFamilies());
+        const QStringList families = TrueTypeFamilies();
+        familyBox->addItems(families);
+        if (!givenFamily.isEmpty() && !families.contains(givenFamily))
+            familyBox->insertItem(SortedPlace(families, givenFamily), givenFamily);
         if (!SelectText(familyBox, QStringLiteral("Arial")))
             SelectText(familyBox, QStringLiteral("Helvetica"));
     }

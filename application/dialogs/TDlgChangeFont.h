@@ -37,4 +37,9 @@ public:
     QPushButton* boldButton = nullptr;
     QPushButton* italicButton = nullptr;
     QLabel* preview = nullptr;
+
+private:
+    // The TrueType family of the text given: listed for TrueType even when the desktop lacks it,
+    // so a font is given back with the family it came with unless the user picks another.
+    QString givenFamily;
 };

@@ -552,6 +552,9 @@ private slots:
         const int startSize = nameSize();
         QVERIFY(startSize > 0);
         const QString larger = QString::number(2 * startSize);
+        // Only the size changes: the family stays, whether or not the desktop has it.
+        QStringList largerText = TDlgFonts::FontStr("PinName").split(", ");
+        largerText[2] = larger;
         answerer.handlers << [&larger](QDialog* dialog) {
             auto* fonts = qobject_cast<TDlgFonts*>(dialog);
             // The chooser runs inside this handler, so it is answered from its own event loop.
@@ -569,6 +572,7 @@ private slots:
         window.actFonts->trigger();
         QCOMPARE(answerer.dialogs, (QStringList{"Components", "Default Fonts"}));
         QCOMPARE(nameSize(), 2 * startSize);
+        QCOMPARE(TDlgFonts::FontStr("PinName"), largerText.join(", "));
 
         const Shown after = browse("libraryFabrin-browser-preview-new-fonts");
         QVERIFY2(after.problems.isEmpty(), qPrintable("after the fonts changed: " + after.problems.join('\n')));

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMap>
 #include <QSettings>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +27,16 @@ void OnModal(std::function<void(Dialog*)> action, int triesLeft = 200)
         else if (triesLeft > 0)
             OnModal<Dialog>(action, triesLeft - 1);
     });
+}
+
+// Types a new text into a field as the user does: a click into it, Ctrl+A over what it shows, the
+// keys, and Tab to leave it.
+inline void TypeAnew(QLineEdit* field, const QString& text)
+{
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() / 4, field->height() / 2));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
 }
 
 inline QStringList ComboItems(const QComboBox* box)

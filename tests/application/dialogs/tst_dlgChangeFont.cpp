@@ -84,16 +84,88 @@ private slots:
         QCOMPARE(chooser.CurrentFontStr(), result);
     }
 
+    // A family the desktop lacks (the schematic defaults name "GOST Type B", which no common
+    // desktop installs as a TrueType font) is listed once, where it sorts, and selected.
+    void trueTypePreset_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addRow("installed") << QFontDatabase().families().value(0);
+        QTest::addRow("GOST Type B") << "GOST Type B";
+        QTest::addRow("unknown") << "No Such Family 123";
+    }
     void trueTypePreset()
     {
-        const QString family = QFontDatabase().families().value(0);
+        QFETCH(QString, family);
         QVERIFY(!family.isEmpty());
-        TDlgChangeFont known("TrueType, " + family + ", 10, italic");
-        QCOMPARE(known.CurrentFontStr(), "TrueType, " + family + ", 10, italic");
-        QCOMPARE(ComboItems(known.familyBox), QFontDatabase().families());
+        const QStringList installed = QFontDatabase().families();
+        TDlgChangeFont chooser("TrueType, " + family + ", 10, italic");
+        QCOMPARE(chooser.CurrentFontStr(), "TrueType, " + family + ", 10, italic");
+        const QStringList listed = ComboItems(chooser.familyBox);
+        QCOMPARE(listed.count(family), 1);
+        QStringList others = listed;
+        if (!installed.contains(family))
+            others.removeOne(family);
+        QCOMPARE(others, installed);
+        const int place = listed.indexOf(family);
+        QVERIFY(place == 0 || listed[place - 1].compare(family, Qt::CaseInsensitive) <= 0);
+        QVERIFY(place == listed.size() - 1 || listed[place + 1].compare(family, Qt::CaseInsensitive) >= 0);
+    }
 
-        TDlgChangeFont missing("TrueType, No Such Family, 14");
-        QCOMPARE(missing.CurrentFontStr(), "TrueType, " + TrueTypeFallback() + ", 14");
+    // OK gives back what the user left as it came, whether or not the desktop has the family:
+    // untouched, with a size typed into the size field, and with the kind switched there and
+    // back by keys. The family list is opened, and the dialog shown and resized, on the way.
+    void okGivesBackWhatTheUserLeft_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typedSize");
+        QTest::addColumn<bool>("kindThereAndBack");
+        QTest::addColumn<QString>("result");
+        const QString installed = QFontDatabase().families().value(0);
+        QTest::addRow("GOST Type B untouched") << "TrueType, GOST Type B, 7" << "" << false << "TrueType, GOST Type B, 7";
+        QTest::addRow("GOST Type B, size typed") << "TrueType, GOST Type B, 7" << "20" << false
+                                                 << "TrueType, GOST Type B, 20";
+        QTest::addRow("GOST Type B, kind there and back") << "TrueType, GOST Type B, 10, italic" << "" << true
+                                                          << "TrueType, GOST Type B, 10, italic";
+        QTest::addRow("unknown untouched") << "TrueType, No Such Family 123, 9, bold" << "" << false
+                                           << "TrueType, No Such Family 123, 9, bold";
+        QTest::addRow("unknown, size typed") << "TrueType, No Such Family 123, 9, bold" << "14" << false
+                                             << "TrueType, No Such Family 123, 14, bold";
+        QTest::addRow("installed, size typed") << "TrueType, " + installed + ", 12" << "11" << false
+                                               << "TrueType, " + installed + ", 11";
+        QTest::addRow("vector untouched") << "Vector, GOST Type B, 12, bold, italic" << "" << false
+                                          << "Vector, GOST Type B, 12, bold, italic";
+        QTest::addRow("vector, size typed") << "Vector, Simple, 5" << "16" << false << "Vector, Simple, 16";
+        QTest::addRow("vector, kind there and back") << "Vector, Simple, 5" << "" << true << "Vector, Simple, 5";
+    }
+    void okGivesBackWhatTheUserLeft()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, typedSize);
+        QFETCH(bool, kindThereAndBack);
+        QFETCH(QString, result);
+        TDlgChangeFont chooser(text);
+        bool answered = false;
+        bool switched = true;
+        OnModal<TDlgChangeFont>([&](TDlgChangeFont* shown) {
+            answered = true;
+            shown->resize(shown->width() + 40, shown->height());
+            shown->familyBox->showPopup();
+            QTest::qWait(20);
+            shown->familyBox->hidePopup();
+            if (!typedSize.isEmpty())
+                TypeAnew(shown->sizeBox->lineEdit(), typedSize);
+            if (kindThereAndBack) {
+                const bool vector = shown->typeBox->currentIndex() == 0;
+                QTest::keyClick(shown->typeBox, vector ? Qt::Key_Down : Qt::Key_Up);
+                switched = shown->typeBox->currentIndex() == (vector ? 1 : 0);
+                QTest::keyClick(shown->typeBox, vector ? Qt::Key_Up : Qt::Key_Down);
+            }
+            shown->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QCOMPARE(chooser.exec(), int(QDialog::Accepted));
+        QVERIFY(answered);
+        QVERIFY(switched);
+        QCOMPARE(chooser.CurrentFontStr(), result);
     }
 
     void kindSwitchKeepsSharedFamily()

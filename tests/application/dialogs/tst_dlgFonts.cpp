@@ -171,6 +171,40 @@ private slots:
         QCOMPARE(dialog.edits[9]->text(), accept ? QString("Vector, Simple, 5, bold") : QString("Vector, Simple, 5"));
         QVERIFY(Store()->allKeys().isEmpty());
     }
+
+    // A row's "..." and OK of the chooser keep the row's TrueType family, which the desktop need
+    // not have: only the size the user types changes, in the row and in the store.
+    void chooserKeepsTheRowsFamily_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typedSize");
+        QTest::addColumn<QString>("result");
+        QTest::addRow("default untouched") << "" << "" << "TrueType, GOST Type B, 7";
+        QTest::addRow("default, size typed") << "" << "20" << "TrueType, GOST Type B, 20";
+        QTest::addRow("unknown untouched") << "TrueType, No Such Family 123, 9, bold" << ""
+                                           << "TrueType, No Such Family 123, 9, bold";
+        QTest::addRow("unknown, size typed") << "TrueType, No Such Family 123, 9, bold" << "12"
+                                             << "TrueType, No Such Family 123, 12, bold";
+    }
+    void chooserKeepsTheRowsFamily()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typedSize);
+        QFETCH(QString, result);
+        if (!stored.isEmpty())
+            Store()->setValue("Commons/Fonts/PinName", stored);
+        TDlgFonts dialog({}, QString());
+        const int row = keys.indexOf("PinName");
+        OnModal<TDlgChangeFont>([&typedSize](TDlgChangeFont* chooser) {
+            if (!typedSize.isEmpty())
+                TypeAnew(chooser->sizeBox->lineEdit(), typedSize);
+            chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        dialog.buttons[row]->click();
+        QCOMPARE(dialog.edits[row]->text(), result);
+        Button(dialog, QDialogButtonBox::Ok)->click();
+        QCOMPARE(StoredFonts().value("PinName"), result);
+    }
 };
 
 int main(int argc, char** argv)
