@@ -324,15 +324,18 @@ void TWorkspace::slotSetScale(int value)
 
 void TWorkspace::slotZoomIn()
 {
+    // A quarter step, and at least one percent where a quarter of the percent is none.
     int p = qRound(100 * scale);
-    p = qMin(p + p / 4, int(MaxZoomPercent));
+    if (p < MaxZoomPercent)
+        p = qMin(p + qMax(1, p / 4), int(MaxZoomPercent));
     slotSetScale(p);
 }
 
 void TWorkspace::slotZoomOut()
 {
     int p = qRound(100 * scale);
-    p = qMax(p - p / 4, int(MinZoomPercent));
+    const int floor = p > ZoomOutStopPercent ? int(ZoomOutStopPercent) : int(MinZoomPercent);
+    p = qMax(p - qMax(1, p / 4), floor);
     slotSetScale(p);
 }
 
@@ -445,10 +448,11 @@ void TWorkspace::ZoomToRect(const QRectF& r)
     const float sy = float(float(h - 4) / r.height());
     const float s = qMin(sx, sy);
     const float percent = std::fabs(100.0f * s);
-    // An empty rectangle gives no finite scale; a tiny one is held at the zoom-in limit.
+    // An empty rectangle gives no finite scale; a tiny one is held at the zoom-in limit, and one
+    // too large for the smallest scale is shown as far as that scale reaches.
     if (!std::isfinite(percent))
         return;
-    slotSetScale(int(qMin(percent, float(MaxZoomPercent))));
+    slotSetScale(int(qBound(float(MinZoomPercent), percent, float(MaxZoomPercent))));
 }
 
 void TWorkspace::MoveView(int dx, int dy)

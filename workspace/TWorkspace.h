@@ -41,9 +41,12 @@ public:
     static constexpr double SceneUnitsPerInch = 300.0;
     static constexpr double SceneUnitsPerMm = 11.811023622047244;
 
-    // Zoom limits of the zoom-in and zoom-out steps, in percent.
+    // Zoom limits in percent: the zoom-in steps and Zoom to all stop at the largest; the smallest
+    // is what Zoom to all sets for a document too large for the view, and where Zoom out stops.
     static constexpr int MaxZoomPercent = 15000;
-    static constexpr int MinZoomPercent = 10;
+    static constexpr int MinZoomPercent = 1;
+    // Zoom out from above this scale stops there before going on below it.
+    static constexpr int ZoomOutStopPercent = 10;
 
     explicit TWorkspace(Selvane::Workspace kind, QWidget* parent = nullptr);
     ~TWorkspace() override;

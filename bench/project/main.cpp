@@ -15,7 +15,7 @@
 // The heap is on large pages as the launcher starts the programs ("--small-pages" leaves the C
 // library's default); the first line says which.
 // "--write PATH SHEETS PARTS" only writes a generated project of that size at PATH (".kpr"), for
-// the tests and the fuzz seeds.
+// the tests and the fuzz seeds. "--help" prints the usage; an unknown option prints it and fails.
 #include "ProjectGenerator.h"
 
 #include "application/TApplication.h"
@@ -323,10 +323,63 @@ void MeasureSync(int components)
     project.editorSchematic = nullptr;
 }
 
+constexpr char Usage[] =
+    "Usage: benchProject [--sheets | --boards | --sync] [--scale F] [--small-pages]\n"
+    "       benchProject --write PATH SHEETS PARTS\n"
+    "\n"
+    "Without options: the sheets, the synchronisation and the boards, each at three sizes.\n"
+    "  --sheets          the sheets only\n"
+    "  --boards          the boards only\n"
+    "  --sync            the synchronisation only\n"
+    "  --scale F         the sheets at one size only, F times the default parts per sheet\n"
+    "  --small-pages     the heap on the C library's default pages\n"
+    "  --write PATH SHEETS PARTS\n"
+    "                    only write a generated project of that size at PATH (\".kpr\")\n"
+    "  --help            this text\n";
+
+bool IsHelp(char const* argument)
+{
+    return qstrcmp(argument, "--help") == 0 || qstrcmp(argument, "-h") == 0;
+}
+
+// A run takes minutes: an argument it does not know stops it before it starts. Returns the exit
+// code after the usage has been printed, or -1 when the arguments ask for a run.
+int CheckArguments(QStringList const& args)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& option = args.at(i);
+        int values = 0;
+        bool numbers = true;
+        if (option == QLatin1String("--write")) {
+            values = 3;
+            numbers = args.value(i + 2).toInt() > 0 && args.value(i + 3).toInt() > 0;
+        } else if (option == QLatin1String("--scale")) {
+            values = 1;
+            numbers = args.value(i + 1).toDouble() > 0;
+        } else if (option != QLatin1String("--sheets") && option != QLatin1String("--boards")
+                   && option != QLatin1String("--sync") && option != QLatin1String("--small-pages")) {
+            std::fprintf(stderr, "benchProject: unknown option %s\n%s", qPrintable(option), Usage);
+            return 2;
+        }
+        if (i + values >= args.size() || !numbers) {
+            std::fprintf(stderr, "benchProject: missing or bad values after %s\n%s", qPrintable(option), Usage);
+            return 2;
+        }
+        i += values;
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Before the display is needed, so that the usage shows anywhere.
+    for (int i = 1; i < argc; ++i)
+        if (IsHelp(argv[i])) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
 #if defined(__linux__) && defined(__GLIBC__)
     // The C library reads its settings at start: the bench starts itself again with them.
     bool smallPages = false;
@@ -340,12 +393,15 @@ int main(int argc, char** argv)
     }
 #endif
     TApplication app(argc, argv);
+    // Qt's own options are gone from the arguments by now.
     const QStringList args = app.arguments();
+    if (const int code = CheckArguments(args); code >= 0)
+        return code;
     std::printf("GLIBC_TUNABLES=%s\n", qPrintable(qEnvironmentVariable("GLIBC_TUNABLES")));
     const int sheets = 20;
     const int parts = 250;
     const int writeAt = args.indexOf(QStringLiteral("--write"));
-    if (writeAt > 0 && writeAt + 3 < args.size()) {
+    if (writeAt > 0) {
         const int count = args.at(writeAt + 2).toInt() * args.at(writeAt + 3).toInt();
         if (ProjectGenerator::WriteProject(args.at(writeAt + 1), args.at(writeAt + 2).toInt(),
                                            args.at(writeAt + 3).toInt(), qBound(1, count / 2, 200), 1))
@@ -354,7 +410,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const int scaleAt = args.indexOf(QStringLiteral("--scale"));
-    if (scaleAt > 0 && scaleAt + 1 < args.size()) {
+    if (scaleAt > 0) {
         Measure(sheets, qMax(1, int(parts * args.at(scaleAt + 1).toDouble())));
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "platform/editor/TComponentEditor.h"
 
+#include "application/dialogs/ComboBoxFit.h"
 #include "application/dialogs/TDlgFonts.h"
 #include "graphics/schematic/TGraphicsPinItem.h"
 #include "objects/library/TPart.h"
@@ -9,8 +10,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QToolBar>
 
@@ -29,7 +28,7 @@ TComponentEditor::TComponentEditor(Selvane::Program program, TComponent* compone
     partsBar->setObjectName(QStringLiteral("partsBar"));
     partsBox = new QComboBox(partsBar);
     // The names tell the parts apart, so neither the box nor its list may cut them: the box fits
-    // the names of the component shown now (FitPartsBox), and its list, as wide as the box at
+    // the names of the component shown now, and its list, as wide as the box at
     // least, draws them as a list does, without the check column of a menu that it cannot fit.
     partsBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     partsBox->setItemDelegate(new QStyledItemDelegate(partsBox));
@@ -78,7 +77,7 @@ void TComponentEditor::RefreshComponent()
 {
     partsBox->clear();
     partsBox->addItems(working->PartNames());
-    FitPartsBox();
+    FitComboBoxToTexts(partsBox);
     if (currentPart >= working->parts.size())
         currentPart = 0;
     partsBox->setCurrentIndex(currentPart);
@@ -87,20 +86,6 @@ void TComponentEditor::RefreshComponent()
     ShowDocumentItems(part ? part->items : QList<TGraphicsItem*>());
     FillPackagesMenu();
     UpdateWindowTitle();
-}
-
-void TComponentEditor::FitPartsBox()
-{
-    // The box sizes itself to the names' ink, but draws the name shown one pixel inside each side
-    // of its field: what a name needs is its advance and those two pixels.
-    int widest = 0;
-    for (int i = 0; i < partsBox->count(); ++i)
-        widest = qMax(widest, partsBox->fontMetrics().horizontalAdvance(partsBox->itemText(i)));
-    QStyleOptionComboBox option;
-    option.initFrom(partsBox);
-    option.frame = partsBox->hasFrame();
-    const QSize field(widest + 2, partsBox->fontMetrics().height());
-    partsBox->setMinimumWidth(partsBox->style()->sizeFromContents(QStyle::CT_ComboBox, &option, field, partsBox).width());
 }
 
 void TComponentEditor::ShowPart(int index)

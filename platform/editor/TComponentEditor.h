@@ -53,8 +53,6 @@ private slots:
 
 private:
     void FillPackagesMenu();
-    // Makes the parts box wide enough to show each part name of the component whole.
-    void FitPartsBox();
     // Gives the shown part's pins the two pin fonts.
     void ApplyPinFonts();
 

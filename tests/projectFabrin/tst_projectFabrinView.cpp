@@ -198,10 +198,7 @@ private slots:
 
         TBoxAnswerer answerer(QMessageBox::No);
         TProjectFabrin window;
-        window.SetLibModel(nullptr);
-        QVERIFY(window.OpenProject(path));
-        QVERIFY(ShowActive(window));
-        DoubleClickNode(window, node);
+        QVERIFY(OpenNode(window, path, node));
         QCOMPARE(Tabs(window).size(), editors);
         // What the event loop does after opening, as it does for the user.
         QTest::qWait(50);
@@ -224,6 +221,82 @@ private slots:
         // Viewing writes nothing; the packages the synchronisation made are a change of the
         // open editors, which the closing window's question drops.
         QCOMPARE(ProjectFiles(dir->path(), base), before);
+    }
+
+    // Zoom in and Zoom out from the View menu after Zoom to all of documents metres across go
+    // the way they are named at every scale: Zoom out never shows the document larger and goes
+    // down to the smallest scale, Zoom in always shows it larger. A document Zoom to all leaves
+    // at 100 % steps to 125 % and 75 %. The far part or package lies at the point given, in
+    // millimetres, the others beside the origin.
+    void zoomStepsGoTheWayTheyAreNamed_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QPointF>("far");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("sheet, about 8 %") << "Sheet1" << QPointF(400, 200) << 6 << 9 << true;
+        QTest::newRow("sheet, about 3 %") << "Sheet1" << QPointF(900, 400) << 2 << 4 << true;
+        QTest::newRow("sheet, about 1 %") << "Sheet1" << QPointF(2100, 1000) << 1 << 1 << true;
+        QTest::newRow("board, about 1 %") << "PCB" << QPointF(-2100, 1000) << 1 << 1 << true;
+        // Shown at the smallest scale as far as it reaches, not left at the scale it had.
+        QTest::newRow("board too large for 1 %") << "PCB" << QPointF(30000, 20000) << 1 << 1 << false;
+        QTest::newRow("empty sheet at 100 %") << "Sheet1" << QPointF() << 100 << 100 << true;
+    }
+    void zoomStepsGoTheWayTheyAreNamed()
+    {
+        QFETCH(QString, node);
+        QFETCH(QPointF, far);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        QFETCH(bool, fits);
+        QList<Placed> placed;
+        if (!far.isNull()) {
+            const bool sheet = node != "PCB";
+            placed = {{"R", {0, 0}, true, {0, 0}}, {"R", sheet ? far : QPointF(20, 20), true, sheet ? QPointF(20, 20) : far}};
+        }
+        const QString path = WriteFarProject(dir->path(), placed);
+        QVERIFY(!path.isEmpty());
+        for (const bool in : {false, true}) {
+            TBoxAnswerer answerer(QMessageBox::No);
+            TProjectFabrin window;
+            QVERIFY(OpenNode(window, path, node));
+            TAbstractEditor* editor = node == "PCB" ? static_cast<TAbstractEditor*>(TabEditor<TBoardEditor>(window))
+                                                    : TabEditor<TSchematicEditor>(window);
+            QVERIFY(editor);
+            for (QMdiSubWindow* tab : Tabs(window))
+                if (tab->widget() == editor)
+                    window.mdiArea->setActiveSubWindow(tab);
+            QTRY_VERIFY(editor->isVisible());
+            QTest::qWait(50);
+            TWorkspace* view = editor->workspace;
+            const auto percent = [view] { return qRound(view->scale * 100); };
+            QVERIFY(ViewReach::Trigger(editor, "Zoom to all"));
+            const int fitted = percent();
+            QVERIFY2(fitted >= lowest && fitted <= highest, qPrintable(QString::number(fitted)));
+            if (fits) {
+                const QStringList problems = ViewReach::OutsideView(view);
+                QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+            }
+            if (fitted == 100) {
+                QVERIFY(ViewReach::Trigger(editor, in ? "Zoom in" : "Zoom out"));
+                QCOMPARE(percent(), in ? 125 : 75);
+            }
+            // From 10 % down to 1 % takes seven steps.
+            int before = percent();
+            for (int step = 0; step < 8; ++step) {
+                QVERIFY(ViewReach::Trigger(editor, in ? "Zoom in" : "Zoom out"));
+                const QString went = QStringLiteral("from %1 to %2").arg(before).arg(percent());
+                if (in)
+                    QVERIFY2(percent() > before, qPrintable("Zoom in " + went));
+                else
+                    QVERIFY2(percent() < before || (before == TWorkspace::MinZoomPercent && percent() == before),
+                             qPrintable("Zoom out " + went));
+                before = percent();
+            }
+            if (!in && fitted <= 10)
+                QCOMPARE(percent(), int(TWorkspace::MinZoomPercent));
+        }
     }
 };
 

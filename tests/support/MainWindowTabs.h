@@ -50,4 +50,17 @@ inline void DoubleClickNode(TProjectFabrin& window, QString const& name)
     QTest::mouseDClick(window.navigator->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
+// Opens the project without a library model, shows the window and double-clicks the tree's node
+// of that name; false with a failed check when any of it fails.
+inline bool OpenNode(TProjectFabrin& window, QString const& path, QString const& name)
+{
+    window.SetLibModel(nullptr);
+    [&] {
+        QVERIFY(window.OpenProject(path));
+        QVERIFY(ShowActive(window));
+        DoubleClickNode(window, name);
+    }();
+    return !QTest::currentTestFailed();
+}
+
 } // namespace MainWindowTabs

@@ -137,10 +137,23 @@ private slots:
         QTest::addColumn<QList<int>>("percents");
         QTest::addRow("in from 100") << 100 << true << QList<int>{125, 156, 195};
         QTest::addRow("out from 100") << 100 << false << QList<int>{75, 57};
-        QTest::addRow("out stops at 10") << 13 << false << QList<int>{10, 10};
-        QTest::addRow("out from 11") << 11 << false << QList<int>{10};
+        QTest::addRow("out from 13 stops at 10") << 13 << false << QList<int>{10};
+        QTest::addRow("out from 11 stops at 10") << 11 << false << QList<int>{10};
         QTest::addRow("in stops at 15000") << 14000 << true << QList<int>{15000, 15000};
-        QTest::addRow("in at 3 stays") << 3 << true << QList<int>{3};
+        // Below 10 %, where Zoom to all puts a document metres across: the same quarter steps, at
+        // least one percent each, down to the smallest scale Zoom to all sets.
+        QTest::addRow("out from 10 down to 1")
+            << 10 << false << QList<int>{8, 6, 5, 4, 3, 2, 1, 1};
+        QTest::addRow("out from 8") << 8 << false << QList<int>{6};
+        QTest::addRow("out from 3") << 3 << false << QList<int>{2};
+        QTest::addRow("out from 2") << 2 << false << QList<int>{1};
+        QTest::addRow("out at 1 stays") << 1 << false << QList<int>{1};
+        QTest::addRow("in from 1") << 1 << true << QList<int>{2, 3, 4, 5, 6, 7, 8, 10, 12};
+        QTest::addRow("in from 2") << 2 << true << QList<int>{3};
+        QTest::addRow("in from 3") << 3 << true << QList<int>{4};
+        QTest::addRow("in from 8") << 8 << true << QList<int>{10};
+        QTest::addRow("in from 10") << 10 << true << QList<int>{12};
+        QTest::addRow("in from 13") << 13 << true << QList<int>{16};
     }
     void zoomSteps()
     {
@@ -236,6 +249,18 @@ private slots:
         QCOMPARE(qRound(view.scale * 100), int(TWorkspace::MaxZoomPercent));
     }
 
+    // A document too large for the smallest scale is shown at that scale: Zoom to all never
+    // leaves the view at a scale the document has nothing to do with.
+    void zoomToRectTooLargeTakesSmallestScale()
+    {
+        TWorkspace view(WorkspaceStructure);
+        view.resize(405, 305);
+        view.ZoomToRect(QRectF(0, 0, 100000, 100));
+        QCOMPARE(qRound(view.scale * 100), int(TWorkspace::MinZoomPercent));
+        view.ZoomToRect(QRectF(0, 0, 8000, 100));
+        QCOMPARE(qRound(view.scale * 100), 5);
+    }
+
     void zoomToAll()
     {
         TWorkspace view(WorkspaceStructure);
@@ -329,6 +354,26 @@ private slots:
         QCOMPARE(qRound(view.scale * 100), 94);
         // Scroll bars move in whole pixels.
         QVERIFY(QLineF(view.mapToScene(cursor), before).length() < 3 / view.scale);
+    }
+
+    // The wheel steps as Zoom in and Zoom out do where a quarter of the percent is none.
+    void wheelStepsBelowTenPercent()
+    {
+        TWorkspace view(WorkspaceStructure);
+        view.resize(400, 300);
+        view.scene()->setSceneRect(-500000, -500000, 1000000, 1000000);
+        view.slotSetScale(3);
+        const QPoint cursor(100, 80);
+        QWheelEvent up(cursor, view.mapToGlobal(cursor), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view.viewport(), &up);
+        QCOMPARE(qRound(view.scale * 100), 4);
+        QWheelEvent down(cursor, view.mapToGlobal(cursor), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        for (int percent : {3, 2, 1, 1}) {
+            QCoreApplication::sendEvent(view.viewport(), &down);
+            QCOMPARE(qRound(view.scale * 100), percent);
+        }
     }
 
     void moveView()

@@ -1,5 +1,6 @@
 #include "programs/projectFabrin/calculators/TCalcCommon.h"
 
+#include "application/dialogs/ComboBoxFit.h"
 #include "programs/projectFabrin/calculators/TCalcValidator.h"
 
 #include <QComboBox>
@@ -12,8 +13,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QtMath>
 
 const QColor TCalcCommon::validColor(255, 255, 255);
@@ -81,21 +80,8 @@ QComboBox* TCalcCommon::NewResistanceUnits(QWidget* parent)
     units->addItem(tr("Ohm"), 1.0);
     units->addItem(tr("kOhm"), 1000.0);
     units->addItem(tr("MOhm"), 1000000.0);
-    FitToTexts(units);
+    FitComboBoxToTexts(units);
     return units;
-}
-
-void TCalcCommon::FitToTexts(QComboBox* units)
-{
-    int widest = 0;
-    for (int i = 0; i < units->count(); ++i)
-        widest = qMax(widest, units->fontMetrics().horizontalAdvance(units->itemText(i)));
-    QStyleOptionComboBox option;
-    option.initFrom(units);
-    option.editable = units->isEditable();
-    const QSize size = units->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                                         QSize(widest, units->fontMetrics().height()), units);
-    units->setMinimumWidth(qMax(units->minimumWidth(), size.width()));
 }
 
 double TCalcCommon::Factor(const QComboBox* units)

@@ -44,8 +44,6 @@ public:
 
     // "Ohm", "kOhm", "MOhm" with their factors 1, 1000 and 1000000 as item data.
     static QComboBox* NewResistanceUnits(QWidget* parent);
-    // Makes a unit box wide enough for its longest text, whatever the style sheet adds around it.
-    static void FitToTexts(QComboBox* units);
     // The factor of the unit chosen in a box made by NewResistanceUnits.
     static double Factor(const QComboBox* units);
     // The index of the unit in which `ohms` is shown (1000 and more in kOhm, a million and more in

@@ -1,5 +1,6 @@
 #include "programs/projectFabrin/calculators/TDlgFilter.h"
 
+#include "application/dialogs/ComboBoxFit.h"
 #include "programs/projectFabrin/calculators/TCalcCommon.h"
 
 #include <QComboBox>
@@ -32,19 +33,19 @@ TDlgFilter::TDlgFilter(QWidget* parent)
     editF->setWhatsThis(tr("Frequency"));
     unitF = new QComboBox(this);
     unitF->addItems({tr("Hz"), tr("kHz"), tr("MHz")});
-    TCalcCommon::FitToTexts(unitF);
+    FitComboBoxToTexts(unitF);
     unitF->setCurrentIndex(0);
     editR = new QLineEdit(this);
     editR->setWhatsThis(tr("Resistance"));
     unitR = new QComboBox(this);
     unitR->addItems({tr("Ohm"), tr("kOhm"), tr("MOhm")});
-    TCalcCommon::FitToTexts(unitR);
+    FitComboBoxToTexts(unitR);
     unitR->setCurrentIndex(1);
     editC = new QLineEdit(this);
     editC->setWhatsThis(tr("Capacity"));
     unitC = new QComboBox(this);
     unitC->addItems({tr("pF"), tr("nF"), tr("uF")});
-    TCalcCommon::FitToTexts(unitC);
+    FitComboBoxToTexts(unitC);
     unitC->setCurrentIndex(2);
 
     QValidator* validator = TCalcCommon::NewValidator(this);

@@ -1,5 +1,6 @@
 #include "programs/projectFabrin/calculators/TDlgResPar.h"
 
+#include "application/dialogs/ComboBoxFit.h"
 #include "programs/projectFabrin/calculators/TCalcCommon.h"
 
 #include <QComboBox>
@@ -55,7 +56,7 @@ TDlgResPar::TDlgResPar(QWidget* parent)
     series->addItem(QStringLiteral("E12"));
     series->addItem(QStringLiteral("E24"));
     series->setCurrentIndex(1);
-    TCalcCommon::FitToTexts(series);
+    FitComboBoxToTexts(series);
 
     note = new QLabel(this);
 
