@@ -390,8 +390,10 @@ void TProjectBackup::TakenUp(QString const& asidePath, bool whole)
         return;
     const QString base = TProject::BasePathOf(asidePath);
     TBackupRecord record;
+    // Only what the program wrote is its own to remove later: files of anyone else's taken up stay
+    // where the user was told they are kept.
     for (QString const& extension : extensions) {
-        if (QFileInfo::exists(base + extension))
+        if (record.Matches(base + extension))
             record.Add(base + extension, true);
     }
     record.Commit();

@@ -89,9 +89,10 @@ public:
     bool Write();
 
     // The project holds the content of the backup kept as `asidePath`: those files stay until the
-    // project's next whole save, in this run or a later one. Taken up in part (`whole` false: some
-    // of its files did not read), they stay after the save too, as what did not read is in none of
-    // the project's files.
+    // project's next whole save, in this run or a later one, when the record shows them as the
+    // program's; files of anyone else's stay where the user was told they are kept. Taken up in
+    // part (`whole` false: some of its files did not read), they stay after the save too, as what
+    // did not read is in none of the project's files.
     void TakenUp(QString const& asidePath, bool whole);
     // The project was saved whole: this run's backup and the sets taken up are in its files now
     // and go, and so does every set kept aside beside the project that the record shows as the

@@ -1160,6 +1160,67 @@ private slots:
             QVERIFY2(!recorded.startsWith(folder + "/"), qPrintable(recorded));
     }
 
+    // A snapshot of the user's copied over the backup of a program that died, newer than the
+    // project, is offered and kept aside under the name the question tells. Taken up or not, it is
+    // the user's: an edit, File > Save, ticks and a clean close leave its bytes under that name,
+    // told of once.
+    void usersSnapshotOfferedStaysWhereTold_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("taken up") << int(QMessageBox::Yes);
+        QTest::newRow("kept aside") << int(QMessageBox::No);
+    }
+
+    void usersSnapshotOfferedStaysWhereTold()
+    {
+        QFETCH(int, answer);
+        QTemporaryDir dir;
+        const QString path = QFileInfo(MakeProjectFile(dir.path(), "amp")).canonicalFilePath();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        // The program ticks with nothing edited and is killed; the user then writes a copy of the
+        // project with another title size over its backup.
+        QVERIFY(RunAndDie(path, "no", 0).isEmpty());
+        QVERIFY(WriteBackup(path, "ksc"));
+        const QMap<QString, QByteArray> snapshot = ProjectFiles(folder, "amp_bkp");
+
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
+        QStringList boxes;
+        TProject* amp = OpenWhileTicking(window, path, QMessageBox::StandardButton(answer), boxes);
+        QVERIFY(amp);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains("\"" + folder + "/amp_bkp1.kpr\""), qPrintable(boxes.first()));
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), snapshot);
+        QCOMPARE(window.HasUnsavedChanges(amp), answer == QMessageBox::Yes);
+        QVERIFY(ShowActive(window));
+        QVERIFY(EditTitle(window, amp, laterSize));
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+        window.actSave->trigger();
+        QVERIFY(!window.HasUnsavedChanges(amp));
+        QCOMPARE(TitleSize(path), laterSize);
+        QVERIFY(Tick(window));
+        {
+            TBoxAnswerer answerer;
+            window.actClose->trigger();
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        }
+        QVERIFY(window.projects.isEmpty());
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), snapshot);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"amp.kbo", "amp.kpr", "amp.ksc", "amp_bkp1.kbo", "amp_bkp1.kpr", "amp_bkp1.ksc"}));
+        // The question told where it is kept; kept with "No", the status bar says so once more, and
+        // nothing after keeps anything else aside.
+        QStringList told;
+        for (QList<QVariant> const& message : qAsConst(messages))
+            if (message.at(0).toString().contains("kept as"))
+                told << message.at(0).toString();
+        QCOMPARE(told, answer == QMessageBox::No ? QStringList{"The backup is kept as \"" + folder + "/amp_bkp1.kpr\"."}
+                                                 : QStringList());
+    }
+
     // Work found after a crash and kept aside with "No" is this run's record: it stays while it
     // holds work the project's files lack, and goes at the save that puts that work in them.
     void crashWorkKeptAsideGoesOnceSaved()
