@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
@@ -49,6 +50,20 @@ QStringList& UntoldFailures()
 {
     static QStringList untold;
     return untold;
+}
+
+// Removes the temporary files a writer of the record at `path` left when it was killed before it
+// put its record in place: the record's name with six letters added, as the saving file names them,
+// in its folder. Only under the record's lock, where no other writer has one open.
+void RemoveLeftovers(QString const& path)
+{
+    const QFileInfo record(path);
+    const QRegularExpression leftover(QStringLiteral("^") + QRegularExpression::escape(record.fileName())
+                                      + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    for (QString const& name : record.dir().entryList(QDir::Files | QDir::Hidden)) {
+        if (leftover.match(name).hasMatch())
+            QFile::remove(record.dir().filePath(name));
+    }
 }
 
 } // namespace
@@ -181,6 +196,7 @@ bool TBackupRecord::Commit()
 {
     if (!locked)
         return false;
+    RemoveLeftovers(Path());
     QJsonArray files;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
         // What is gone, or was written since by anyone, is no longer the program's: the record

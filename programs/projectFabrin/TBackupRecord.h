@@ -43,7 +43,8 @@ public:
     QStringList Paths() const;
 
     // Writes the record (durably, before the caller goes on), without entries of files that are
-    // gone or changed since. False when it could not be written or held.
+    // gone or changed since, and clears the temporary files of a writer that was killed before its
+    // record was in place. False when it could not be written or held.
     bool Commit();
 
     // A file as its writer found it just written, kept in the writer's memory: what the program

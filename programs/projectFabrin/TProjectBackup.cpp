@@ -144,6 +144,11 @@ TProjectBackup::THolds TProjectBackup::Holds(TProject& saved, QString const& set
     return other ? THolds::OlderWork : THolds::Nothing;
 }
 
+bool TProjectBackup::Superseded(THolds holds)
+{
+    return holds != THolds::NewerWork;
+}
+
 bool TProjectBackup::IsProgramsSet(QString const& setPath, bool takenUp)
 {
     const QString base = TProject::BasePathOf(setPath);
@@ -212,7 +217,7 @@ TProjectBackup::THolds TProjectBackup::JudgeFound(TProject& opened)
 {
     const QString set = BackupBase() + extensions.first();
     const THolds holds = Holds(opened, set);
-    if (holds == THolds::Nothing && IsProgramsSet(set))
+    if (Superseded(holds) && IsProgramsSet(set))
         RemoveProgramsSet(set);
     return holds;
 }
@@ -329,13 +334,14 @@ bool TProjectBackup::KeepOthersAside(QString* aside, QString* error)
     }
     if (!others)
         return true;
-    // What the record shows as the program's and holds nothing the project's files lack is no work
-    // to keep: it goes without a word. Anything else may be the user's own.
+    // What the record shows as the program's and holds nothing the project's files lack, or only
+    // what they were saved over with since, is no work to keep: it goes without a word. Anything
+    // else may be the user's own.
     const QString set = BackupBase() + extensions.first();
     const QString path = Project()->FilePath();
     if (IsProgramsSet(set) && QFileInfo::exists(path)) {
         TProject saved(path);
-        if (!saved.LoadFailed() && Holds(saved, set) == THolds::Nothing && RemoveProgramsSet(set)) {
+        if (!saved.LoadFailed() && Superseded(Holds(saved, set)) && RemoveProgramsSet(set)) {
             written.clear();
             return true;
         }
@@ -390,8 +396,10 @@ void TProjectBackup::TakenUp(QString const& asidePath, bool whole)
         return;
     const QString base = TProject::BasePathOf(asidePath);
     TBackupRecord record;
+    // Only what the program wrote is its own to remove later: files of anyone else's taken up stay
+    // where the user was told they are kept.
     for (QString const& extension : extensions) {
-        if (QFileInfo::exists(base + extension))
+        if (record.Matches(base + extension))
             record.Add(base + extension, true);
     }
     record.Commit();

@@ -54,7 +54,8 @@ public:
 
     // Judges what stands under the backup's names as the project opens against `opened`, the
     // project as its files hold it. Only a set the record shows as the program's goes when it holds
-    // nothing more; any other set stays, for the first tick to keep aside.
+    // nothing more, or only work its files were saved over since; any other set stays, for the
+    // first tick to keep aside.
     THolds JudgeFound(TProject& opened);
     // Renames the backup's files to the names of `asidePath`. False, with the reason in `error`,
     // when one could not be renamed; those renamed before are put back. The record follows the
@@ -84,17 +85,19 @@ public:
 
     // Before a tick writes: files under the backup's names that this run's autosave did not write
     // go aside whole, under the first free "_bkpN" name given in `aside`, unless the record shows
-    // them as the program's and they hold nothing the project's files lack: then they go. False,
-    // with the reason in `error`, when they could not be moved; nothing may be written then.
+    // them as the program's and they hold nothing the project's files lack, or only work its files
+    // were saved over since: then they go. False, with the reason in `error`, when they could not
+    // be moved; nothing may be written then.
     bool KeepOthersAside(QString* aside, QString* error);
     // Writes the backup and records the files written. False, with the reason in the project's
     // error text, when they were not written.
     bool Write();
 
     // The project holds the content of the backup kept as `asidePath`: those files stay until the
-    // project's next whole save, in this run or a later one. Taken up in part (`whole` false: some
-    // of its files did not read), they stay after the save too, as what did not read is in none of
-    // the project's files.
+    // project's next whole save, in this run or a later one, when the record shows them as the
+    // program's; files of anyone else's stay where the user was told they are kept. Taken up in
+    // part (`whole` false: some of its files did not read), they stay after the save too, as what
+    // did not read is in none of the project's files.
     void TakenUp(QString const& asidePath, bool whole);
     // The project was saved whole: this run's backup and the sets taken up are in its files now
     // and go, and so does every set kept aside beside the project that the record shows as the
@@ -109,6 +112,10 @@ public:
     void RemoveDeadLocks();
 
 private:
+    // A set of the program's found under the backup's names that holds this has nothing to keep:
+    // no work, or only work the project's files were saved over since (its notes written alone
+    // after a tick), before any answer of the user's made it a set kept aside.
+    static bool Superseded(THolds holds);
     // The set whose project file is `setPath` has files, each of them as the record shows the
     // program wrote, moved or took it up; with `takenUp`, each recorded as taken up.
     static bool IsProgramsSet(QString const& setPath, bool takenUp = false);

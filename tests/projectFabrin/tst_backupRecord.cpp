@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <memory>
@@ -35,6 +36,22 @@ int AddFiles(QString const& folder, QString const& prefix, int count)
             return 4;
     }
     return 0;
+}
+
+// A program of its own that holds the record and is killed while it writes it: its file, written
+// under a temporary name beside the record as the saving file names it before the last rename, is
+// never put in place.
+char const dieWritingOption[] = "--die-writing";
+
+int DieWriting()
+{
+    TBackupRecord record;
+    QTemporaryFile file(TBackupRecord::Path() + ".XXXXXX");
+    file.setAutoRemove(false);
+    // Asked for its name, the file is given one in the folder, as the saving file's is.
+    if (!file.open() || file.write("{\"files\": [") < 0 || !file.flush() || file.fileName().isEmpty())
+        return 3;
+    ProgramRun::DieTelling(QStringList());
 }
 
 } // namespace
@@ -195,12 +212,52 @@ private slots:
                  program.readAllStandardOutput().constData());
         QCOMPARE(Files(QFileInfo(record).path()), before);
     }
+
+    // A writer killed before its record was in place left its temporary file beside the record:
+    // the next writer clears it, and nothing else of the folder or elsewhere.
+    void temporaryFileOfAKilledWriterIsCleared()
+    {
+        const QDir folder = QFileInfo(TBackupRecord::Path()).dir();
+        const QString name = QFileInfo(TBackupRecord::Path()).fileName();
+        const auto leftovers = [&] {
+            QStringList names = folder.entryList({name + ".*"}, QDir::Files | QDir::Hidden);
+            names.removeAll(name + ".lock");
+            return names;
+        };
+        QVERIFY(TBackupRecord().Commit());
+        const QByteArray before = ReadAll(TBackupRecord::Path());
+        QCOMPARE(leftovers(), QStringList());
+        QCOMPARE(ProgramRun::RunSelf({QString::fromLatin1(dieWritingOption)}), QStringList());
+        QCOMPARE(leftovers().size(), 1);
+        QCOMPARE(ReadAll(TBackupRecord::Path()), before);
+        // Names alike that the record's writer never makes, and one of its names elsewhere.
+        QTemporaryDir elsewhere;
+        const QStringList others{name + ".bak", name + ".AbCdEfG", name + "AbCdEf", "other.json.AbCdEf"};
+        for (QString const& other : others)
+            QVERIFY(WriteAll(folder.filePath(other), "mine"));
+        QVERIFY(WriteAll(elsewhere.filePath(name + ".AbCdEf"), "mine"));
+        {
+            // Read, it is left alone: only a writer holds the record long enough to clear.
+            const TBackupRecord record;
+            QCOMPARE(leftovers().size(), 1 + 2);
+        }
+        QVERIFY(TBackupRecord().Commit());
+        QStringList kept{name + ".AbCdEfG", name + ".bak"};
+        QCOMPARE(leftovers(), kept);
+        for (QString const& other : others) {
+            QCOMPARE(ReadAll(folder.filePath(other)), QByteArray("mine"));
+            QVERIFY(QFile::remove(folder.filePath(other)));
+        }
+        QCOMPARE(ReadAll(elsewhere.filePath(name + ".AbCdEf")), QByteArray("mine"));
+    }
 };
 
 int main(int argc, char** argv)
 {
     const TTestHome home;
     TApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], dieWritingOption) == 0)
+        return DieWriting();
     if (argc == 5 && qstrcmp(argv[1], addOption) == 0)
         return AddFiles(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt());
     TestBackupRecord test;

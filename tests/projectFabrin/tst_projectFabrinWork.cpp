@@ -257,7 +257,8 @@ int TitleSize(QString const& path)
 // The first program of a crash: a process of its own that opens the project (its boxes answered
 // with "yes" or "no" while the autosave ticks under them), makes the edit when a size is given,
 // lets the autosave tick unless told "untimed", goes on with the steps given after ("edit:" and a
-// size, "tick", "save" through the window, "wait" for the test to go on) and ends under its window.
+// size, "tick", "save" through the window, "notes" written from the project's node, "wait" for the
+// test to go on) and ends under its window.
 // It prints the boxes it saw, one a line.
 char const crashRunOption[] = "--crash-run";
 char const untimedOption[] = "untimed";
@@ -277,6 +278,17 @@ int CrashRun(QString const& path, QString const& answer, int size, bool tick, QS
             return 3;
         if (step == "wait")
             ProgramRun::WaitForTheTest();
+        if (step == "notes") {
+            // A moment after what went before, as the user takes; the notes answered with OK.
+            QTest::qWait(50);
+            window->navigator->setCurrentItem(&project->treeItem);
+            TBoxAnswerer answerer(QMessageBox::Yes);
+            answerer.handlers << NotesAnswer("project notes");
+            window->navigator->actProjectNotes->trigger();
+            if (answerer.dialogs.size() != 1)
+                return 3;
+            boxes << answerer.boxes;
+        }
     }
     ProgramRun::DieTelling(boxes);
 }
@@ -1159,6 +1171,107 @@ private slots:
         // Nothing of the folder stays in the record, whatever went.
         for (QString const& recorded : TBackupRecord().Paths())
             QVERIFY2(!recorded.startsWith(folder + "/"), qPrintable(recorded));
+    }
+
+    // A snapshot of the user's copied over the backup of a program that died, newer than the
+    // project, is offered and kept aside under the name the question tells. Taken up or not, it is
+    // the user's: an edit, File > Save, ticks and a clean close leave its bytes under that name,
+    // told of once.
+    void usersSnapshotOfferedStaysWhereTold_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("taken up") << int(QMessageBox::Yes);
+        QTest::newRow("kept aside") << int(QMessageBox::No);
+    }
+
+    void usersSnapshotOfferedStaysWhereTold()
+    {
+        QFETCH(int, answer);
+        QTemporaryDir dir;
+        const QString path = QFileInfo(MakeProjectFile(dir.path(), "amp")).canonicalFilePath();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        // The program ticks with nothing edited and is killed; the user then writes a copy of the
+        // project with another title size over its backup.
+        QVERIFY(RunAndDie(path, "no", 0).isEmpty());
+        QVERIFY(WriteBackup(path, "ksc"));
+        const QMap<QString, QByteArray> snapshot = ProjectFiles(folder, "amp_bkp");
+
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
+        QStringList boxes;
+        TProject* amp = OpenWhileTicking(window, path, QMessageBox::StandardButton(answer), boxes);
+        QVERIFY(amp);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains("\"" + folder + "/amp_bkp1.kpr\""), qPrintable(boxes.first()));
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), snapshot);
+        QCOMPARE(window.HasUnsavedChanges(amp), answer == QMessageBox::Yes);
+        QVERIFY(ShowActive(window));
+        QVERIFY(EditTitle(window, amp, laterSize));
+        QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+        window.actSave->trigger();
+        QVERIFY(!window.HasUnsavedChanges(amp));
+        QCOMPARE(TitleSize(path), laterSize);
+        QVERIFY(Tick(window));
+        {
+            TBoxAnswerer answerer;
+            window.actClose->trigger();
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        }
+        QVERIFY(window.projects.isEmpty());
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), snapshot);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"amp.kbo", "amp.kpr", "amp.ksc", "amp_bkp1.kbo", "amp_bkp1.kpr", "amp_bkp1.ksc"}));
+        // The question told where it is kept; kept with "No", the status bar says so once more, and
+        // nothing after keeps anything else aside.
+        QStringList told;
+        for (QList<QVariant> const& message : qAsConst(messages))
+            if (message.at(0).toString().contains("kept as"))
+                told << message.at(0).toString();
+        QCOMPARE(told, answer == QMessageBox::No ? QStringList{"The backup is kept as \"" + folder + "/amp_bkp1.kpr\"."}
+                                                 : QStringList());
+    }
+
+    // The program ticks, the project's notes are written (the project file alone) and the program is
+    // killed: its backup holds nothing the project's files lack but the notes before, which the
+    // project file was saved over since. The next start asks nothing, keeps nothing aside, and once
+    // saved and closed the folder holds the project's files alone, with the notes.
+    void crashSetSavedOverSinceGoes()
+    {
+        QTemporaryDir dir;
+        const QString path = QFileInfo(MakeProjectFile(dir.path(), "amp")).canonicalFilePath();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        QVERIFY(RunAndDie(path, "no", 0, true, {"notes"}).isEmpty());
+        QVERIFY(QFile::exists(folder + "/amp_bkp.kpr"));
+        QVERIFY(ReadAll(folder + "/amp_bkp.kpr") != ReadAll(path));
+        QCOMPARE(TProject(path).description, QStringLiteral("project notes"));
+
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
+        QStringList boxes;
+        TProject* amp = OpenWhileTicking(window, path, QMessageBox::Yes, boxes);
+        QVERIFY(amp);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QVERIFY(!window.HasUnsavedChanges(amp));
+        QVERIFY(Tick(window));
+        QVERIFY(window.SaveProject(amp));
+        QVERIFY(Tick(window));
+        {
+            TBoxAnswerer answerer;
+            window.slotCloseProject(amp->FilePath());
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        }
+        QVERIFY(window.projects.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"amp.kbo", "amp.kpr", "amp.ksc"}));
+        QCOMPARE(TProject(path).description, QStringLiteral("project notes"));
+        for (QList<QVariant> const& message : qAsConst(messages))
+            QVERIFY2(!message.at(0).toString().contains("kept as"), qPrintable(message.at(0).toString()));
     }
 
     // Work found after a crash and kept aside with "No" is this run's record: it stays while it

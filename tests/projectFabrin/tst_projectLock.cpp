@@ -7,6 +7,7 @@
 // be written is told, and the project opens.
 #include "application/TApplication.h"
 #include "objects/project/TProject.h"
+#include "programs/projectFabrin/TBackupRecord.h"
 #include "programs/projectFabrin/TProjectFabrin.h"
 #include "programs/projectFabrin/TProjectLock.h"
 #include "programs/projectFabrin/dialogs/TDlgNewProject.h"
@@ -110,12 +111,18 @@ QString MakeProjectFile(QString const& folder, QString const& name)
 }
 
 // Writes the project's backup as the first program's autosave does after an edit: newer than the
-// project and different from it, the kind the opening of a project asks about.
+// project and different from it, the kind the opening of a project asks about, and recorded as the
+// program's.
 bool WriteChangedBackup(QString const& path)
 {
     TProject project(path);
     project.description = QStringLiteral("edited in the first program");
-    return !project.LoadFailed() && project.SaveProject(true, true);
+    if (project.LoadFailed() || !project.SaveProject(true, true))
+        return false;
+    TBackupRecord record;
+    for (char const* extension : {".kpr", ".ksc", ".kbo"})
+        record.Add(TProject::BasePathOf(path) + "_bkp" + extension);
+    return record.Commit();
 }
 
 // The process id written in a lock file.
