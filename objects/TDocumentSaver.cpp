@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -65,9 +66,9 @@ bool Commit(QSaveFile& file, bool written, QString* error)
 class HashingWriter : public QIODevice
 {
 public:
-    explicit HashingWriter(QIODevice* target)
+    explicit HashingWriter(QIODevice* target, QCryptographicHash::Algorithm algorithm = TFileStamp::Algorithm)
         : target(target)
-        , hash(TFileStamp::Algorithm)
+        , hash(algorithm)
     {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
@@ -143,7 +144,7 @@ bool TDocumentSaver::SaveData(QString const& path, int version, std::function<vo
     return Commit(file, stream.status() == QDataStream::Ok, error);
 }
 
-bool TDocumentSaver::SaveTexts(QList<TextDocument> const& documents, QString* error)
+bool TDocumentSaver::SaveTexts(QList<TextDocument> const& documents, QString* error, BeforeReplacing const& before)
 {
     // What each replacement takes away, read before anything is written: a replacement that fails
     // puts back the files replaced before it, so that the set on disk stays the old one.
@@ -168,18 +169,36 @@ bool TDocumentSaver::SaveTexts(QList<TextDocument> const& documents, QString* er
         kept << old;
     }
     std::vector<std::unique_ptr<QSaveFile>> files;
+    QList<Placed> placed;
     for (TextDocument const& document : documents) {
         files.emplace_back(new QSaveFile(document.path));
         QSaveFile& file = *files.back();
         if (!Open(file, error))
             return false; // the temporary files written so far go with their QSaveFile
-        QTextStream stream(&file);
+        HashingWriter writer(&file, QCryptographicHash::Sha256);
+        QTextStream stream(before ? static_cast<QIODevice*>(&writer) : &file);
         stream.setCodec("UTF-8");
         document.write(stream);
         stream.flush();
         // Every file is written out whole before the first one replaces its old file.
         if (stream.status() != QTextStream::Ok || !file.flush() || file.error() != QFileDevice::NoError)
             return Commit(file, false, error); // drops this file and reports why
+        if (!before)
+            continue;
+        // The time is set, not left to the writes, so that it is known before the file is in
+        // place: the rename keeps it. It is read back, as the file system may keep it coarser.
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch());
+        if (!file.setFileTime(now, QFileDevice::FileModificationTime))
+            return Commit(file, false, error);
+        placed << Placed{document.path, writer.Written(),
+                         file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(), writer.Hash()};
+    }
+    if (before) {
+        QString reason;
+        if (!before(placed, &reason)) {
+            SetError(error, reason.isEmpty() ? tr("The files were written but not put in place.") : reason);
+            return false; // every temporary file goes with its QSaveFile
+        }
     }
     for (size_t i = 0; i < files.size(); ++i) {
         if (Commit(*files[i], true, error))

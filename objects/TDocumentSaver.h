@@ -4,6 +4,7 @@
 
 #include "objects/ObjectsExport.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
@@ -38,10 +39,24 @@ public:
         QString path;
         std::function<void(QTextStream&)> write;
     };
+    // A document of a set as it will be once in place: its size, the SHA-256 hash of its bytes and
+    // its modification time in ms since the epoch.
+    struct Placed
+    {
+        QString path;
+        qint64 size = -1;
+        qint64 modified = 0;
+        QByteArray sha256;
+    };
+    // Told what every document will be once in place, after all were written whole and before the
+    // first replaces its old file; false stops the save with every old file as it was, the reason
+    // (if any) in `error`.
+    using BeforeReplacing = std::function<bool(QList<Placed> const& placed, QString* error)>;
     // Writes every document to its temporary file first; the old files are replaced only once all
     // of them were written whole, so a failure part way leaves every file on disk as it was. A
     // replacement that fails puts back the files replaced before it.
-    static bool SaveTexts(QList<TextDocument> const& documents, QString* error = nullptr);
+    static bool SaveTexts(QList<TextDocument> const& documents, QString* error = nullptr,
+                          BeforeReplacing const& before = BeforeReplacing());
 
     // The first free name for keeping an original beside its converted file: the path with "bin"
     // appended, else with "bin1", "bin2", ...; never the name of an existing file.

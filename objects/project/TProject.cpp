@@ -473,18 +473,18 @@ TDocumentSaver::TextDocument TProject::BoardDocument(bool backup)
     return {DocumentPath("kbo", backup), [source](QTextStream& stream) { source->ToXml(stream); }};
 }
 
-bool TProject::Save(QList<TDocumentSaver::TextDocument> const& documents)
+bool TProject::Save(QList<TDocumentSaver::TextDocument> const& documents, TDocumentSaver::BeforeReplacing const& before)
 {
     if (loadFailed)
         return Fail(tr("The project \"%1\" was not read whole, so it is not saved and its files stay as they are.")
                         .arg(Native(FilePath())));
-    if (!TDocumentSaver::SaveTexts(documents, &errorString))
+    if (!TDocumentSaver::SaveTexts(documents, &errorString, before))
         return false;
     errorString.clear();
     return true;
 }
 
-bool TProject::SaveProject(bool all, bool backup)
+bool TProject::SaveProject(bool all, bool backup, TDocumentSaver::BeforeReplacing const& before)
 {
     if (!backup && fromBinary && !loadFailed)
         return Convert();
@@ -496,7 +496,7 @@ bool TProject::SaveProject(bool all, bool backup)
         documents << SchematicDocument(backup);
     if (all && board)
         documents << BoardDocument(backup);
-    if (!Save(documents))
+    if (!Save(documents, before))
         return false;
     // The file of a schematic or board deleted since the last save would bring it back at the
     // next opening: it is kept aside under the first free "bin" name instead.

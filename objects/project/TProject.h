@@ -47,8 +47,10 @@ public:
     // Writes the project file and, with `all`, the schematic and board files, or their "_bkp"
     // backups, which hold byte for byte what a save writes. False, with the reason in
     // ErrorString, when anything was not written; the files on disk are then as they were. A
-    // project whose load failed is never saved.
-    bool SaveProject(bool all, bool backup);
+    // project whose load failed is never saved. A given `before` is told what the files will be
+    // once written whole, before any replaces its old file (see TDocumentSaver::SaveTexts).
+    bool SaveProject(bool all, bool backup,
+                     TDocumentSaver::BeforeReplacing const& before = TDocumentSaver::BeforeReplacing());
     bool SaveSchematic(bool backup);
     bool SaveBoard(bool backup);
     // Why the last load or save failed; empty after a success.
@@ -131,7 +133,8 @@ private:
     QString DocumentPath(char const* extension, bool backup) const;
     TDocumentSaver::TextDocument SchematicDocument(bool backup);
     TDocumentSaver::TextDocument BoardDocument(bool backup);
-    bool Save(QList<TDocumentSaver::TextDocument> const& documents);
+    bool Save(QList<TDocumentSaver::TextDocument> const& documents,
+              TDocumentSaver::BeforeReplacing const& before = TDocumentSaver::BeforeReplacing());
     bool Convert();
     bool Fail(QString const& reason);
     bool KeepDamagedAside();

@@ -66,6 +66,25 @@ void RemoveLeftovers(QString const& path)
     }
 }
 
+// The size, time and hash of a file as the record writes them.
+QJsonObject StampObject(qint64 size, qint64 modified, QByteArray const& hash)
+{
+    return QJsonObject{{QStringLiteral("size"), double(size)},
+                       {QStringLiteral("modified"), double(modified)},
+                       {QStringLiteral("sha256"), QString::fromLatin1(hash.toHex())}};
+}
+
+TBackupRecord::TStamp ReadStamp(QJsonObject const& object)
+{
+    TBackupRecord::TStamp stamp;
+    stamp.size = qint64(object.value(QStringLiteral("size")).toDouble(-1));
+    stamp.modified = qint64(object.value(QStringLiteral("modified")).toDouble());
+    stamp.hash = QByteArray::fromHex(object.value(QStringLiteral("sha256")).toString().toLatin1());
+    if (stamp.size < 0 || stamp.hash.isEmpty())
+        return TBackupRecord::TStamp();
+    return stamp;
+}
+
 } // namespace
 
 QString TBackupRecord::Path()
@@ -87,12 +106,14 @@ TBackupRecord::TBackupRecord()
     for (QJsonValue const& value : files) {
         const QJsonObject object = value.toObject();
         const QString path = object.value(QStringLiteral("path")).toString();
+        const TStamp now = ReadStamp(object);
         TEntry entry;
-        entry.size = qint64(object.value(QStringLiteral("size")).toDouble(-1));
-        entry.modified = qint64(object.value(QStringLiteral("modified")).toDouble());
-        entry.hash = QByteArray::fromHex(object.value(QStringLiteral("sha256")).toString().toLatin1());
+        entry.size = now.size;
+        entry.modified = now.modified;
+        entry.hash = now.hash;
         entry.takenUp = object.value(QStringLiteral("takenUp")).toBool();
-        if (!path.isEmpty() && entry.size >= 0 && !entry.hash.isEmpty())
+        entry.expected = ReadStamp(object.value(QStringLiteral("expected")).toObject());
+        if (!path.isEmpty() && (!entry.hash.isEmpty() || !entry.expected.hash.isEmpty()))
             entries.insert(path, entry);
     }
 }
@@ -132,13 +153,21 @@ bool TBackupRecord::SameStamp(QString const& key, TEntry const& entry)
     qint64 size = -1;
     qint64 modified = 0;
     // Times for equality only: a clock set ahead or back makes no later file look like an earlier one.
-    return Stat(key, &size, &modified) && size == entry.size && modified == entry.modified;
+    return !entry.hash.isEmpty() && Stat(key, &size, &modified) && size == entry.size && modified == entry.modified;
+}
+
+bool TBackupRecord::SameStamp(QString const& key, TStamp const& stamp)
+{
+    qint64 size = -1;
+    qint64 modified = 0;
+    return !stamp.hash.isEmpty() && Stat(key, &size, &modified) && size == stamp.size && modified == stamp.modified;
 }
 
 void TBackupRecord::Add(QString const& path, bool takenUp)
 {
     const QString key = Key(path);
     changed.remove(key);
+    expectedHere.remove(key);
     TEntry entry;
     entry.hash = Hash(key);
     if (!Stat(key, &entry.size, &entry.modified) || entry.hash.isEmpty()) {
@@ -147,6 +176,13 @@ void TBackupRecord::Add(QString const& path, bool takenUp)
     }
     entry.takenUp = takenUp;
     entries.insert(key, entry);
+}
+
+void TBackupRecord::AddExpected(QString const& path, TStamp const& stamp)
+{
+    const QString key = Key(path);
+    entries[key].expected = stamp;
+    expectedHere.insert(key);
 }
 
 void TBackupRecord::Move(QString const& from, QString const& to)
@@ -173,7 +209,11 @@ bool TBackupRecord::Matches(QString const& path) const
 {
     const QString key = Key(path);
     const auto entry = entries.constFind(key);
-    if (entry == entries.cend() || !SameStamp(key, *entry))
+    if (entry == entries.cend())
+        return false;
+    if (SameStamp(key, entry->expected) && Hash(key) == entry->expected.hash)
+        return true;
+    if (!SameStamp(key, *entry))
         return false;
     if (Hash(key) == entry->hash)
         return true;
@@ -199,17 +239,30 @@ bool TBackupRecord::Commit()
     RemoveLeftovers(Path());
     QJsonArray files;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        TEntry entry = *it;
+        // A file expected by a writer that is gone either came in place, and is the entry now, or
+        // never will; one expected here may yet come.
+        if (!expectedHere.contains(it.key()) && !entry.expected.hash.isEmpty()) {
+            if (SameStamp(it.key(), entry.expected)) {
+                entry.size = entry.expected.size;
+                entry.modified = entry.expected.modified;
+                entry.hash = entry.expected.hash;
+                changed.remove(it.key());
+            }
+            entry.expected = TStamp();
+        }
         // What is gone, or was written since by anyone, is no longer the program's: the record
         // keeps only what can still match.
-        if (changed.contains(it.key()) || !SameStamp(it.key(), *it))
+        const bool now = !changed.contains(it.key()) && SameStamp(it.key(), entry);
+        if (!now && entry.expected.hash.isEmpty())
             continue;
-        QJsonObject object;
+        QJsonObject object = now ? StampObject(entry.size, entry.modified, entry.hash) : QJsonObject();
         object.insert(QStringLiteral("path"), it.key());
-        object.insert(QStringLiteral("size"), double(it->size));
-        object.insert(QStringLiteral("modified"), double(it->modified));
-        object.insert(QStringLiteral("sha256"), QString::fromLatin1(it->hash.toHex()));
-        if (it->takenUp)
+        if (entry.takenUp)
             object.insert(QStringLiteral("takenUp"), true);
+        if (!entry.expected.hash.isEmpty())
+            object.insert(QStringLiteral("expected"),
+                          StampObject(entry.expected.size, entry.expected.modified, entry.expected.hash));
         files.append(object);
     }
     const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("files"), files}}).toJson();

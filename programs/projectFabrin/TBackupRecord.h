@@ -16,6 +16,7 @@ class TBackupRecord
     Q_DECLARE_TR_FUNCTIONS(TBackupRecord)
 
 public:
+    struct TStamp;
     // Reads the record, holding it against the other programs until the object goes: keep it short.
     TBackupRecord();
     TBackupRecord(TBackupRecord const&) = delete;
@@ -28,6 +29,11 @@ public:
     // Records the file as it is now, just written, moved here or taken up (`takenUp`: its work is
     // in a project from now on, and the project's next whole save ends its use).
     void Add(QString const& path, bool takenUp = false);
+    // The file is about to be replaced by one as `stamp` (written whole, not yet in place): until
+    // the next Add of it, it matches as it is now or as stamped, so that a writer killed on either
+    // side of the replacement leaves the file recorded. A reader's Commit keeps the stamp only as
+    // the entry of a file that became as stamped.
+    void AddExpected(QString const& path, TStamp const& stamp);
     // After `from` was renamed to `to`: what was recorded of `from` is recorded of `to`.
     void Move(QString const& from, QString const& to);
     void Forget(QString const& path);
@@ -68,8 +74,9 @@ private:
     {
         qint64 size = -1;
         qint64 modified = 0; // ms since the epoch, as the file had it once written
-        QByteArray hash;
+        QByteArray hash; // empty for a file not yet in place, known only as expected
         bool takenUp = false;
+        TStamp expected; // the file about to replace it; no hash when none is
     };
     static QString Key(QString const& path);
     // The size and time of the file now; false when it is not there.
@@ -77,6 +84,8 @@ private:
     static QByteArray Hash(QString const& path);
     // The file is there with the size and time of the entry.
     static bool SameStamp(QString const& key, TEntry const& entry);
+    // The file is there with the size and time of the stamp.
+    static bool SameStamp(QString const& key, TStamp const& stamp);
     // Takes the record's lock: a holder that keeps it is waited for briefly, and after a wait in
     // vain the rest of the tick or opening does not wait. Why it was not taken is noted for the user.
     bool Hold();
@@ -87,4 +96,6 @@ private:
     QHash<QString, TEntry> entries;
     // Entries whose files were found changed behind an unchanged size and time.
     mutable QSet<QString> changed;
+    // Entries whose expected files this object added: their writers may not have put them in place yet.
+    QSet<QString> expectedHere;
 };

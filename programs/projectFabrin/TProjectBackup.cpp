@@ -373,20 +373,32 @@ bool TProjectBackup::Write()
         }
         record.Commit();
     }
-    if (!project->SaveProject(true, true))
+    // The files are recorded as they will be before any is in place, and the record is held until
+    // they are: a program killed on either side of the replacement leaves a backup the next opening
+    // knows as its own. A record that cannot be held or written stops no backup.
+    std::unique_ptr<TBackupRecord> record;
+    const auto expect = [&record](QList<TDocumentSaver::Placed> const& placed, QString*) {
+        record.reset(new TBackupRecord);
+        for (TDocumentSaver::Placed const& file : placed)
+            record->AddExpected(file.path, {file.size, file.modified, file.sha256});
+        record->Commit();
+        return true;
+    };
+    if (!project->SaveProject(true, true, expect))
         return false;
     // Recorded before the tick is over: should the program die now, the next opening knows them.
-    TBackupRecord record;
+    if (!record)
+        record.reset(new TBackupRecord);
     written.clear();
     for (QString const& extension : extensions) {
         const QString path = BackupBase() + extension;
         if (QFileInfo::exists(path)) {
-            record.Add(path);
+            record->Add(path);
             written << path;
-            writtenAs.insert(path, record.Recorded(path));
+            writtenAs.insert(path, record->Recorded(path));
         }
     }
-    record.Commit();
+    record->Commit();
     return true;
 }
 

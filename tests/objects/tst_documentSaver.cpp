@@ -74,6 +74,82 @@ private slots:
         QCOMPARE(ReadAll(large), QByteArray("xxxx"));
     }
 
+    // Whoever must know the files before they are in place (a record of them) is told once every
+    // file is written whole and none has replaced its old file yet; what it is told is what the
+    // files are once in place, their times included.
+    void placedIsToldBeforeAnyFileIsReplaced()
+    {
+        QTemporaryDir dir;
+        const QString project = dir.filePath("p.kpr");
+        const QString schematic = dir.filePath("p.ksc");
+        const QString board = dir.filePath("p.kbo");
+        QVERIFY(WriteAll(project, "old project"));
+        QVERIFY(WriteAll(schematic, "old schematic"));
+        const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+        QVERIFY(SetModified(project, old));
+        QVERIFY(SetModified(schematic, old));
+        QList<TDocumentSaver::Placed> told;
+        int calls = 0;
+        const auto before = [&](QList<TDocumentSaver::Placed> const& placed, QString*) {
+            ++calls;
+            told = placed;
+            // Nothing is in place yet: the old files are there as they were, the new one is not.
+            return ReadAll(project) == "old project" && ReadAll(schematic) == "old schematic"
+                && !QFileInfo::exists(board);
+        };
+        QString error;
+        QVERIFY2(TDocumentSaver::SaveTexts({{project, [](QTextStream& s) { s << QStringLiteral("new ä project"); }},
+                                            {schematic, [](QTextStream& s) { s << "new schematic"; }},
+                                            {board, [](QTextStream& s) { s << "new board"; }}},
+                                           &error, before),
+                 qPrintable(error));
+        QCOMPARE(calls, 1);
+        QCOMPARE(ReadAll(project), QByteArray("new \xc3\xa4 project"));
+        QCOMPARE(told.size(), 3);
+        const QStringList paths{project, schematic, board};
+        for (int i = 0; i < told.size(); ++i) {
+            const QFileInfo file(paths.at(i));
+            QCOMPARE(told.at(i).path, paths.at(i));
+            QCOMPARE(told.at(i).size, file.size());
+            QCOMPARE(told.at(i).modified, file.lastModified().toMSecsSinceEpoch());
+            QCOMPARE(told.at(i).sha256, QCryptographicHash::hash(ReadAll(paths.at(i)), QCryptographicHash::Sha256));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"p.kbo", "p.kpr", "p.ksc"}));
+    }
+
+    // Refused, the save puts no file in place and leaves no temporary file; the reason is the
+    // refuser's own, or a plain one.
+    void refusedPlacementKeepsEveryOldFile_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("with a reason") << "The record is full." << "The record is full.";
+        QTest::newRow("without") << QString() << "The files were written but not put in place.";
+    }
+    void refusedPlacementKeepsEveryOldFile()
+    {
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString project = dir.filePath("p.kpr");
+        const QString schematic = dir.filePath("p.ksc");
+        QVERIFY(WriteAll(project, "old project"));
+        const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+        QVERIFY(SetModified(project, old));
+        const auto refuse = [&reason](QList<TDocumentSaver::Placed> const&, QString* error) {
+            if (!reason.isEmpty())
+                *error = reason;
+            return false;
+        };
+        QString error;
+        QVERIFY(!TDocumentSaver::SaveTexts({{project, [](QTextStream& s) { s << "new project"; }},
+                                            {schematic, [](QTextStream& s) { s << "new schematic"; }}},
+                                           &error, refuse));
+        QTEST(error, "error");
+        QCOMPARE(ReadAll(project), QByteArray("old project"));
+        QCOMPARE(QFileInfo(project).lastModified().toMSecsSinceEpoch(), old.toMSecsSinceEpoch());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"p.kpr"}));
+    }
+
     // The replacement of the second of three files fails after the first was replaced (here its
     // name became a folder while the third was written): the first file gets its old bytes back,
     // and a file the save itself made is removed again.

@@ -8,6 +8,7 @@
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestHome.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -144,6 +146,82 @@ private slots:
         QVERIFY(record.TakenUp(to));
         record.Forget(to);
         QVERIFY(!record.Matches(to));
+    }
+
+    // A writer records the file it is about to put in place, then is killed: before the
+    // replacement, after it, or someone else wrote the name since. What stands there is the
+    // program's only when it is the old file or the expected one; the next reader's write makes
+    // the expected file the entry, or drops what can no longer come.
+    void anExpectedFileMatchesOnceInPlace_data()
+    {
+        QTest::addColumn<bool>("oldFile");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("killed before the replacement") << true << "old" << true;
+        QTest::newRow("killed after the replacement") << true << "new" << true;
+        QTest::newRow("written since by someone else") << true << "other" << false;
+        QTest::newRow("a first file, killed before it was in place") << false << "none" << false;
+        QTest::newRow("a first file, killed after") << false << "new" << true;
+    }
+    void anExpectedFileMatchesOnceInPlace()
+    {
+        QFETCH(bool, oldFile);
+        QFETCH(QString, found);
+        QFETCH(bool, matches);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("amp_bkp.ksc");
+        const QDateTime now = QDateTime::currentDateTime();
+        if (oldFile) {
+            QVERIFY(WriteAll(path, "old sheets") && SetModified(path, now.addSecs(-3600)));
+            TBackupRecord record;
+            record.Add(path);
+            QVERIFY(record.Commit());
+        }
+        // The file as it will be, written whole beside its name.
+        const QString next = dir.filePath("amp_bkp.ksc.next");
+        QVERIFY(WriteAll(next, "new sheets!") && SetModified(next, now.addSecs(-1800)));
+        TBackupRecord::TStamp stamp;
+        stamp.size = QFileInfo(next).size();
+        stamp.modified = QFileInfo(next).lastModified().toMSecsSinceEpoch();
+        stamp.hash = QCryptographicHash::hash(ReadAll(next), QCryptographicHash::Sha256);
+        {
+            TBackupRecord writer;
+            writer.AddExpected(path, stamp);
+            QCOMPARE(writer.Matches(path), oldFile);
+            QVERIFY(writer.Commit());
+        }
+        // Put in place over the old file, as a save does.
+        if (found == "new")
+            QCOMPARE(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()), 0);
+        else if (found == "other")
+            QVERIFY(WriteAll(path, "other bytes"));
+        {
+            TBackupRecord reader;
+            QCOMPARE(reader.Matches(path), matches);
+            QVERIFY(reader.Commit());
+        }
+        QCOMPARE(TBackupRecord().Matches(path), matches);
+        QVERIFY(!ReadAll(TBackupRecord::Path()).contains("expected"));
+        // The expected file comes only after the reader's write: it is nobody's now.
+        if (QFile::exists(next)) {
+            QCOMPARE(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()), 0);
+            QVERIFY(!TBackupRecord().Matches(path));
+        }
+    }
+
+    // A record written by a program that knows no expected files reads as before.
+    void aRecordWithoutExpectedFilesReadsAsBefore()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("amp_bkp.kpr");
+        QVERIFY(WriteAll(path, "project"));
+        const QFileInfo file(path);
+        const QByteArray entry = "{\"files\": [{\"path\": \"" + file.absoluteFilePath().toUtf8() + "\", \"size\": "
+            + QByteArray::number(file.size()) + ", \"modified\": "
+            + QByteArray::number(file.lastModified().toMSecsSinceEpoch()) + ", \"sha256\": \""
+            + QCryptographicHash::hash("project", QCryptographicHash::Sha256).toHex() + "\"}]}";
+        QVERIFY(WriteAll(TBackupRecord::Path(), entry));
+        QVERIFY(TBackupRecord().Matches(path));
     }
 
     // A record that does not read shows no file as the program's, and is written anew.

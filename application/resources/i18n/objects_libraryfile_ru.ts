@@ -58,6 +58,10 @@
         <translation>Не задано имя файла.</translation>
     </message>
     <message>
+        <source>The files were written but not put in place.</source>
+        <translation>Файлы записаны, но не поставлены на место.</translation>
+    </message>
+    <message>
         <source>Cannot create the file &quot;%1&quot;: %2</source>
         <translation>Не удаётся создать файл «%1»: %2</translation>
     </message>
