@@ -67,11 +67,11 @@ void RemoveLeftovers(QString const& path)
 }
 
 // The size, time and hash of a file as the record writes them.
-QJsonObject StampObject(qint64 size, qint64 modified, QByteArray const& hash)
+QJsonObject StampObject(TBackupRecord::TStamp const& stamp)
 {
-    return QJsonObject{{QStringLiteral("size"), double(size)},
-                       {QStringLiteral("modified"), double(modified)},
-                       {QStringLiteral("sha256"), QString::fromLatin1(hash.toHex())}};
+    return QJsonObject{{QStringLiteral("size"), double(stamp.size)},
+                       {QStringLiteral("modified"), double(stamp.modified)},
+                       {QStringLiteral("sha256"), QString::fromLatin1(stamp.hash.toHex())}};
 }
 
 TBackupRecord::TStamp ReadStamp(QJsonObject const& object)
@@ -106,14 +106,11 @@ TBackupRecord::TBackupRecord()
     for (QJsonValue const& value : files) {
         const QJsonObject object = value.toObject();
         const QString path = object.value(QStringLiteral("path")).toString();
-        const TStamp now = ReadStamp(object);
         TEntry entry;
-        entry.size = now.size;
-        entry.modified = now.modified;
-        entry.hash = now.hash;
+        entry.now = ReadStamp(object);
         entry.takenUp = object.value(QStringLiteral("takenUp")).toBool();
         entry.expected = ReadStamp(object.value(QStringLiteral("expected")).toObject());
-        if (!path.isEmpty() && (!entry.hash.isEmpty() || !entry.expected.hash.isEmpty()))
+        if (!path.isEmpty() && (!entry.now.hash.isEmpty() || !entry.expected.hash.isEmpty()))
             entries.insert(path, entry);
     }
 }
@@ -148,18 +145,11 @@ QByteArray TBackupRecord::Hash(QString const& path)
     return hash.result();
 }
 
-bool TBackupRecord::SameStamp(QString const& key, TEntry const& entry)
-{
-    qint64 size = -1;
-    qint64 modified = 0;
-    // Times for equality only: a clock set ahead or back makes no later file look like an earlier one.
-    return !entry.hash.isEmpty() && Stat(key, &size, &modified) && size == entry.size && modified == entry.modified;
-}
-
 bool TBackupRecord::SameStamp(QString const& key, TStamp const& stamp)
 {
     qint64 size = -1;
     qint64 modified = 0;
+    // Times for equality only: a clock set ahead or back makes no later file look like an earlier one.
     return !stamp.hash.isEmpty() && Stat(key, &size, &modified) && size == stamp.size && modified == stamp.modified;
 }
 
@@ -169,8 +159,8 @@ void TBackupRecord::Add(QString const& path, bool takenUp)
     changed.remove(key);
     expectedHere.remove(key);
     TEntry entry;
-    entry.hash = Hash(key);
-    if (!Stat(key, &entry.size, &entry.modified) || entry.hash.isEmpty()) {
+    entry.now.hash = Hash(key);
+    if (!Stat(key, &entry.now.size, &entry.now.modified) || entry.now.hash.isEmpty()) {
         entries.remove(key);
         return;
     }
@@ -211,11 +201,11 @@ bool TBackupRecord::Matches(QString const& path) const
     const auto entry = entries.constFind(key);
     if (entry == entries.cend())
         return false;
-    if (SameStamp(key, entry->expected) && Hash(key) == entry->expected.hash)
+    if (Unchanged(key, entry->expected))
         return true;
-    if (!SameStamp(key, *entry))
+    if (!SameStamp(key, entry->now))
         return false;
-    if (Hash(key) == entry->hash)
+    if (Hash(key) == entry->now.hash)
         return true;
     // Other bytes behind the size and time written: the entry goes at the next write.
     changed.insert(key);
@@ -244,25 +234,22 @@ bool TBackupRecord::Commit()
         // never will; one expected here may yet come.
         if (!expectedHere.contains(it.key()) && !entry.expected.hash.isEmpty()) {
             if (SameStamp(it.key(), entry.expected)) {
-                entry.size = entry.expected.size;
-                entry.modified = entry.expected.modified;
-                entry.hash = entry.expected.hash;
+                entry.now = entry.expected;
                 changed.remove(it.key());
             }
             entry.expected = TStamp();
         }
         // What is gone, or was written since by anyone, is no longer the program's: the record
         // keeps only what can still match.
-        const bool now = !changed.contains(it.key()) && SameStamp(it.key(), entry);
+        const bool now = !changed.contains(it.key()) && SameStamp(it.key(), entry.now);
         if (!now && entry.expected.hash.isEmpty())
             continue;
-        QJsonObject object = now ? StampObject(entry.size, entry.modified, entry.hash) : QJsonObject();
+        QJsonObject object = now ? StampObject(entry.now) : QJsonObject();
         object.insert(QStringLiteral("path"), it.key());
         if (entry.takenUp)
             object.insert(QStringLiteral("takenUp"), true);
         if (!entry.expected.hash.isEmpty())
-            object.insert(QStringLiteral("expected"),
-                          StampObject(entry.expected.size, entry.expected.modified, entry.expected.hash));
+            object.insert(QStringLiteral("expected"), StampObject(entry.expected));
         files.append(object);
     }
     const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("files"), files}}).toJson();
@@ -331,19 +318,11 @@ QString TBackupRecord::UntoldFailure()
 
 TBackupRecord::TStamp TBackupRecord::Recorded(QString const& path) const
 {
-    const TEntry entry = entries.value(Key(path));
-    TStamp stamp;
-    stamp.size = entry.size;
-    stamp.modified = entry.modified;
-    stamp.hash = entry.hash;
-    return stamp;
+    return entries.value(Key(path)).now;
 }
 
 bool TBackupRecord::Unchanged(QString const& path, TStamp const& stamp)
 {
     const QString key = Key(path);
-    qint64 size = -1;
-    qint64 modified = 0;
-    return !stamp.hash.isEmpty() && Stat(key, &size, &modified) && size == stamp.size && modified == stamp.modified
-        && Hash(key) == stamp.hash;
+    return SameStamp(key, stamp) && Hash(key) == stamp.hash;
 }

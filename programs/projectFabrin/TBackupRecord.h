@@ -53,12 +53,12 @@ public:
     // record was in place. False when it could not be written or held.
     bool Commit();
 
-    // A file as its writer found it just written, kept in the writer's memory: what the program
-    // wrote in this run and finds unchanged is its own whether or not the record could be written.
+    // A file as it was once written. Kept in the writer's memory too: what the program wrote in
+    // this run and finds unchanged is its own whether or not the record could be written.
     struct TStamp
     {
         qint64 size = -1;
-        qint64 modified = 0;
+        qint64 modified = 0; // ms since the epoch, as the file had it once written
         QByteArray hash;
     };
     // The file as recorded in this object (once added, held or not); an empty stamp when it is not.
@@ -72,9 +72,7 @@ public:
 private:
     struct TEntry
     {
-        qint64 size = -1;
-        qint64 modified = 0; // ms since the epoch, as the file had it once written
-        QByteArray hash; // empty for a file not yet in place, known only as expected
+        TStamp now; // the file in place; no hash for a file known only as expected
         bool takenUp = false;
         TStamp expected; // the file about to replace it; no hash when none is
     };
@@ -82,8 +80,6 @@ private:
     // The size and time of the file now; false when it is not there.
     static bool Stat(QString const& path, qint64* size, qint64* modified);
     static QByteArray Hash(QString const& path);
-    // The file is there with the size and time of the entry.
-    static bool SameStamp(QString const& key, TEntry const& entry);
     // The file is there with the size and time of the stamp.
     static bool SameStamp(QString const& key, TStamp const& stamp);
     // Takes the record's lock: a holder that keeps it is waited for briefly, and after a wait in

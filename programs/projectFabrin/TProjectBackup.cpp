@@ -250,7 +250,7 @@ bool TProjectBackup::MoveAside(QString const& asidePath, QString* error)
     // free for this run's autosave.
     for (QString const& extension : qAsConst(moved)) {
         record.Move(from + extension, to + extension);
-        written.removeAll(from + extension);
+        written.remove(from + extension);
     }
     record.Commit();
     return true;
@@ -394,8 +394,7 @@ bool TProjectBackup::Write()
         const QString path = BackupBase() + extension;
         if (QFileInfo::exists(path)) {
             record->Add(path);
-            written << path;
-            writtenAs.insert(path, record->Recorded(path));
+            written.insert(path, record->Recorded(path));
         }
     }
     record->Commit();
@@ -461,7 +460,7 @@ void TProjectBackup::RemoveWritten()
 {
     TBackupRecord record;
     // A file that someone else wrote since holds what this run does not know of, and stays.
-    for (QString const& path : qAsConst(written))
+    for (QString const& path : written.keys())
         RemoveOwn(record, path);
     written.clear();
     record.Commit();
@@ -469,7 +468,7 @@ void TProjectBackup::RemoveWritten()
 
 bool TProjectBackup::StillWritten(QString const& path) const
 {
-    return written.contains(path) && TBackupRecord::Unchanged(path, writtenAs.value(path));
+    return TBackupRecord::Unchanged(path, written.value(path));
 }
 
 void TProjectBackup::RemoveOwn(TBackupRecord& record, QString const& path)

@@ -139,10 +139,9 @@ private:
 
     TProjectLock* nameLock = nullptr;
     TProjectLock* takenUpLock = nullptr;
-    // The files this run's autosave wrote; still its own while the record shows them unchanged.
-    QStringList written;
-    // Each file of `written` as it was once written, whatever the record could keep of it.
-    QHash<QString, TBackupRecord::TStamp> writtenAs;
+    // The files this run's autosave wrote, each as it was once written: still its own while
+    // unchanged, whatever the record could keep of them.
+    QHash<QString, TBackupRecord::TStamp> written;
     bool opening = false;
     bool held = false;
 };
