@@ -57,6 +57,14 @@ QStringList TDlgChangeFont::TrueTypeFamilies()
     return QFontDatabase().families();
 }
 
+QStringList TDlgChangeFont::TrueTypeFamilies(const QString& kept)
+{
+    QStringList families = TrueTypeFamilies();
+    if (!kept.isEmpty() && !families.contains(kept))
+        families.insert(SortedPlace(families, kept), kept);
+    return families;
+}
+
 TDlgChangeFont::TDlgChangeFont(const QString& text, QWidget* parent)
     : QDialog(parent, SmallDialogFlags())
 {
@@ -152,10 +160,7 @@ void TDlgChangeFont::slotType(int index)
         familyBox->addItems(VectorFamilies());
         SelectText(familyBox, QStringLiteral("Simple"));
     } else {
-        const QStringList families = TrueTypeFamilies();
-        familyBox->addItems(families);
-        if (!givenFamily.isEmpty() && !families.contains(givenFamily))
-            familyBox->insertItem(SortedPlace(families, givenFamily), givenFamily);
+        familyBox->addItems(TrueTypeFamilies(givenFamily));
         if (!SelectText(familyBox, QStringLiteral("Arial")))
             SelectText(familyBox, QStringLiteral("Helvetica"));
     }

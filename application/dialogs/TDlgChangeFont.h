@@ -22,6 +22,9 @@ public:
     // font database.
     static QStringList VectorFamilies();
     static QStringList TrueTypeFamilies();
+    // The desktop's families with a family it lacks listed where it sorts, so that a dialog opened
+    // on that family can show it and give it back unchanged; an empty name adds nothing.
+    static QStringList TrueTypeFamilies(const QString& kept);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -183,7 +183,8 @@ void TDlgToolsSetup::slotTextFontType(int type)
     if (!TextFname)
         return;
     TextFname->clear();
-    TextFname->addItems(type != 0 ? TDlgChangeFont::TrueTypeFamilies() : TDlgChangeFont::VectorFamilies());
+    TextFname->addItems(type != 0 ? TDlgChangeFont::TrueTypeFamilies(storedFamily)
+                                  : TDlgChangeFont::VectorFamilies());
     TextFname->setCurrentIndex(0);
 }
 

@@ -80,6 +80,9 @@ private:
     void Register(const QString& key, std::function<QVariant()> value);
 
     QVector<QPair<QString, std::function<QVariant()>>> savers;
+    // The TrueType family loaded from the settings: listed even when the system lacks it, so that OK
+    // gives back the family stored (by another machine, say) unless the user picks another.
+    QString storedFamily;
 
 public:
     QTabWidget* tabs = nullptr;

@@ -148,6 +148,8 @@ void TDlgToolsSetup::AddPrimitivesTab()
     QString name = settings->value(QStringLiteral("TextFname"), QStringLiteral("GOST Type B")).toString();
     if (name.isEmpty())
         name = QStringLiteral("GOST Type B");
+    if (TextFtype->currentIndex() == 1)
+        storedFamily = name;
     TextFname = new QComboBox(this);
     slotTextFontType(TextFtype->currentIndex());
     for (const QString& choice : {name, QStringLiteral("Helvetica"), QStringLiteral("Arial")}) {

@@ -296,21 +296,86 @@ private slots:
         QCOMPARE(Store()->value("LibraryFabrin/ComponentEditor/Tools/TextFtype").toInt(), 1);
     }
 
-    void unknownFontNameFallsBack()
+    void unknownVectorFontNameFallsBack()
     {
         Store()->setValue("ProjectFabrin/PCBEditor/Tools/TextFname", "No Such Font");
         TDlgToolsSetup vector(ProgramProject, SubWindowBoard);
+        QCOMPARE(ComboItems(vector.TextFname), TApplication::Instance()->CharSetNames());
         QCOMPARE(vector.TextFname->currentIndex(), 0);
+    }
 
-        Store()->setValue("ProjectFabrin/PCBEditor/Tools/TextFtype", 1);
-        TDlgToolsSetup trueType(ProgramProject, SubWindowBoard);
+    // A settings file from another machine may name a TrueType family this system lacks: the
+    // dialog lists it where it sorts, and OK without a change gives it back as it was stored.
+    void storedTrueTypeFamilyKeptThroughOk_data()
+    {
+        QTest::addColumn<int>("subWindow");
+        QTest::addColumn<QString>("family");
         const QStringList families = QFontDatabase().families();
-        QString expected = families.value(0);
-        if (families.contains("Helvetica"))
-            expected = "Helvetica";
-        else if (families.contains("Arial"))
-            expected = "Arial";
-        QCOMPARE(trueType.TextFname->currentText(), expected);
+        QVERIFY(families.size() > 2);
+        // Not the first family, nor one the dialog falls back to, so keeping it shows.
+        const QString installed = families.last();
+        QVERIFY(installed != "Helvetica" && installed != "Arial");
+        for (int subWindow : {SubWindowBoard, SubWindowSchematic}) {
+            const QString kind = subWindow == SubWindowBoard ? "pcb" : "schematic";
+            QTest::addRow("%s installed", qPrintable(kind)) << subWindow << installed;
+            QTest::addRow("%s GOST Type B", qPrintable(kind)) << subWindow << "GOST Type B";
+            QTest::addRow("%s unknown", qPrintable(kind)) << subWindow << "Nowhere Sans 3";
+        }
+    }
+    void storedTrueTypeFamilyKeptThroughOk()
+    {
+        QFETCH(int, subWindow);
+        QFETCH(QString, family);
+        const QString group = TDlgToolsSetup::SettingsGroups(ProgramProject, subWindow).join('/') + '/';
+        Store()->setValue(group + "TextFtype", 1);
+        Store()->setValue(group + "TextFname", family);
+
+        TDlgToolsSetup dialog(ProgramProject, SubWindow(subWindow));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.TextFtype->currentText(), QString("TrueType"));
+        QCOMPARE(dialog.TextFname->currentText(), family);
+        // The system's families stay as they are, a stored one it lacks among them where it sorts.
+        QStringList shown = ComboItems(dialog.TextFname);
+        const int place = dialog.TextFname->currentIndex();
+        const QStringList families = QFontDatabase().families();
+        if (!families.contains(family)) {
+            for (int i = 0; i < place; ++i)
+                QVERIFY2(shown[i].compare(family, Qt::CaseInsensitive) <= 0, qPrintable(shown[i]));
+            if (place + 1 < shown.size())
+                QVERIFY2(shown[place + 1].compare(family, Qt::CaseInsensitive) > 0, qPrintable(shown[place + 1]));
+            shown.removeAt(place);
+        }
+        QCOMPARE(shown, families);
+
+        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(Store()->value(group + "TextFname").toString(), family);
+        QCOMPARE(Store()->value(group + "TextFtype").toInt(), 1);
+    }
+
+    void pickedTrueTypeFamilyIsStored()
+    {
+        const QString group = "ProjectFabrin/PCBEditor/Tools/";
+        Store()->setValue(group + "TextFtype", 1);
+        Store()->setValue(group + "TextFname", "GOST Type B");
+        TDlgToolsSetup dialog(ProgramProject, SubWindowBoard);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QComboBox* names = dialog.TextFname;
+        QCOMPARE(names->currentText(), QString("GOST Type B"));
+        const int place = names->currentIndex();
+        QVERIFY(names->count() > 1);
+        // The entry next to the stored one, with the keys: down, or up from the last entry.
+        const bool last = place + 1 == names->count();
+        const QString picked = names->itemText(last ? place - 1 : place + 1);
+        names->setFocus();
+        QTest::keyClick(names, last ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(names->currentText(), picked);
+        QTest::keyClick(names, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(Store()->value(group + "TextFname").toString(), picked);
     }
 
     void padHeightFollowsShapeAndWidth()
