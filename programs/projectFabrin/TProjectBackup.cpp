@@ -144,12 +144,7 @@ TProjectBackup::THolds TProjectBackup::Holds(TProject& saved, QString const& set
     return other ? THolds::OlderWork : THolds::Nothing;
 }
 
-bool TProjectBackup::Superseded(THolds holds)
-{
-    return holds != THolds::NewerWork;
-}
-
-bool TProjectBackup::IsProgramsSet(QString const& setPath, bool takenUp)
+bool TProjectBackup::IsProgramsSet(QString const& setPath)
 {
     const QString base = TProject::BasePathOf(setPath);
     const TBackupRecord record;
@@ -158,11 +153,22 @@ bool TProjectBackup::IsProgramsSet(QString const& setPath, bool takenUp)
         const QString path = base + extension;
         if (!QFileInfo::exists(path))
             continue;
-        if (!(takenUp ? record.TakenUp(path) : record.Matches(path)))
+        if (!record.Matches(path))
             return false;
         found = true;
     }
     return found;
+}
+
+void TProjectBackup::RemoveTakenUp(QString const& setPath)
+{
+    const QString base = TProject::BasePathOf(setPath);
+    TBackupRecord record;
+    for (QString const& extension : extensions) {
+        if (record.TakenUp(base + extension))
+            record.Remove(base + extension);
+    }
+    record.Commit();
 }
 
 bool TProjectBackup::RemoveProgramsSet(QString const& setPath)
@@ -217,7 +223,7 @@ TProjectBackup::THolds TProjectBackup::JudgeFound(TProject& opened)
 {
     const QString set = BackupBase() + extensions.first();
     const THolds holds = Holds(opened, set);
-    if (Superseded(holds) && IsProgramsSet(set))
+    if (holds == THolds::Nothing && IsProgramsSet(set))
         RemoveProgramsSet(set);
     return holds;
 }
@@ -334,14 +340,14 @@ bool TProjectBackup::KeepOthersAside(QString* aside, QString* error)
     }
     if (!others)
         return true;
-    // What the record shows as the program's and holds nothing the project's files lack, or only
-    // what they were saved over with since, is no work to keep: it goes without a word. Anything
-    // else may be the user's own.
+    // What the record shows as the program's and holds nothing the project's files lack is no work
+    // to keep: it goes without a word. Anything else may be work or the user's own: a file's time
+    // tells only that someone wrote it, not what it holds.
     const QString set = BackupBase() + extensions.first();
     const QString path = Project()->FilePath();
     if (IsProgramsSet(set) && QFileInfo::exists(path)) {
         TProject saved(path);
-        if (!saved.LoadFailed() && Superseded(Holds(saved, set)) && RemoveProgramsSet(set)) {
+        if (!saved.LoadFailed() && Holds(saved, set) == THolds::Nothing && RemoveProgramsSet(set)) {
             written.clear();
             return true;
         }
@@ -427,8 +433,7 @@ void TProjectBackup::Saved()
         const QString set = takenUpLock->ProjectPath();
         delete takenUpLock;
         takenUpLock = nullptr;
-        if (IsProgramsSet(set, true))
-            RemoveProgramsSet(set);
+        RemoveTakenUp(set);
     }
     RemoveWritten();
     RemoveDoneSets();
@@ -449,9 +454,10 @@ void TProjectBackup::RemoveDoneSets()
         // A set open in a running program is that program's; the lock a program that died left
         // is taken over and goes when released, whether the set goes or stays.
         const TProjectLock lock(set);
-        if (!lock.IsHeld() || !IsProgramsSet(set))
+        if (!lock.IsHeld())
             continue;
-        if (IsProgramsSet(set, true) || Holds(*Project(), set) == THolds::Nothing)
+        RemoveTakenUp(set);
+        if (IsProgramsSet(set) && Holds(*Project(), set) == THolds::Nothing)
             RemoveProgramsSet(set);
     }
 }

@@ -30,7 +30,8 @@ public:
     enum class THolds
     {
         Nothing,   // no file of the set, or nothing that the project's files lack
-        OlderWork, // other work, each file of it older than its original: saved or let go since
+        OlderWork, // other work, each file of it older than its original: not asked about, but
+                   // kept, as a newer original may be written again, put back or another's
         NewerWork  // work that was never saved
     };
     // Judges the set whose project file is `setPath` against `saved`, the project as its files
@@ -53,9 +54,8 @@ public:
     static QString AsidePath(QString const& projectPath);
 
     // Judges what stands under the backup's names as the project opens against `opened`, the
-    // project as its files hold it. Only a set the record shows as the program's goes when it holds
-    // nothing more, or only work its files were saved over since; any other set stays, for the
-    // first tick to keep aside.
+    // project as its files hold it. Only a set the record shows as the program's goes, and only
+    // when it holds nothing more; any other set stays, for the first tick to keep aside.
     THolds JudgeFound(TProject& opened);
     // Renames the backup's files to the names of `asidePath`. False, with the reason in `error`,
     // when one could not be renamed; those renamed before are put back. The record follows the
@@ -85,24 +85,24 @@ public:
 
     // Before a tick writes: files under the backup's names that this run's autosave did not write
     // go aside whole, under the first free "_bkpN" name given in `aside`, unless the record shows
-    // them as the program's and they hold nothing the project's files lack, or only work its files
-    // were saved over since: then they go. False, with the reason in `error`, when they could not
-    // be moved; nothing may be written then.
+    // them as the program's and they hold nothing the project's files lack: then they go. False,
+    // with the reason in `error`, when they could not be moved; nothing may be written then.
     bool KeepOthersAside(QString* aside, QString* error);
     // Writes the backup and records the files written. False, with the reason in the project's
     // error text, when they were not written.
     bool Write();
 
-    // The project holds the content of the backup kept as `asidePath`: those files stay until the
-    // project's next whole save, in this run or a later one, when the record shows them as the
-    // program's; files of anyone else's stay where the user was told they are kept. Taken up in
-    // part (`whole` false: some of its files did not read), they stay after the save too, as what
-    // did not read is in none of the project's files.
+    // The project holds the content of the backup kept as `asidePath`: each of its files the record
+    // shows as the program's stays until the project's next whole save, in this run or a later
+    // one; files of anyone else's stay where the user was told they are kept. Taken up in part
+    // (`whole` false: some of its files did not read), they stay after the save too, as what did
+    // not read is in none of the project's files.
     void TakenUp(QString const& asidePath, bool whole);
-    // The project was saved whole: this run's backup and the sets taken up are in its files now
-    // and go, and so does every set kept aside beside the project that the record shows as the
-    // program's and that holds nothing its files lack. A set that a running program holds, and
-    // any other set, stays.
+    // The project's files hold all of its work now (a whole save, or its notes written alone with
+    // nothing else unsaved): this run's backup and the program's files of the sets taken up are in
+    // them and go, and so does every set kept aside beside the project that the record shows as
+    // the program's and that holds nothing its files lack. A set that a running program holds,
+    // and any other file, stays.
     void Saved();
     // The project's work is saved or let go (a clean close, or a Save As that moved its files):
     // the backup files this run's autosave wrote go, so that no later opening asks about them.
@@ -112,13 +112,12 @@ public:
     void RemoveDeadLocks();
 
 private:
-    // A set of the program's found under the backup's names that holds this has nothing to keep:
-    // no work, or only work the project's files were saved over since (its notes written alone
-    // after a tick), before any answer of the user's made it a set kept aside.
-    static bool Superseded(THolds holds);
     // The set whose project file is `setPath` has files, each of them as the record shows the
-    // program wrote, moved or took it up; with `takenUp`, each recorded as taken up.
-    static bool IsProgramsSet(QString const& setPath, bool takenUp = false);
+    // program wrote, moved or took it up.
+    static bool IsProgramsSet(QString const& setPath);
+    // Removes each file of the set that the record shows as the program's and taken up, judged on
+    // its own: a file of anyone else's beside it stays.
+    static void RemoveTakenUp(QString const& setPath);
     // Removes the files of the set that are as recorded, and their entries; false when one stays.
     static bool RemoveProgramsSet(QString const& setPath);
     // Forgets the set's files in the record: they are the user's.
@@ -127,8 +126,9 @@ private:
     explicit TProjectBackup(TProject* project);
     TProject* Project() const;
     QString BackupBase() const;
-    // Removes the sets kept aside ("_bkp1", "_bkp2", ...) that the record shows as the program's
-    // and that were taken up or hold nothing the project's files lack.
+    // Removes the files of the sets kept aside ("_bkp1", "_bkp2", ...) that the record shows as the
+    // program's and taken up, and the sets of the program's that hold nothing the project's files
+    // lack.
     void RemoveDoneSets();
     // The file is one this run's autosave wrote and still exactly as written: its own, whether or
     // not the record could be written.

@@ -10,6 +10,7 @@
 #include "objects/project/TSchematic.h"
 #include "platform/editor/TBoardEditor.h"
 #include "platform/editor/TSchematicEditor.h"
+#include "programs/projectFabrin/TProjectBackup.h"
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 
 #include "platform/tools/TDlgNotes.h"
@@ -352,7 +353,16 @@ void TProjectFabrin::SaveNotes(TProject* project, bool projectFileOnly)
         SetTreeChanged(project);
         return;
     }
-    const bool saved = projectFileOnly && !unsaved ? WriteProject(project, false) : SaveProject(project);
+    bool saved = false;
+    if (projectFileOnly && !unsaved) {
+        // With nothing else unsaved, the project file written alone leaves the project's files
+        // holding all of its work, as a whole save does: its backup has nothing left to keep.
+        saved = WriteProject(project, false);
+        if (saved)
+            TProjectBackup::Of(project)->Saved();
+    } else {
+        saved = SaveProject(project);
+    }
     // Notes that could not be written are counted nowhere else: they stay unsaved, so that
     // closing asks about them.
     if (!saved)

@@ -1,6 +1,6 @@
 // The project program keeps the user's work: a newer autosave found after a crash (after a
-// second crash and with damaged files too), files named like backups that the program's record
-// does not show as its own, autosave failures, Save As names, notes beside unsaved edits, a
+// second crash, with damaged files, and after the project's files were written by others since),
+// files named like backups that the program's record does not show as its own, autosave failures, Save As names, notes beside unsaved edits, a
 // synchronised pair closed with "No", damaged document files (after a failed Save As too) and
 // board stacks that do not read, one spelling per project, and the View menu after Save As and
 // Close All.
@@ -252,6 +252,28 @@ int TitleSize(QString const& path)
         return -1;
     TGraphicsTextItem* title = ProjectFixture::Title(project.schematic->pages.first()->items);
     return title ? title->font.font.pixelSize() : -1;
+}
+
+// The projects of the folder ("amp", a set kept aside "amp_bkp1", ...) whose first sheet's title
+// has the size: where an edit of that size is still to be found.
+QStringList HoldingTitleSize(QString const& folder, int size)
+{
+    QStringList holding;
+    for (QString const& name : QDir(folder).entryList({"*.kpr"}, QDir::Files, QDir::Name)) {
+        if (TitleSize(folder + "/" + name) == size)
+            holding << name;
+    }
+    return holding;
+}
+
+// The status bar's messages that tell of a backup kept aside.
+QStringList KeptAsMessages(QSignalSpy const& messages)
+{
+    QStringList told;
+    for (QList<QVariant> const& message : messages)
+        if (message.at(0).toString().contains("kept as"))
+            told << message.at(0).toString();
+    return told;
 }
 
 // The first program of a crash: a process of its own that opens the project (its boxes answered
@@ -1044,10 +1066,7 @@ private slots:
         QCOMPARE(ProjectFiles(folder, keptAs), copy);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  (QStringList{"amp.kbo", "amp.kpr", "amp.ksc", keptAs + ".kbo", keptAs + ".kpr", keptAs + ".ksc"}));
-        QStringList told;
-        for (QList<QVariant> const& message : qAsConst(messages))
-            if (message.at(0).toString().contains("kept as"))
-                told << message.at(0).toString();
+        const QStringList told = KeptAsMessages(messages);
         QCOMPARE(told, base == keptAs ? QStringList()
                                       : QStringList{"The backup is kept as \"" + folder + "/" + keptAs + ".kpr\"."});
     }
@@ -1162,10 +1181,7 @@ private slots:
             left << keptAs + ".kbo" << keptAs + ".kpr" << keptAs + ".ksc";
         }
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
-        QStringList told;
-        for (QList<QVariant> const& message : qAsConst(messages))
-            if (message.at(0).toString().contains("kept as"))
-                told << message.at(0).toString();
+        const QStringList told = KeptAsMessages(messages);
         QCOMPARE(told, users == "amp_bkp" ? QStringList{"The backup is kept as \"" + folder + "/" + keptAs + ".kpr\"."}
                                           : QStringList());
         // Nothing of the folder stays in the record, whatever went.
@@ -1176,25 +1192,40 @@ private slots:
     // A snapshot of the user's copied over the backup of a program that died, newer than the
     // project, is offered and kept aside under the name the question tells. Taken up or not, it is
     // the user's: an edit, File > Save, ticks and a clean close leave its bytes under that name,
-    // told of once.
+    // told of once. Where the user copied only a sheets file over the program's backup, the set is
+    // judged file by file: taken up, the program's files of it go at the save and the user's stays.
     void usersSnapshotOfferedStaysWhereTold_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::newRow("taken up") << int(QMessageBox::Yes);
-        QTest::newRow("kept aside") << int(QMessageBox::No);
+        QTest::addColumn<bool>("sheetsOnly");
+        QTest::newRow("taken up") << int(QMessageBox::Yes) << false;
+        QTest::newRow("kept aside") << int(QMessageBox::No) << false;
+        QTest::newRow("sheets only, taken up") << int(QMessageBox::Yes) << true;
+        QTest::newRow("sheets only, kept aside") << int(QMessageBox::No) << true;
     }
 
     void usersSnapshotOfferedStaysWhereTold()
     {
         QFETCH(int, answer);
+        QFETCH(bool, sheetsOnly);
         QTemporaryDir dir;
         const QString path = QFileInfo(MakeProjectFile(dir.path(), "amp")).canonicalFilePath();
         QVERIFY(!path.isEmpty());
         const QString folder = QFileInfo(path).path();
         // The program ticks with nothing edited and is killed; the user then writes a copy of the
-        // project with another title size over its backup.
+        // project with another title size over its backup, or only its sheets file.
         QVERIFY(RunAndDie(path, "no", 0).isEmpty());
-        QVERIFY(WriteBackup(path, "ksc"));
+        if (sheetsOnly) {
+            const QString copy = QDir(dir.path()).filePath("copy");
+            QVERIFY(QDir().mkpath(copy));
+            for (char const* extension : {".kpr", ".ksc", ".kbo"})
+                QVERIFY(QFile::copy(folder + "/amp" + extension, copy + "/amp" + extension));
+            QVERIFY(WriteBackup(copy + "/amp.kpr", "ksc"));
+            QVERIFY(QFile::remove(folder + "/amp_bkp.ksc"));
+            QVERIFY(QFile::copy(copy + "/amp_bkp.ksc", folder + "/amp_bkp.ksc"));
+        } else {
+            QVERIFY(WriteBackup(path, "ksc"));
+        }
         const QMap<QString, QByteArray> snapshot = ProjectFiles(folder, "amp_bkp");
 
         TProjectFabrin window;
@@ -1221,23 +1252,26 @@ private slots:
             QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
         }
         QVERIFY(window.projects.isEmpty());
-        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), snapshot);
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                 (QStringList{"amp.kbo", "amp.kpr", "amp.ksc", "amp_bkp1.kbo", "amp_bkp1.kpr", "amp_bkp1.ksc"}));
+        if (sheetsOnly && answer == QMessageBox::Yes) {
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                     (QStringList{"amp.kbo", "amp.kpr", "amp.ksc", "amp_bkp1.ksc"}));
+            QCOMPARE(ReadAll(folder + "/amp_bkp1.ksc"), snapshot.value(".ksc"));
+        } else {
+            QCOMPARE(ProjectFiles(folder, "amp_bkp1"), snapshot);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                     (QStringList{"amp.kbo", "amp.kpr", "amp.ksc", "amp_bkp1.kbo", "amp_bkp1.kpr", "amp_bkp1.ksc"}));
+        }
         // The question told where it is kept; kept with "No", the status bar says so once more, and
         // nothing after keeps anything else aside.
-        QStringList told;
-        for (QList<QVariant> const& message : qAsConst(messages))
-            if (message.at(0).toString().contains("kept as"))
-                told << message.at(0).toString();
+        const QStringList told = KeptAsMessages(messages);
         QCOMPARE(told, answer == QMessageBox::No ? QStringList{"The backup is kept as \"" + folder + "/amp_bkp1.kpr\"."}
                                                  : QStringList());
     }
 
-    // The program ticks, the project's notes are written (the project file alone) and the program is
-    // killed: its backup holds nothing the project's files lack but the notes before, which the
-    // project file was saved over since. The next start asks nothing, keeps nothing aside, and once
-    // saved and closed the folder holds the project's files alone, with the notes.
+    // The program ticks, the project's notes are written (the project file alone, nothing else being
+    // unsaved) and the program is killed: the notes left the project's files holding all of its
+    // work, so its backup went with them, as at a save. The next start asks nothing, keeps nothing
+    // aside, and once saved and closed the folder holds the project's files alone, with the notes.
     void crashSetSavedOverSinceGoes()
     {
         QTemporaryDir dir;
@@ -1245,8 +1279,7 @@ private slots:
         QVERIFY(!path.isEmpty());
         const QString folder = QFileInfo(path).path();
         QVERIFY(RunAndDie(path, "no", 0, true, {"notes"}).isEmpty());
-        QVERIFY(QFile::exists(folder + "/amp_bkp.kpr"));
-        QVERIFY(ReadAll(folder + "/amp_bkp.kpr") != ReadAll(path));
+        QCOMPARE(QDir(folder).entryList({"amp_bkp.kpr", "amp_bkp.ksc", "amp_bkp.kbo"}, QDir::Files), QStringList());
         QCOMPARE(TProject(path).description, QStringLiteral("project notes"));
 
         TProjectFabrin window;
@@ -1272,6 +1305,99 @@ private slots:
         QCOMPARE(TProject(path).description, QStringLiteral("project notes"));
         for (QList<QVariant> const& message : qAsConst(messages))
             QVERIFY2(!message.at(0).toString().contains("kept as"), qPrintable(message.at(0).toString()));
+    }
+
+    // The program dies after an edit of its title (to a size no saved file holds) and a tick; then
+    // the project's files are written by others: again with their own bytes (a sync client, a copy,
+    // a restore), the sheets put back to an older saved version (a version-control checkout),
+    // another project saved with Save As over them, or the sheets touched while the program ran.
+    // A newer file tells only that someone wrote it: the next start asks, or its first tick keeps
+    // the backup aside and tells so, and the crash's edit is still in the folder after the tick
+    // and a clean close.
+    void crashWorkStaysWhenTheFilesAreWrittenSince_data()
+    {
+        QTest::addColumn<QString>("since");
+        QTest::newRow("files written again with their own bytes") << "rewritten";
+        QTest::newRow("sheets put back to an older version") << "checkout";
+        QTest::newRow("another project saved as amp") << "saveAs";
+        QTest::newRow("sheets touched before the program died") << "touch";
+    }
+
+    void crashWorkStaysWhenTheFilesAreWrittenSince()
+    {
+        QFETCH(QString, since);
+        QTemporaryDir dir;
+        const QString path = QFileInfo(MakeProjectFile(dir.path(), "amp")).canonicalFilePath();
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QByteArray firstSheets = ReadAll(folder + "/amp.ksc");
+        // A later title saved, then the edit made and backed up: only the sheets hold it.
+        QStringList steps{"save", "edit:" + QString::number(editedSize), "tick"};
+        if (since == "touch")
+            steps << "wait";
+        QVERIFY(RunAndDie(path, "no", laterSize, false, steps, [&] {
+                    QTest::qWait(20);
+                    QVERIFY(SetModified(folder + "/amp.ksc", QDateTime::currentDateTime()));
+                }).isEmpty());
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(TitleSize(folder + "/amp_bkp.kpr"), editedSize);
+        QCOMPARE(TitleSize(path), laterSize);
+        for (char const* extension : {".kpr", ".kbo"})
+            QCOMPARE(ReadAll(folder + "/amp_bkp" + extension), ReadAll(folder + "/amp" + extension));
+
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        QStringList boxes;
+        // Written a moment after the backup, as others do.
+        QTest::qWait(20);
+        if (since == "rewritten") {
+            for (char const* extension : {".kpr", ".ksc", ".kbo"})
+                QVERIFY(WriteAll(folder + "/amp" + extension, ReadAll(folder + "/amp" + extension)));
+        } else if (since == "checkout") {
+            QVERIFY(WriteAll(folder + "/amp.ksc", firstSheets));
+        } else if (since == "saveAs") {
+            // The project "other" beside it, with a title of its own, saved as amp over amp's files.
+            const int otherSize = 150;
+            const QString other = MakeProjectFile(dir.path(), "other");
+            for (char const* extension : {".kpr", ".ksc", ".kbo"})
+                QVERIFY(QFile::copy(QFileInfo(other).path() + "/other" + extension, folder + "/other" + extension));
+            TProject* project = OpenProject(window, folder + "/other.kpr", boxes);
+            QVERIFY(project);
+            QVERIFY(ShowActive(window));
+            QVERIFY(EditTitle(window, project, otherSize));
+            QTRY_COMPARE(window.navigator->ActiveProjectPath(), project->FilePath());
+            TBoxAnswerer answerer(QMessageBox::Yes);
+            answerer.handlers << SaveAsAnswer(folder + "/amp");
+            window.actSaveAs->trigger();
+            QCOMPARE(answerer.dialogs.size(), 1);
+            QCOMPARE(project->FilePath(), path);
+            window.actClose->trigger();
+            QVERIFY(window.projects.isEmpty());
+            QCOMPARE(TitleSize(path), otherSize);
+        }
+        QCOMPARE(HoldingTitleSize(folder, editedSize), QStringList{"amp_bkp.kpr"});
+
+        QSignalSpy messages(window.statusBar(), SIGNAL(messageChanged(QString)));
+        TProject* amp = OpenWhileTicking(window, path, QMessageBox::No, boxes);
+        QVERIFY(amp);
+        QVERIFY(Tick(window));
+        // Asked about at the opening, or kept aside by the first tick and told.
+        const QStringList told = KeptAsMessages(messages);
+        if (boxes.isEmpty())
+            QCOMPARE(told, QStringList{"The backup is kept as \"" + folder + "/amp_bkp1.kpr\"."});
+        else
+            QVERIFY2(boxes.size() == 1 && boxes.first().contains("holds changes that were not saved")
+                         && boxes.first().contains(folder + "/amp_bkp1.kpr"),
+                     qPrintable(boxes.join('\n')));
+        QCOMPARE(HoldingTitleSize(folder, editedSize), QStringList{"amp_bkp1.kpr"});
+        {
+            TBoxAnswerer answerer;
+            window.slotCloseProject(amp->FilePath());
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        }
+        QVERIFY(window.projects.isEmpty());
+        QCOMPARE(HoldingTitleSize(folder, editedSize), QStringList{"amp_bkp1.kpr"});
     }
 
     // Work found after a crash and kept aside with "No" is this run's record: it stays while it
