@@ -231,6 +231,7 @@ private slots:
         QTest::newRow("text") << 0;
         QTest::newRow("data") << 1;
         QTest::newRow("set of texts") << 2;
+        QTest::newRow("text through a fixed temporary name") << 3;
     }
     void smallDocumentOnAFullDisk()
     {
@@ -247,13 +248,50 @@ private slots:
                 saved = TDocumentSaver::SaveText(path, [&bytes](QTextStream& s) { s << bytes; }, &error);
             else if (way == 1)
                 saved = TDocumentSaver::SaveData(path, 17, [&bytes](QDataStream& s) { s.writeRawData(bytes.constData(), bytes.size()); }, &error);
-            else
+            else if (way == 2)
                 saved = TDocumentSaver::SaveTexts({{path, [&bytes](QTextStream& s) { s << bytes; }}}, &error);
+            else
+                saved = TDocumentSaver::SaveTextVia(path, path + ".writing", [&bytes](QTextStream& s) { s << bytes; },
+                                                    &error);
         }
         QVERIFY(!saved);
         QCOMPARE(ReadAll(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"doc.txt"}));
         QCOMPARE(error, "Cannot write the file \"" + path + "\": the file was not written whole; the disk may be full");
+    }
+
+    // A file whose writers take turns under a lock goes through one fixed temporary name: what a
+    // writer killed part way left there is replaced, and whatever stands under that name (a link
+    // to someone's file) is not written through.
+    void fixedTemporaryNameReplacesWhatWasLeft_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("nothing") << "nothing";
+        QTest::newRow("a killed writer's file") << "file";
+        QTest::newRow("a link to another file") << "link";
+    }
+    void fixedTemporaryNameReplacesWhatWasLeft()
+    {
+        QFETCH(QString, left);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("record.json");
+        const QString temporary = path + ".writing";
+        const QString other = dir.filePath("other");
+        QVERIFY(WriteAll(path, "old record"));
+        QVERIFY(WriteAll(other, "someone's file"));
+        if (left == "file")
+            QVERIFY(WriteAll(temporary, "{\"files\": [ cut short, and longer than the new record"));
+        else if (left == "link")
+            QVERIFY(QFile::link(other, temporary));
+        QString error;
+        QVERIFY2(TDocumentSaver::SaveTextVia(
+                     path, temporary, [](QTextStream& s) { s << QStringLiteral("new \u00e4 record"); }, &error),
+                 qPrintable(error));
+        QCOMPARE(ReadAll(path), QByteArray("new \xc3\xa4 record"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(ReadAll(other), QByteArray("someone's file"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList({"other", "record.json"}));
     }
 
     void readOnlyFolderKeepsTheOldFile()
