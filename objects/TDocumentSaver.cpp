@@ -247,9 +247,11 @@ bool TDocumentSaver::SaveTexts(QList<TextDocument> const& documents, QString* er
             continue;
         // The time is set, not left to the writes, so that it is known before the file is in
         // place: the rename keeps it. It is read back, as the file system may keep it coarser.
+        // One that refuses to set it (a shared mount of files not the user's own) stops no save:
+        // the time of the last write stands, read back the same way.
         const QDateTime now = QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch());
         if (!file.setFileTime(now, QFileDevice::FileModificationTime))
-            return Commit(file, false, error);
+            file.unsetError();
         placed << Placed{document.path, writer.Written(),
                          file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(), writer.Hash()};
     }

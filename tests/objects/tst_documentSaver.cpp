@@ -6,6 +6,7 @@
 #include "objects/library/TLibrary.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/RefusedFileTimes.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,9 +77,17 @@ private slots:
 
     // Whoever must know the files before they are in place (a record of them) is told once every
     // file is written whole and none has replaced its old file yet; what it is told is what the
-    // files are once in place, their times included.
+    // files are once in place, their times included, also where the file system refuses to set
+    // a file's time.
+    void placedIsToldBeforeAnyFileIsReplaced_data()
+    {
+        QTest::addColumn<bool>("timesRefused");
+        QTest::newRow("file times set") << false;
+        QTest::newRow("file times refused") << true;
+    }
     void placedIsToldBeforeAnyFileIsReplaced()
     {
+        QFETCH(bool, timesRefused);
         QTemporaryDir dir;
         const QString project = dir.filePath("p.kpr");
         const QString schematic = dir.filePath("p.ksc");
@@ -88,6 +97,11 @@ private slots:
         const QDateTime old = QDateTime::currentDateTime().addDays(-3);
         QVERIFY(SetModified(project, old));
         QVERIFY(SetModified(schematic, old));
+        std::optional<TRefusedFileTimes> refused;
+        if (timesRefused) {
+            refused.emplace();
+            QVERIFY(!SetModified(project, old));
+        }
         QList<TDocumentSaver::Placed> told;
         int calls = 0;
         const auto before = [&](QList<TDocumentSaver::Placed> const& placed, QString*) {
