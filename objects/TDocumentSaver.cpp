@@ -9,7 +9,11 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -59,6 +63,24 @@ bool Commit(QSaveFile& file, bool written, QString* error)
         return true;
     SetError(error, TDocumentSaver::tr("Cannot write the file \"%1\": %2").arg(file.fileName(), WriteFailure(file)));
     return false;
+}
+
+// The written bytes of an open file reach the disk; a file system that cannot sync (EINVAL) has
+// nothing more to do.
+bool Sync(int descriptor)
+{
+    return ::fsync(descriptor) == 0 || errno == EINVAL;
+}
+
+// The entries of the folder reach the disk, a rename in it among them. Done where it can be: the
+// file renamed is in place either way.
+void SyncFolder(QString const& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    Sync(descriptor);
+    ::close(descriptor);
 }
 
 // Passes every byte on to the file and hashes it on the way, so that the stamp of a saved file
@@ -132,6 +154,44 @@ bool TDocumentSaver::SaveText(QString const& path, std::function<void(QTextStrea
     return true;
 }
 
+bool TDocumentSaver::SaveTextVia(QString const& path, QString const& temporary,
+                                 std::function<void(QTextStream&)> const& write, QString* error)
+{
+    if (path.isEmpty() || temporary.isEmpty()) {
+        SetError(error, tr("No file name is given."));
+        return false;
+    }
+    // What a writer killed part way left goes, and a new file is made in its place: whatever else
+    // stands under the name (a link to another file) is never written through.
+    QFile::remove(temporary);
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        SetError(error, tr("Cannot create the file \"%1\": %2").arg(temporary, file.errorString()));
+        return false;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    write(stream);
+    stream.flush();
+    QString reason;
+    if (stream.status() != QTextStream::Ok || !file.flush() || file.error() != QFileDevice::NoError)
+        reason = WriteFailure(file);
+    else if (!Sync(file.handle()))
+        reason = qt_error_string(errno);
+    file.close();
+    // rename(2) puts the new file in place at once; QFile::rename refuses an existing target.
+    if (reason.isEmpty()
+        && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
+        reason = qt_error_string(errno);
+    if (!reason.isEmpty()) {
+        QFile::remove(temporary);
+        SetError(error, tr("Cannot write the file \"%1\": %2").arg(path, reason));
+        return false;
+    }
+    SyncFolder(QFileInfo(path).absolutePath());
+    return true;
+}
+
 bool TDocumentSaver::SaveData(QString const& path, int version, std::function<void(QDataStream&)> const& write,
                               QString* error)
 {
@@ -187,9 +247,11 @@ bool TDocumentSaver::SaveTexts(QList<TextDocument> const& documents, QString* er
             continue;
         // The time is set, not left to the writes, so that it is known before the file is in
         // place: the rename keeps it. It is read back, as the file system may keep it coarser.
+        // One that refuses to set it (a shared mount of files not the user's own) stops no save:
+        // the time of the last write stands, read back the same way.
         const QDateTime now = QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch());
         if (!file.setFileTime(now, QFileDevice::FileModificationTime))
-            return Commit(file, false, error);
+            file.unsetError();
         placed << Placed{document.path, writer.Written(),
                          file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(), writer.Hash()};
     }

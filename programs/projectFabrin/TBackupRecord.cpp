@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
@@ -50,20 +49,6 @@ QStringList& UntoldFailures()
 {
     static QStringList untold;
     return untold;
-}
-
-// Removes the temporary files a writer of the record at `path` left when it was killed before it
-// put its record in place: the record's name with six letters added, as the saving file names them,
-// in its folder. Only under the record's lock, where no other writer has one open.
-void RemoveLeftovers(QString const& path)
-{
-    const QFileInfo record(path);
-    const QRegularExpression leftover(QStringLiteral("^") + QRegularExpression::escape(record.fileName())
-                                      + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    for (QString const& name : record.dir().entryList(QDir::Files | QDir::Hidden)) {
-        if (leftover.match(name).hasMatch())
-            QFile::remove(record.dir().filePath(name));
-    }
 }
 
 // The size, time and hash of a file as the record writes them.
@@ -226,7 +211,6 @@ bool TBackupRecord::Commit()
 {
     if (!locked)
         return false;
-    RemoveLeftovers(Path());
     QJsonArray files;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
         TEntry entry = *it;
@@ -254,8 +238,11 @@ bool TBackupRecord::Commit()
     }
     const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("files"), files}}).toJson();
     QString error;
-    const bool saved = TDocumentSaver::SaveText(
-        Path(), [&bytes](QTextStream& stream) { stream << QString::fromUtf8(bytes); }, &error);
+    // Written under the lock through the one name the program makes for it, not a pattern that a
+    // copy of the user's could match: what a writer killed part way left is that file, replaced now.
+    const bool saved = TDocumentSaver::SaveTextVia(
+        Path(), Path() + QStringLiteral(".writing"),
+        [&bytes](QTextStream& stream) { stream << QString::fromUtf8(bytes); }, &error);
     if (!saved)
         Failed(error);
     return saved;

@@ -49,7 +49,7 @@ public:
     QStringList Paths() const;
 
     // Writes the record (durably, before the caller goes on), without entries of files that are
-    // gone or changed since, and clears the temporary files of a writer that was killed before its
+    // gone or changed since, in place of the temporary file of a writer that was killed before its
     // record was in place. False when it could not be written or held.
     bool Commit();
 

@@ -6,6 +6,7 @@
 #include "objects/library/TLibrary.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/RefusedFileTimes.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,9 +77,17 @@ private slots:
 
     // Whoever must know the files before they are in place (a record of them) is told once every
     // file is written whole and none has replaced its old file yet; what it is told is what the
-    // files are once in place, their times included.
+    // files are once in place, their times included, also where the file system refuses to set
+    // a file's time.
+    void placedIsToldBeforeAnyFileIsReplaced_data()
+    {
+        QTest::addColumn<bool>("timesRefused");
+        QTest::newRow("file times set") << false;
+        QTest::newRow("file times refused") << true;
+    }
     void placedIsToldBeforeAnyFileIsReplaced()
     {
+        QFETCH(bool, timesRefused);
         QTemporaryDir dir;
         const QString project = dir.filePath("p.kpr");
         const QString schematic = dir.filePath("p.ksc");
@@ -88,6 +97,11 @@ private slots:
         const QDateTime old = QDateTime::currentDateTime().addDays(-3);
         QVERIFY(SetModified(project, old));
         QVERIFY(SetModified(schematic, old));
+        std::optional<TRefusedFileTimes> refused;
+        if (timesRefused) {
+            refused.emplace();
+            QVERIFY(!SetModified(project, old));
+        }
         QList<TDocumentSaver::Placed> told;
         int calls = 0;
         const auto before = [&](QList<TDocumentSaver::Placed> const& placed, QString*) {
@@ -231,6 +245,7 @@ private slots:
         QTest::newRow("text") << 0;
         QTest::newRow("data") << 1;
         QTest::newRow("set of texts") << 2;
+        QTest::newRow("text through a fixed temporary name") << 3;
     }
     void smallDocumentOnAFullDisk()
     {
@@ -247,13 +262,50 @@ private slots:
                 saved = TDocumentSaver::SaveText(path, [&bytes](QTextStream& s) { s << bytes; }, &error);
             else if (way == 1)
                 saved = TDocumentSaver::SaveData(path, 17, [&bytes](QDataStream& s) { s.writeRawData(bytes.constData(), bytes.size()); }, &error);
-            else
+            else if (way == 2)
                 saved = TDocumentSaver::SaveTexts({{path, [&bytes](QTextStream& s) { s << bytes; }}}, &error);
+            else
+                saved = TDocumentSaver::SaveTextVia(path, path + ".writing", [&bytes](QTextStream& s) { s << bytes; },
+                                                    &error);
         }
         QVERIFY(!saved);
         QCOMPARE(ReadAll(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"doc.txt"}));
         QCOMPARE(error, "Cannot write the file \"" + path + "\": the file was not written whole; the disk may be full");
+    }
+
+    // A file whose writers take turns under a lock goes through one fixed temporary name: what a
+    // writer killed part way left there is replaced, and whatever stands under that name (a link
+    // to someone's file) is not written through.
+    void fixedTemporaryNameReplacesWhatWasLeft_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("nothing") << "nothing";
+        QTest::newRow("a killed writer's file") << "file";
+        QTest::newRow("a link to another file") << "link";
+    }
+    void fixedTemporaryNameReplacesWhatWasLeft()
+    {
+        QFETCH(QString, left);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("record.json");
+        const QString temporary = path + ".writing";
+        const QString other = dir.filePath("other");
+        QVERIFY(WriteAll(path, "old record"));
+        QVERIFY(WriteAll(other, "someone's file"));
+        if (left == "file")
+            QVERIFY(WriteAll(temporary, "{\"files\": [ cut short, and longer than the new record"));
+        else if (left == "link")
+            QVERIFY(QFile::link(other, temporary));
+        QString error;
+        QVERIFY2(TDocumentSaver::SaveTextVia(
+                     path, temporary, [](QTextStream& s) { s << QStringLiteral("new \u00e4 record"); }, &error),
+                 qPrintable(error));
+        QCOMPARE(ReadAll(path), QByteArray("new \xc3\xa4 record"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(ReadAll(other), QByteArray("someone's file"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList({"other", "record.json"}));
     }
 
     void readOnlyFolderKeepsTheOldFile()

@@ -1,11 +1,11 @@
 // The record of the backup files the project program wrote: kept under the user's data folder
 // (here the test's throw-away one), a file matches it only exactly as it was written, whatever its
-// time says; entries of files that went or changed are dropped; and programs that write it at
-// the same time keep each other's entries.
+// time says; entries of files that went or changed are dropped; programs that write it at the
+// same time keep each other's entries; and of the files beside it, only what a writer killed part
+// way left goes, never a copy the user made.
 #include "application/TApplication.h"
 #include "programs/projectFabrin/TBackupRecord.h"
 #include "tests/support/FileBytes.h"
-#include "tests/support/ProgramRun.h"
 #include "tests/support/TestHome.h"
 
 #include <QCryptographicHash>
@@ -14,11 +14,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -40,20 +42,32 @@ int AddFiles(QString const& folder, QString const& prefix, int count)
     return 0;
 }
 
-// A program of its own that holds the record and is killed while it writes it: its file, written
-// under a temporary name beside the record as the saving file names it before the last rename, is
-// never put in place.
+// Writes the file and records it, as the autosave does.
+bool WriteRecorded(QString const& path, QByteArray const& bytes)
+{
+    if (!WriteAll(path, bytes))
+        return false;
+    TBackupRecord record;
+    record.Add(path);
+    return record.Commit();
+}
+
+// A program of its own that holds the record and is killed while it writes it, as the system ends
+// a program that goes past its file size limit: its record is never put in place.
 char const dieWritingOption[] = "--die-writing";
 
 int DieWriting()
 {
     TBackupRecord record;
-    QTemporaryFile file(TBackupRecord::Path() + ".XXXXXX");
-    file.setAutoRemove(false);
-    // Asked for its name, the file is given one in the folder, as the saving file's is.
-    if (!file.open() || file.write("{\"files\": [") < 0 || !file.flush() || file.fileName().isEmpty())
-        return 3;
-    ProgramRun::DieTelling(QStringList());
+    // Killed, it leaves no core file behind.
+    prctl(PR_SET_DUMPABLE, 0);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    record.Commit();
+    return 3;
 }
 
 } // namespace
@@ -128,12 +142,7 @@ private slots:
         QTemporaryDir dir;
         const QString from = dir.filePath("amp_bkp.kpr");
         const QString to = dir.filePath("amp_bkp1.kpr");
-        QVERIFY(WriteAll(from, "project"));
-        {
-            TBackupRecord record;
-            record.Add(from);
-            QVERIFY(record.Commit());
-        }
+        QVERIFY(WriteRecorded(from, "project"));
         {
             TBackupRecord record;
             QVERIFY(QFile::rename(from, to));
@@ -229,12 +238,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("amp_bkp.kbo");
-        QVERIFY(WriteAll(path, "board"));
-        {
-            TBackupRecord record;
-            record.Add(path);
-            QVERIFY(record.Commit());
-        }
+        QVERIFY(WriteRecorded(path, "board"));
         const QByteArray written = ReadAll(TBackupRecord::Path());
         QVERIFY(WriteAll(TBackupRecord::Path(), written.left(written.size() / 2)));
         TBackupRecord record;
@@ -291,42 +295,60 @@ private slots:
         QCOMPARE(Files(QFileInfo(record).path()), before);
     }
 
-    // A writer killed before its record was in place left its temporary file beside the record:
-    // the next writer clears it, and nothing else of the folder or elsewhere.
+    // A writer killed while it wrote the record left its unfinished file beside the record: a
+    // reader leaves it, the next writer replaces it, and nothing else of the folder changes.
     void temporaryFileOfAKilledWriterIsCleared()
     {
-        const QDir folder = QFileInfo(TBackupRecord::Path()).dir();
-        const QString name = QFileInfo(TBackupRecord::Path()).fileName();
-        const auto leftovers = [&] {
-            QStringList names = folder.entryList({name + ".*"}, QDir::Files | QDir::Hidden);
-            names.removeAll(name + ".lock");
-            return names;
+        const QString folder = QFileInfo(TBackupRecord::Path()).path();
+        const auto withoutLock = [&folder] {
+            QMap<QString, QByteArray> files = Files(folder);
+            files.remove(QFileInfo(TBackupRecord::Path()).fileName() + ".lock");
+            return files;
         };
         QVERIFY(TBackupRecord().Commit());
-        const QByteArray before = ReadAll(TBackupRecord::Path());
-        QCOMPARE(leftovers(), QStringList());
-        QCOMPARE(ProgramRun::RunSelf({QString::fromLatin1(dieWritingOption)}), QStringList());
-        QCOMPARE(leftovers().size(), 1);
-        QCOMPARE(ReadAll(TBackupRecord::Path()), before);
-        // Names alike that the record's writer never makes, and one of its names elsewhere.
-        QTemporaryDir elsewhere;
-        const QStringList others{name + ".bak", name + ".AbCdEfG", name + "AbCdEf", "other.json.AbCdEf"};
-        for (QString const& other : others)
-            QVERIFY(WriteAll(folder.filePath(other), "mine"));
-        QVERIFY(WriteAll(elsewhere.filePath(name + ".AbCdEf"), "mine"));
+        const QMap<QString, QByteArray> before = Files(folder);
+        QProcess writer;
+        writer.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(dieWritingOption)});
+        QVERIFY(writer.waitForFinished(120000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        QMap<QString, QByteArray> left = withoutLock();
+        QCOMPARE(left.size(), before.size() + 1);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(left.take(it.key()), it.value());
         {
-            // Read, it is left alone: only a writer holds the record long enough to clear.
             const TBackupRecord record;
-            QCOMPARE(leftovers().size(), 1 + 2);
+            QCOMPARE(withoutLock().size(), before.size() + 1);
         }
         QVERIFY(TBackupRecord().Commit());
-        QStringList kept{name + ".AbCdEfG", name + ".bak"};
-        QCOMPARE(leftovers(), kept);
-        for (QString const& other : others) {
-            QCOMPARE(ReadAll(folder.filePath(other)), QByteArray("mine"));
-            QVERIFY(QFile::remove(folder.filePath(other)));
+        QCOMPARE(Files(folder), before);
+    }
+
+    // Copies the user made of the record beside it are the user's, whatever their names look
+    // like: a write of the record leaves each byte for byte.
+    void usersCopiesOfTheRecordStay_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("backup") << ".backup";
+        QTest::newRow("broken") << ".broken";
+        QTest::newRow("six letters and digits, as a saving file names its own") << ".orig01";
+    }
+    void usersCopiesOfTheRecordStay()
+    {
+        QFETCH(QString, suffix);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("amp_bkp.kpr");
+        QVERIFY(WriteRecorded(path, "project"));
+        const QString copy = TBackupRecord::Path() + suffix;
+        const QByteArray bytes = ReadAll(TBackupRecord::Path()) + "kept by hand\n";
+        QVERIFY(WriteAll(copy, bytes));
+        {
+            TBackupRecord record;
+            record.Forget(path);
+            QVERIFY(record.Commit());
         }
-        QCOMPARE(ReadAll(elsewhere.filePath(name + ".AbCdEf")), QByteArray("mine"));
+        QVERIFY(!TBackupRecord().Matches(path));
+        QCOMPARE(ReadAll(copy), bytes);
+        QVERIFY(QFile::remove(copy));
     }
 };
 
