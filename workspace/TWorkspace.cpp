@@ -419,10 +419,14 @@ void TWorkspace::ShowAt(const QPointF& p, const QPointF& at)
     const double spareX = SparePixels / sx;
     const double spareY = SparePixels / sy;
     ReachOver(shown.adjusted(-spareX, -spareY, spareX, spareY));
-    // The bars move by what is left between where p is and where it is to be.
+    // The bars move by what is left between where p is and where it is to be, as far as they go:
+    // a point beyond the held bounds is farther than int counts.
     const QPointF off = viewportTransform().map(p) - at;
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + qRound(off.x()));
-    verticalScrollBar()->setValue(verticalScrollBar()->value() + qRound(off.y()));
+    const auto move = [](QScrollBar* bar, double by) {
+        bar->setValue(int(qBound(double(bar->minimum()), std::round(bar->value() + by), double(bar->maximum()))));
+    };
+    move(horizontalScrollBar(), off.x());
+    move(verticalScrollBar(), off.y());
 }
 
 void TWorkspace::ReachOver(const QRectF& shown)
