@@ -9,6 +9,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShowEvent>
 #include <QTimer>
@@ -31,6 +32,19 @@ constexpr double MinDocumentMargin = 50 * TWorkspace::SceneUnitsPerMm;
 // Nothing real lies farther from the origin (about 85 m). Held within it, the view's pixel ranges
 // stay inside int at the largest zoom, whatever coordinates a damaged file gives an item.
 constexpr double FarthestHeld = 1.0e6;
+
+// Zoom to all narrows its scale down in at most this many measures of the items; each falls by
+// the share of the view the items' pixel margins take, so a few suffice for any real view.
+constexpr int MaxFitMeasures = 32;
+// Pixels to spare around what the wheel and Zoom to all show, so that the scroll bars' whole
+// pixels never end the scene's area just short of it.
+constexpr double SparePixels = 2;
+
+// The scale a whole percent gives, in the single precision slotSetScale works in.
+double PercentScale(int percent)
+{
+    return double(float(percent) / 100.0f);
+}
 
 // Saturating conversion: a coordinate beyond the int range must not overflow.
 int ToLattice(double value)
@@ -315,8 +329,8 @@ void TWorkspace::slotSetScale(int value)
     if (value <= 0)
         return;
     previousScale = float(scale);
-    const float newScale = float(value) / 100.0f;
-    const float factor = newScale / previousScale;
+    const double newScale = PercentScale(value);
+    const float factor = float(newScale) / previousScale;
     scale = newScale;
     QGraphicsView::scale(factor, factor);
     slotScaleChanged();
@@ -345,8 +359,40 @@ void TWorkspace::slotZoomToRegion()
 
 void TWorkspace::slotZoomToAll()
 {
+    // The items' boxes carry pick margins of a few pixels, so boxes measured at the scale the
+    // view has would fit another scale than their own. The scale taken is the largest at which
+    // the boxes measured at it fit: from the largest scale down, each measure takes the scale at
+    // which the boxes of the measure before fit. Boxes only grow as the scale falls, so the
+    // scales only fall, never below that one, and end on it whatever the view showed before.
+    QRectF bounds;
+    int percent = MaxZoomPercent;
+    if (!ItemsBounds(PercentScale(percent), &bounds))
+        return;
+    for (int measure = 0; measure < MaxFitMeasures; ++measure) {
+        const int fit = FitPercent(bounds);
+        if (fit <= 0) {
+            // No size to fit to: the view keeps its scale and is centred on the items.
+            percent = 0;
+            ItemsBounds(scale, &bounds);
+            break;
+        }
+        if (fit >= percent)
+            break;
+        percent = fit;
+        ItemsBounds(PercentScale(percent), &bounds);
+    }
+    if (percent > 0)
+        slotSetScale(percent);
+    ShowAt(bounds.center(), QRectF(viewport()->rect()).center());
+}
+
+bool TWorkspace::ItemsBounds(double at, QRectF* bounds)
+{
     // Every visible item counts, children too: a pin's name and number reach past the pin and
-    // its part. Edit handles are no content and keep their size in pixels.
+    // its part. Edit handles are no content and keep their size in pixels. The items read their
+    // margins from `scale`, which holds `at` only while they are measured.
+    const double shown = scale;
+    scale = at;
     bool any = false;
     double left = 0, top = 0, right = 0, bottom = 0;
     for (QGraphicsItem* item : items()) {
@@ -359,14 +405,43 @@ void TWorkspace::slotZoomToAll()
         bottom = any ? qMax(bottom, box.bottom()) : box.bottom();
         any = true;
     }
-    if (!any)
+    scale = shown;
+    *bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
+    return any;
+}
+
+void TWorkspace::ShowAt(const QPointF& p, const QPointF& at)
+{
+    const double sx = transform().m11();
+    const double sy = transform().m22();
+    const QSizeF viewportSize(viewport()->width(), viewport()->height());
+    const QRectF shown(p.x() - at.x() / sx, p.y() - at.y() / sy, viewportSize.width() / sx, viewportSize.height() / sy);
+    const double spareX = SparePixels / sx;
+    const double spareY = SparePixels / sy;
+    ReachOver(shown.adjusted(-spareX, -spareY, spareX, spareY));
+    // The bars move by what is left between where p is and where it is to be, as far as they go:
+    // a point beyond the held bounds is farther than int counts.
+    const QPointF off = viewportTransform().map(p) - at;
+    const auto move = [](QScrollBar* bar, double by) {
+        bar->setValue(int(qBound(double(bar->minimum()), std::round(bar->value() + by), double(bar->maximum()))));
+    };
+    move(horizontalScrollBar(), off.x());
+    move(verticalScrollBar(), off.y());
+}
+
+void TWorkspace::ReachOver(const QRectF& shown)
+{
+    // Within the bounds a document is held in, so that pixel ranges stay inside int.
+    const QRectF reach = shown & QRectF(QPointF(-FarthestHeld, -FarthestHeld), QPointF(FarthestHeld, FarthestHeld));
+    if (holdsDocument) {
+        const QRectF area = DocumentArea() | reach;
+        if (area != sceneRect())
+            setSceneRect(area);
         return;
-    // The centre must lie inside the scene's area, or the view stops short of it.
-    if (holdsDocument)
-        UpdateDocumentArea(false);
-    const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
-    ZoomToRect(bounds);
-    centerOn(bounds.center());
+    }
+    // A view of no document follows its scene again once the scene's own area holds what it shows.
+    const QRectF own = scene()->sceneRect();
+    setSceneRect(own.contains(reach) ? QRectF() : own | reach);
 }
 
 void TWorkspace::HoldDocument(const QRectF& extent)
@@ -429,6 +504,13 @@ void TWorkspace::SettleScene()
 
 void TWorkspace::ZoomToRect(const QRectF& r)
 {
+    const int percent = FitPercent(r);
+    if (percent > 0)
+        slotSetScale(percent);
+}
+
+int TWorkspace::FitPercent(const QRectF& r) const
+{
     // A shown view has laid out its viewport: the rectangle must fit there, not under the scroll bars.
     QRect g = isVisible() ? viewport()->geometry() : geometry();
     int w = g.right() - g.left();
@@ -437,12 +519,12 @@ void TWorkspace::ZoomToRect(const QRectF& r)
         // Not laid out yet: the editor window around the view knows its size.
         QWidget* outer = parentWidget() ? parentWidget()->parentWidget() : nullptr;
         if (!outer)
-            return;
+            return 0;
         g = outer->geometry();
         w = g.right() - g.left();
         h = g.bottom() - g.top();
         if (w < 0 || h < 0)
-            return;
+            return 0;
     }
     const float sx = float(float(w - 4) / r.width());
     const float sy = float(float(h - 4) / r.height());
@@ -451,8 +533,8 @@ void TWorkspace::ZoomToRect(const QRectF& r)
     // An empty rectangle gives no finite scale; a tiny one is held at the zoom-in limit, and one
     // too large for the smallest scale is shown as far as that scale reaches.
     if (!std::isfinite(percent))
-        return;
-    slotSetScale(int(qBound(float(MinZoomPercent), percent, float(MaxZoomPercent))));
+        return 0;
+    return int(qBound(float(MinZoomPercent), percent, float(MaxZoomPercent)));
 }
 
 void TWorkspace::MoveView(int dx, int dy)
@@ -463,16 +545,20 @@ void TWorkspace::MoveView(int dx, int dy)
 
 void TWorkspace::wheelEvent(QWheelEvent* event)
 {
+    // The scene point under the cursor stays under it, wherever the document lies. Notches with
+    // the mouse held still keep the very point of the first: taken anew at each notch, the half
+    // pixels the scroll bars round to would add up, growing with the scale.
     const QPoint cursor = event->position().toPoint();
-    const QPointF before = mapToScene(cursor);
-    const QRect v = viewport()->rect();
-    const QPointF centre = mapToScene(QPoint((v.right() - v.left()) / 2, (v.bottom() - v.top()) / 2));
+    QPointF before = mapToScene(cursor);
+    if (cursor == wheelCursor && QLineF(viewportTransform().map(wheelPoint), cursor).length() <= 1)
+        before = wheelPoint;
+    wheelPoint = before;
+    wheelCursor = cursor;
     if (event->angleDelta().y() > 0)
         slotZoomIn();
     else
         slotZoomOut();
-    const QPointF after = mapToScene(cursor);
-    centerOn(centre - (after - before));
+    ShowAt(before, cursor);
     event->accept();
 }
 

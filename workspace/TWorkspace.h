@@ -145,8 +145,23 @@ private:
     QRectF DocumentArea() const;
     // Widens the view's scene area to the document's; with `fit`, makes it the document's.
     void UpdateDocumentArea(bool fit);
+    // The whole percent at which r fits the view with two pixels to spare on each side, held
+    // within the zoom limits; 0 when the view has no size yet or r gives no scale.
+    int FitPercent(const QRectF& r) const;
+    // The scene boxes of the visible items, edit handles left out, as they are at scale `at`:
+    // their pick margins are pixels, wider in the scene the smaller the scale. False for none.
+    bool ItemsBounds(double at, QRectF* bounds);
+    // Shows the scene point p at the viewport point `at`. The scroll bars end with the scene's
+    // area and a scene smaller than the viewport is centred, so the area is widened first.
+    void ShowAt(const QPointF& p, const QPointF& at);
+    // The view's scene area reaches over `shown`: for a held document its own area and `shown`,
+    // otherwise the scene's own area, widened only as far as `shown` needs.
+    void ReachOver(const QRectF& shown);
 
     QGraphicsScene* ownScene = nullptr;
     bool holdsDocument = false;
     QRectF documentExtent;
+    // The scene point the last wheel notch kept under the cursor, and where the cursor was.
+    QPointF wheelPoint;
+    QPoint wheelCursor{-1, -1};
 };

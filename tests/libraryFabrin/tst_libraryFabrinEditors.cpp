@@ -693,6 +693,45 @@ private slots:
                      .isNull());
     }
 
+    // Zoom to all from the View menu gives one view of a component or a package, with every pin's
+    // name and number and every pad, whatever scale the view had: pressed twice in a row, and from
+    // the fitted scale, ten Zoom outs, the smallest scale and a large scale alike.
+    void zoomToAllGivesOneViewFromAnyScale_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("package");
+        QTest::addRow("Eagle component 74*595FK") << "import/eagle/SparkFun-IC-Logic.lbr" << "74*595FK" << "";
+        QTest::addRow("Eagle package TSSOP16") << "import/eagle/SparkFun-IC-Logic.lbr" << "" << "TSSOP16";
+        QTest::addRow("native component LM358") << "library/hand.klb" << "LM358" << "";
+    }
+    void zoomToAllGivesOneViewFromAnyScale()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, component);
+        QFETCH(QString, package);
+        QVERIFY(ApplicationFonts::Load());
+        TLibraryFabrin window;
+        QVERIFY(Show(window));
+        TLibrary* library = OpenTestLibrary(window, source);
+        QVERIFY(library);
+        if (!component.isEmpty()) {
+            TComponent* edited = library->FindComponent(component);
+            QVERIFY2(edited, qPrintable(library->ComponentNames().join(", ")));
+            window.OpenComponent(edited);
+        } else {
+            TPackage* edited = library->FindPackage(package);
+            QVERIFY2(edited, qPrintable(library->PackageNames().join(", ")));
+            window.OpenPackage(edited);
+        }
+        auto* editor = qobject_cast<TAbstractEditor*>(window.mdiArea->currentSubWindow()->widget());
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->workspace->isVisible());
+        QTest::qWait(20);
+        const QStringList problems = ViewReach::ZoomToAllFromAnyScale(editor);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
     // The File menu names the tab that is current, and no tab once the last one is closed with its
     // close button, whether or not its changes were asked about first.
     void fileActionsFollowTheOpenTabs_data()

@@ -127,6 +127,27 @@ class TestProjectFabrinView : public QObject
 private:
     QScopedPointer<QTemporaryDir> dir;
 
+    // The generated project (as `benchProject --write gen.kpr 2 8` writes it) opened and the
+    // sheet or the board double-clicked; its editor as its tab shows it.
+    TAbstractEditor* OpenGenerated(TProjectFabrin& window, QString const& node)
+    {
+        const QString path = dir->filePath("gen.kpr");
+        if (!ProjectGenerator::WriteProject(path, 2, 8, 8, 1) || !OpenNode(window, path, node))
+            return nullptr;
+        TAbstractEditor* editor = node == "PCB" ? static_cast<TAbstractEditor*>(TabEditor<TBoardEditor>(window))
+                                                : TabEditor<TSchematicEditor>(window);
+        if (!editor)
+            return nullptr;
+        for (QMdiSubWindow* tab : Tabs(window))
+            if (tab->widget() == editor)
+                window.mdiArea->setActiveSubWindow(tab);
+        if (!QTest::qWaitFor([editor] { return editor->isVisible(); }))
+            return nullptr;
+        // What the event loop does after opening, as it does for the user.
+        QTest::qWait(50);
+        return editor;
+    }
+
     // The editor's every item is reached by its scroll bars when zoomed in, and lies with its
     // texts inside the view after Zoom to all, both run as the user runs them from the View menu.
     static void CheckReach(TAbstractEditor* editor, QString const& which)
@@ -296,6 +317,76 @@ private slots:
             }
             if (!in && fitted <= 10)
                 QCOMPARE(percent(), int(TWorkspace::MinZoomPercent));
+        }
+    }
+
+    // Zoom to all from the View menu gives one view of a sheet or a board of the generated
+    // project (as `benchProject --write gen.kpr 2 8` writes it), whatever scale the view had.
+    void zoomToAllGivesOneViewFromAnyScale_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addRow("sheet") << "Sheet1";
+        QTest::addRow("board") << "PCB";
+    }
+    void zoomToAllGivesOneViewFromAnyScale()
+    {
+        QFETCH(QString, node);
+        TBoxAnswerer answerer(QMessageBox::No);
+        TProjectFabrin window;
+        TAbstractEditor* editor = OpenGenerated(window, node);
+        QVERIFY(editor);
+        const QStringList problems = ViewReach::ZoomToAllFromAnyScale(editor);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The wheel keeps the scene point under the cursor at every notch, the mouse held still over
+    // the parts or packages near a corner of what they cover: down from the fitted view, where
+    // the scroll bars are at their ends, and up from the smallest scale, where the document is
+    // smaller than the view.
+    void wheelKeepsThePointUnderTheCursor_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<bool>("up");
+        QTest::addRow("sheet, down from the fitted view") << "Sheet1" << false;
+        QTest::newRow("sheet, up from 1 %") << "Sheet1" << true;
+        QTest::addRow("board, down from the fitted view") << "PCB" << false;
+        QTest::newRow("board, up from 1 %") << "PCB" << true;
+    }
+    void wheelKeepsThePointUnderTheCursor()
+    {
+        QFETCH(QString, node);
+        QFETCH(bool, up);
+        TBoxAnswerer answerer(QMessageBox::No);
+        TProjectFabrin window;
+        TAbstractEditor* editor = OpenGenerated(window, node);
+        QVERIFY(editor);
+        TWorkspace* view = editor->workspace;
+        const QList<QGraphicsItem*> items = ViewReach::DrawnItems(view, true);
+        QVERIFY(!items.isEmpty());
+        // The items nearest the top left and the bottom right of what the items cover.
+        const auto corner = [&items](int sign) {
+            QGraphicsItem* best = items.first();
+            for (QGraphicsItem* item : items) {
+                const QPointF c = item->sceneBoundingRect().center(), b = best->sceneBoundingRect().center();
+                if (sign * (c.x() + c.y()) > sign * (b.x() + b.y()))
+                    best = item;
+            }
+            return best->sceneBoundingRect().center();
+        };
+        const QString row = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+        for (const int sign : {-1, 1}) {
+            QVERIFY(ViewReach::Trigger(editor, "Zoom to all"));
+            if (up) {
+                while (qRound(view->scale * 100) > TWorkspace::MinZoomPercent)
+                    ViewReach::WheelNotch(view, view->viewport()->rect().center(), false);
+            }
+            const QPointF point = corner(sign);
+            const QPoint cursor = view->mapFromScene(point);
+            QVERIFY2(view->viewport()->rect().contains(cursor), qPrintable(QStringLiteral("%1, %2").arg(cursor.x()).arg(cursor.y())));
+            const QString name = QStringLiteral("projectFabrin-wheel-%1-%2").arg(row).arg(sign < 0 ? "top-left" : "bottom-right");
+            const QStringList problems = up ? ViewReach::WheelKeepsPoint(view, cursor, true, 200, 30, name, {3, 9, 15})
+                                            : ViewReach::WheelKeepsPoint(view, cursor, false, TWorkspace::MinZoomPercent, 30, name, {1, 2, 4});
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         }
     }
 };

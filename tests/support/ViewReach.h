@@ -13,7 +13,9 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QStringList>
+#include <QWheelEvent>
 
 namespace ViewReach {
 
@@ -108,14 +110,130 @@ inline QStringList Unreachable(TWorkspace* view)
 }
 
 // The view as the user sees it, bars included, saved as "<name>.png" with the tests' other
-// pictures; null when it could not be saved.
-inline QImage SaveView(TWorkspace* view, QString const& name)
+// pictures, a red cross at each viewport point of `marks`; null when it could not be saved.
+inline QImage SaveView(TWorkspace* view, QString const& name, QList<QPoint> const& marks = {})
 {
-    const QImage image = view->grab().toImage();
+    QImage image = view->grab().toImage();
+    if (!marks.isEmpty() && !image.isNull()) {
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::red, 1));
+        for (QPoint const& mark : marks) {
+            const QPoint at = view->viewport()->mapTo(view, mark);
+            painter.drawLine(at - QPoint(6, 0), at + QPoint(6, 0));
+            painter.drawLine(at - QPoint(0, 6), at + QPoint(0, 6));
+        }
+    }
     const QString folder = ScreenshotFolder();
     if (image.isNull() || folder.isEmpty() || !image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
         return QImage();
     return image;
+}
+
+// What the view shows: its scale and the scene point at the middle of its viewport.
+struct Shown {
+    double scale;
+    QPointF centre;
+};
+inline Shown ShownNow(TWorkspace* view)
+{
+    return {view->scale, view->mapToScene(view->viewport()->rect()).boundingRect().center()};
+}
+
+// Zoom to all from the View menu, pressed twice in a row from each of several scales reached with
+// the menu's own steps: the fitted scale, ten Zoom outs, the smallest scale and a large one. Every
+// press must give the view the first gives (the scale within one percent, the centre within two
+// pixels) with every item inside it. Gives the problems, each with the table of what each press
+// showed; none when all agree.
+inline QStringList ZoomToAllFromAnyScale(TAbstractEditor* editor)
+{
+    TWorkspace* view = editor->workspace;
+    const auto percent = [view] { return qRound(view->scale * 100); };
+    // Steps of the menu's Zoom in or Zoom out, at most `times`, until the scale reaches `bound`.
+    struct Start {
+        char const* name;
+        char const* action;
+        int times;
+        int bound;
+    };
+    const Start starts[] = {{"the fitted scale", "Zoom in", 0, 0},
+                            {"ten Zoom outs", "Zoom out", 10, 0},
+                            {"the smallest scale", "Zoom out", 40, TWorkspace::MinZoomPercent},
+                            {"a large scale", "Zoom in", 60, 1200},
+                            {"the largest scale", "Zoom in", 80, TWorkspace::MaxZoomPercent}};
+    QStringList table;
+    QStringList problems;
+    bool first = true;
+    Shown reference{};
+    for (Start const& start : starts) {
+        // Each start is reached from the fitted view.
+        if (!Trigger(editor, "Zoom to all"))
+            return {QStringLiteral("no Zoom to all in the View menu")};
+        const bool in = QLatin1String(start.action) == QLatin1String("Zoom in");
+        for (int i = 0; i < start.times && (in ? percent() < start.bound : percent() > start.bound); ++i)
+            Trigger(editor, start.action);
+        const int from = percent();
+        QString row = QStringLiteral("from %1 % (%2):").arg(from).arg(QLatin1String(start.name));
+        for (int press = 1; press <= 2; ++press) {
+            Trigger(editor, "Zoom to all");
+            const Shown shown = ShownNow(view);
+            if (first) {
+                reference = shown;
+                first = false;
+            }
+            row += QStringLiteral(" %1 % at (%2, %3)").arg(100 * shown.scale, 0, 'f', 0).arg(shown.centre.x(), 0, 'f', 1).arg(shown.centre.y(), 0, 'f', 1);
+            const QString which = QStringLiteral("press %1 from %2 %").arg(press).arg(from);
+            if (qAbs(shown.scale / reference.scale - 1) > 0.01)
+                problems << which + QStringLiteral(": another scale");
+            if (QLineF(shown.centre, reference.centre).length() * shown.scale > 2)
+                problems << which + QStringLiteral(": another centre");
+            const QStringList outside = OutsideView(view);
+            if (!outside.isEmpty())
+                problems << which + QStringLiteral(": not every item inside the view: ") + outside.join(QStringLiteral("; "));
+        }
+        table << row;
+    }
+    if (!problems.isEmpty())
+        problems << table;
+    return problems;
+}
+
+// One notch of the mouse wheel, up or down, at a point of the view's viewport.
+inline void WheelNotch(TWorkspace* view, QPoint const& at, bool up)
+{
+    QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &event);
+}
+
+// Wheel notches at a viewport point, without moving the mouse, until the view's scale reaches
+// `until` percent (or after `most` notches): the scene point under the cursor must stay within three
+// pixels of it at every notch. Gives the problems with the scales and distances of each notch;
+// none when the point stayed. Pictures of the view are saved at the notches listed in `shots`,
+// named after `name`.
+inline QStringList WheelKeepsPoint(TWorkspace* view, QPoint const& cursor, bool up, int until, int most,
+                                   QString const& name, QList<int> const& shots = {})
+{
+    const QPointF point = view->mapToScene(cursor);
+    QStringList notches;
+    bool moved = false;
+    const auto reached = [view, up, until] {
+        const int percent = qRound(view->scale * 100);
+        return up ? percent >= until : percent <= until;
+    };
+    for (int notch = 1; notch <= most && !reached(); ++notch) {
+        WheelNotch(view, cursor, up);
+        const QPointF now = view->viewportTransform().map(point);
+        const double distance = QLineF(now, QPointF(cursor)).length();
+        notches << QStringLiteral("%1 %: %2 px").arg(qRound(view->scale * 100)).arg(distance, 0, 'f', 1);
+        moved = moved || distance > 3;
+        if (shots.contains(notch))
+            SaveView(view, QStringLiteral("%1-%2").arg(name).arg(notch), {cursor});
+    }
+    if (!moved)
+        return {};
+    return {QStringLiteral("the point (%1, %2) under the cursor at (%3, %4) moved: ")
+                .arg(point.x(), 0, 'f', 1).arg(point.y(), 0, 'f', 1).arg(cursor.x()).arg(cursor.y())
+            + notches.join(QStringLiteral(", "))};
 }
 
 } // namespace ViewReach

@@ -356,6 +356,42 @@ private slots:
         QVERIFY(QLineF(view.mapToScene(cursor), before).length() < 3 / view.scale);
     }
 
+    // Over a scene smaller than the viewport, which the view would centre, and near the scroll
+    // bars' ends, the wheel keeps the scene point under the cursor, in a view of a document and in
+    // a preview of items alike; Zoom to all after it shows the items in the middle again.
+    void wheelKeepsPointOverASmallScene_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addRow("document") << true;
+        QTest::addRow("preview") << false;
+    }
+    void wheelKeepsPointOverASmallScene()
+    {
+        QFETCH(bool, held);
+        TWorkspace view(WorkspaceStructure);
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        if (held)
+            view.HoldDocument(QRectF());
+        auto* item = view.scene()->addRect(0, 0, 200, 100, QPen(Qt::NoPen));
+        view.slotZoomToAll();
+        const QPointF middle = QRectF(view.viewport()->rect()).center();
+        const QPoint cursor = view.mapFromScene(QPointF(190, 90));
+        for (const bool up : {false, true}) {
+            for (int notch = 0; notch < 12; ++notch) {
+                QWheelEvent event(cursor, view.mapToGlobal(cursor), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(view.viewport(), &event);
+                const QPointF at = view.viewportTransform().map(QPointF(190, 90));
+                QVERIFY2(QLineF(at, QPointF(cursor)).length() <= 2,
+                         qPrintable(QStringLiteral("%1 % at %2, %3").arg(qRound(view.scale * 100)).arg(at.x()).arg(at.y())));
+            }
+        }
+        view.slotZoomToAll();
+        QVERIFY(QLineF(view.viewportTransform().map(item->sceneBoundingRect().center()), middle).length() <= 1);
+    }
+
     // The wheel steps as Zoom in and Zoom out do where a quarter of the percent is none.
     void wheelStepsBelowTenPercent()
     {
