@@ -164,11 +164,16 @@ void TProjectBackup::RemoveTakenUp(QString const& setPath)
 {
     const QString base = TProject::BasePathOf(setPath);
     TBackupRecord record;
+    bool removed = false;
     for (QString const& extension : extensions) {
-        if (record.TakenUp(base + extension))
+        if (record.TakenUp(base + extension)) {
             record.Remove(base + extension);
+            removed = true;
+        }
     }
-    record.Commit();
+    // Every save looks at each set kept aside: the record is written only where it changed.
+    if (removed)
+        record.Commit();
 }
 
 bool TProjectBackup::RemoveProgramsSet(QString const& setPath)

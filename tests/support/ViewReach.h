@@ -6,6 +6,7 @@
 #include "graphics/primitives/TGraphicsTextItem.h"
 #include "platform/editor/TAbstractEditor.h"
 #include "tests/support/ScreenshotFolder.h"
+#include "tests/support/WheelNotch.h"
 #include "workspace/TWorkspace.h"
 
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStringList>
-#include <QWheelEvent>
 
 namespace ViewReach {
 
@@ -197,13 +197,7 @@ inline QStringList ZoomToAllFromAnyScale(TAbstractEditor* editor)
     return problems;
 }
 
-// One notch of the mouse wheel, up or down, at a point of the view's viewport.
-inline void WheelNotch(TWorkspace* view, QPoint const& at, bool up)
-{
-    QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(view->viewport(), &event);
-}
+using ::WheelNotch;
 
 // Wheel notches at a viewport point, without moving the mouse, until the view's scale reaches
 // `until` percent (or after `most` notches): the scene point under the cursor must stay within three

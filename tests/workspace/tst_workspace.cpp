@@ -5,6 +5,7 @@
 #include "workspace/layers/TLayer.h"
 #include "workspace/layers/TLayerCheckBox.h"
 #include "workspace/layers/TLayerManager.h"
+#include "tests/support/WheelNotch.h"
 
 #include <QGraphicsRectItem>
 #include <QScrollBar>
@@ -342,15 +343,11 @@ private slots:
         view.centerOn(0, 0);
         const QPoint cursor(100, 80);
         const QPointF before = view.mapToScene(cursor);
-        QWheelEvent up(cursor, view.mapToGlobal(cursor), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                       Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(view.viewport(), &up);
+        WheelNotch(&view, cursor, true);
         QCOMPARE(view.scale, 1.25);
         // Scroll bars move in whole pixels.
         QVERIFY(QLineF(view.mapToScene(cursor), before).length() < 3 / view.scale);
-        QWheelEvent down(cursor, view.mapToGlobal(cursor), QPoint(), QPoint(0, -120), Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(view.viewport(), &down);
+        WheelNotch(&view, cursor, false);
         QCOMPARE(qRound(view.scale * 100), 94);
         // Scroll bars move in whole pixels.
         QVERIFY(QLineF(view.mapToScene(cursor), before).length() < 3 / view.scale);
@@ -380,9 +377,7 @@ private slots:
         const QPoint cursor = view.mapFromScene(QPointF(190, 90));
         for (const bool up : {false, true}) {
             for (int notch = 0; notch < 12; ++notch) {
-                QWheelEvent event(cursor, view.mapToGlobal(cursor), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton,
-                                  Qt::NoModifier, Qt::NoScrollPhase, false);
-                QCoreApplication::sendEvent(view.viewport(), &event);
+                WheelNotch(&view, cursor, up);
                 const QPointF at = view.viewportTransform().map(QPointF(190, 90));
                 QVERIFY2(QLineF(at, QPointF(cursor)).length() <= 2,
                          qPrintable(QStringLiteral("%1 % at %2, %3").arg(qRound(view.scale * 100)).arg(at.x()).arg(at.y())));
@@ -400,14 +395,10 @@ private slots:
         view.scene()->setSceneRect(-500000, -500000, 1000000, 1000000);
         view.slotSetScale(3);
         const QPoint cursor(100, 80);
-        QWheelEvent up(cursor, view.mapToGlobal(cursor), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                       Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(view.viewport(), &up);
+        WheelNotch(&view, cursor, true);
         QCOMPARE(qRound(view.scale * 100), 4);
-        QWheelEvent down(cursor, view.mapToGlobal(cursor), QPoint(), QPoint(0, -120), Qt::NoButton,
-                         Qt::NoModifier, Qt::NoScrollPhase, false);
         for (int percent : {3, 2, 1, 1}) {
-            QCoreApplication::sendEvent(view.viewport(), &down);
+            WheelNotch(&view, cursor, false);
             QCOMPARE(qRound(view.scale * 100), percent);
         }
     }
