@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -116,6 +117,19 @@ private:
     qint64 written = 0;
 };
 
+// The file a path leads to through its links, as QSaveFile writes it: a link is written through,
+// never replaced. A chain of links too long to follow (a loop) leaves the path itself.
+QString LinkedFile(QString const& path)
+{
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128; ++depth) {
+        if (!file.isSymLink())
+            return file.filePath();
+        file.setFile(file.symLinkTarget());
+    }
+    return path;
+}
+
 // Gives a file the bytes it held before a save, or removes it when the save made it. The old bytes
 // go through the same checked commit as any write: one cut short (a full disk) is dropped, and the
 // file stays whole, as the save left it.
@@ -154,13 +168,15 @@ bool TDocumentSaver::SaveText(QString const& path, std::function<void(QTextStrea
     return true;
 }
 
-bool TDocumentSaver::SaveTextVia(QString const& path, QString const& temporary,
+bool TDocumentSaver::SaveTextVia(QString const& path, QString const& suffix,
                                  std::function<void(QTextStream&)> const& write, QString* error)
 {
-    if (path.isEmpty() || temporary.isEmpty()) {
+    if (path.isEmpty() || suffix.isEmpty()) {
         SetError(error, tr("No file name is given."));
         return false;
     }
+    const QString target = LinkedFile(path);
+    const QString temporary = target + suffix;
     // What a writer killed part way left goes, and a new file is made in its place: whatever else
     // stands under the name (a link to another file) is never written through.
     QFile::remove(temporary);
@@ -169,6 +185,11 @@ bool TDocumentSaver::SaveTextVia(QString const& path, QString const& temporary,
         SetError(error, tr("Cannot create the file \"%1\": %2").arg(temporary, file.errorString()));
         return false;
     }
+    // The permissions come before the text: a file the user keeps to themselves is never readable
+    // by others, not even for the moment of the write.
+    struct stat old = {};
+    if (::stat(QFile::encodeName(target).constData(), &old) == 0)
+        ::fchmod(file.handle(), old.st_mode & 07777);
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     write(stream);
@@ -181,14 +202,14 @@ bool TDocumentSaver::SaveTextVia(QString const& path, QString const& temporary,
     file.close();
     // rename(2) puts the new file in place at once; QFile::rename refuses an existing target.
     if (reason.isEmpty()
-        && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
+        && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
         reason = qt_error_string(errno);
     if (!reason.isEmpty()) {
         QFile::remove(temporary);
         SetError(error, tr("Cannot write the file \"%1\": %2").arg(path, reason));
         return false;
     }
-    SyncFolder(QFileInfo(path).absolutePath());
+    SyncFolder(QFileInfo(target).absolutePath());
     return true;
 }
 

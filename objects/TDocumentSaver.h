@@ -29,13 +29,14 @@ public:
     // it is left as it was.
     static bool SaveText(QString const& path, std::function<void(QTextStream&)> const& write,
                          QString* error = nullptr, TFileStamp* stamp = nullptr);
-    // Writes the text as SaveText does, through the one fixed temporary file `temporary` beside the
-    // file instead of one of a new name: for a file whose writers take turns under a lock, so that
-    // a writer killed part way leaves only that name, which the next writer replaces. What stands
-    // there is never written through; the file is synced before it replaces the old one, and the
-    // replacement before this returns. False, with the reason in `error`, when the file could not
-    // be written or put in place; the file on disk is then unchanged.
-    static bool SaveTextVia(QString const& path, QString const& temporary,
+    // Writes the text as SaveText does, through one fixed temporary file instead of one of a new
+    // name: for a file whose writers take turns under a lock, so that a writer killed part way
+    // leaves only that name, which the next writer replaces. The temporary file is the file the
+    // path leads to (through links, as SaveText writes) with `suffix` added; what stands there is
+    // never written through. The new file keeps the old one's permissions, is synced before it
+    // replaces it, and the replacement before this returns. False, with the reason in `error`,
+    // when the file could not be written or put in place; the file on disk is then unchanged.
+    static bool SaveTextVia(QString const& path, QString const& suffix,
                             std::function<void(QTextStream&)> const& write, QString* error = nullptr);
     // The same for a Qt data stream of the given version.
     static bool SaveData(QString const& path, int version, std::function<void(QDataStream&)> const& write,

@@ -70,6 +70,14 @@ TBackupRecord::TStamp ReadStamp(QJsonObject const& object)
     return stamp;
 }
 
+// A file with its stamp, as an entry names the files whose work it carries.
+QJsonObject FileObject(QString const& path, TBackupRecord::TStamp const& stamp)
+{
+    QJsonObject object = StampObject(stamp);
+    object.insert(QStringLiteral("path"), path);
+    return object;
+}
+
 } // namespace
 
 QString TBackupRecord::Path()
@@ -82,6 +90,9 @@ QString TBackupRecord::Path()
 TBackupRecord::TBackupRecord()
     : lock(Path() + QStringLiteral(".lock"))
 {
+    // Only a holder that is gone lets the record go, never the lock's age: a live writer may hold
+    // it for as long as a backup takes on a slow mount, and two writers would share one temporary file.
+    lock.setStaleLockTime(0);
     locked = Hold();
     QFile file(Path());
     if (!file.open(QIODevice::ReadOnly) || file.size() > largestRecord)
@@ -95,6 +106,12 @@ TBackupRecord::TBackupRecord()
         entry.now = ReadStamp(object);
         entry.takenUp = object.value(QStringLiteral("takenUp")).toBool();
         entry.expected = ReadStamp(object.value(QStringLiteral("expected")).toObject());
+        for (QJsonValue const& carried : object.value(QStringLiteral("carries")).toArray()) {
+            const QString file = carried.toObject().value(QStringLiteral("path")).toString();
+            const TStamp stamp = ReadStamp(carried.toObject());
+            if (!file.isEmpty() && !stamp.hash.isEmpty())
+                entry.carries.insert(Key(file), stamp);
+        }
         if (!path.isEmpty() && (!entry.now.hash.isEmpty() || !entry.expected.hash.isEmpty()))
             entries.insert(path, entry);
     }
@@ -234,6 +251,14 @@ bool TBackupRecord::Commit()
             object.insert(QStringLiteral("takenUp"), true);
         if (!entry.expected.hash.isEmpty())
             object.insert(QStringLiteral("expected"), StampObject(entry.expected));
+        // A file carried that is gone or written since can never be removed as carried.
+        QJsonArray carries;
+        for (auto carried = entry.carries.cbegin(); carried != entry.carries.cend(); ++carried) {
+            if (SameStamp(carried.key(), carried.value()))
+                carries.append(FileObject(carried.key(), carried.value()));
+        }
+        if (!carries.isEmpty())
+            object.insert(QStringLiteral("carries"), carries);
         files.append(object);
     }
     const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("files"), files}}).toJson();
@@ -241,7 +266,7 @@ bool TBackupRecord::Commit()
     // Written under the lock through the one name the program makes for it, not a pattern that a
     // copy of the user's could match: what a writer killed part way left is that file, replaced now.
     const bool saved = TDocumentSaver::SaveTextVia(
-        Path(), Path() + QStringLiteral(".writing"),
+        Path(), QStringLiteral(".writing"),
         [&bytes](QTextStream& stream) { stream << QString::fromUtf8(bytes); }, &error);
     if (!saved)
         Failed(error);
@@ -306,6 +331,18 @@ QString TBackupRecord::UntoldFailure()
 TBackupRecord::TStamp TBackupRecord::Recorded(QString const& path) const
 {
     return entries.value(Key(path)).now;
+}
+
+void TBackupRecord::Carry(QString const& path, TFiles const& files)
+{
+    const auto entry = entries.find(Key(path));
+    if (entry != entries.end())
+        entry->carries = files;
+}
+
+TBackupRecord::TFiles TBackupRecord::Carried(QString const& path) const
+{
+    return Matches(path) ? entries.value(Key(path)).carries : TFiles();
 }
 
 bool TBackupRecord::Unchanged(QString const& path, TStamp const& stamp)

@@ -26,8 +26,11 @@ public:
     // The record's file, under the user's data folder.
     static QString Path();
 
+    // The spelling under which the record keeps a file.
+    static QString Key(QString const& path);
+
     // Records the file as it is now, just written, moved here or taken up (`takenUp`: its work is
-    // in a project from now on, and the project's next whole save ends its use).
+    // in a project of the run that took it up, whose save ends its use), with nothing carried.
     void Add(QString const& path, bool takenUp = false);
     // The file is about to be replaced by one as `stamp` (written whole, not yet in place): until
     // the next Add of it, it matches as it is now or as stamped, so that a writer killed on either
@@ -63,6 +66,13 @@ public:
     };
     // The file as recorded in this object (once added, held or not); an empty stamp when it is not.
     TStamp Recorded(QString const& path) const;
+    // Files as they once were, by path.
+    using TFiles = QHash<QString, TStamp>;
+    // The file added or expected holds the work of these files, which were taken up into the
+    // project it was written from: a save of its content puts their work in the project's files.
+    void Carry(QString const& path, TFiles const& files);
+    // What the file holds of files taken up, while it matches; nothing otherwise.
+    TFiles Carried(QString const& path) const;
     // The file exists and is exactly as stamped.
     static bool Unchanged(QString const& path, TStamp const& stamp);
     // A reason, not given before in this run, why the record could not be held or written: each
@@ -75,8 +85,8 @@ private:
         TStamp now; // the file in place; no hash for a file known only as expected
         bool takenUp = false;
         TStamp expected; // the file about to replace it; no hash when none is
+        TFiles carries;  // the files taken up whose work it holds, in place or expected
     };
-    static QString Key(QString const& path);
     // The size and time of the file now; false when it is not there.
     static bool Stat(QString const& path, qint64* size, qint64* modified);
     static QByteArray Hash(QString const& path);

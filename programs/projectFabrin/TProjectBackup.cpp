@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -35,6 +36,12 @@ QByteArray Written(TProject& project, QString const& extension)
         project.board->ToXml(stream);
     stream.flush();
     return bytes;
+}
+
+// The extension of a document's file, with its dot (".kpr", ".ksc" or ".kbo").
+QString ExtensionOf(QString const& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('.')));
 }
 
 } // namespace
@@ -158,22 +165,6 @@ bool TProjectBackup::IsProgramsSet(QString const& setPath)
         found = true;
     }
     return found;
-}
-
-void TProjectBackup::RemoveTakenUp(QString const& setPath)
-{
-    const QString base = TProject::BasePathOf(setPath);
-    TBackupRecord record;
-    bool removed = false;
-    for (QString const& extension : extensions) {
-        if (record.TakenUp(base + extension)) {
-            record.Remove(base + extension);
-            removed = true;
-        }
-    }
-    // Every save looks at each set kept aside: the record is written only where it changed.
-    if (removed)
-        record.Commit();
 }
 
 bool TProjectBackup::RemoveProgramsSet(QString const& setPath)
@@ -388,10 +379,14 @@ bool TProjectBackup::Write()
     // they are: a program killed on either side of the replacement leaves a backup the next opening
     // knows as its own. A record that cannot be held or written stops no backup.
     std::unique_ptr<TBackupRecord> record;
-    const auto expect = [&record](QList<TDocumentSaver::Placed> const& placed, QString*) {
+    // Each file carries the work taken up into its document, so that whoever takes it up knows
+    // that work is in the project once saved.
+    const auto expect = [this, &record](QList<TDocumentSaver::Placed> const& placed, QString*) {
         record.reset(new TBackupRecord);
-        for (TDocumentSaver::Placed const& file : placed)
+        for (TDocumentSaver::Placed const& file : placed) {
             record->AddExpected(file.path, {file.size, file.modified, file.sha256});
+            record->Carry(file.path, carried.value(ExtensionOf(file.path)));
+        }
         record->Commit();
         return true;
     };
@@ -405,6 +400,7 @@ bool TProjectBackup::Write()
         const QString path = BackupBase() + extension;
         if (QFileInfo::exists(path)) {
             record->Add(path);
+            record->Carry(path, carried.value(extension));
             written.insert(path, record->Recorded(path));
         }
     }
@@ -419,10 +415,17 @@ void TProjectBackup::TakenUp(QString const& asidePath, bool whole)
     const QString base = TProject::BasePathOf(asidePath);
     TBackupRecord record;
     // Only what the program wrote is its own to remove later: files of anyone else's taken up stay
-    // where the user was told they are kept.
+    // where the user was told they are kept. Each document holds the work of its file, and of what
+    // that file carried from a run that took work up before and died.
+    carried.clear();
     for (QString const& extension : extensions) {
-        if (record.Matches(base + extension))
-            record.Add(base + extension, true);
+        const QString path = base + extension;
+        if (!record.Matches(path))
+            continue;
+        TBackupRecord::TFiles files = record.Carried(path);
+        record.Add(path, true);
+        files.insert(TBackupRecord::Key(path), record.Recorded(path));
+        carried.insert(extension, files);
     }
     record.Commit();
     // Until the project is saved the set is this program's, like the backup: no other program opens it.
@@ -432,16 +435,40 @@ void TProjectBackup::TakenUp(QString const& asidePath, bool whole)
 
 void TProjectBackup::Saved()
 {
-    // The set taken up is in the project's files now, wherever they went; a set let go to a project
-    // of its own is that project's, and no longer shown as the program's.
-    if (takenUpLock) {
-        const QString set = takenUpLock->ProjectPath();
-        delete takenUpLock;
-        takenUpLock = nullptr;
-        RemoveTakenUp(set);
-    }
+    // The work taken up is in the project's files now, wherever they went; a set let go to a
+    // project of its own is that project's, and no longer shown as the program's.
+    delete takenUpLock;
+    takenUpLock = nullptr;
+    RemoveCarried();
     RemoveWritten();
     RemoveDoneSets();
+}
+
+void TProjectBackup::RemoveCarried()
+{
+    QMap<QString, TBackupRecord::TFiles> sets;
+    for (TBackupRecord::TFiles const& files : qAsConst(carried)) {
+        for (auto file = files.cbegin(); file != files.cend(); ++file)
+            sets[TProject::BasePathOf(file.key()) + extensions.first()].insert(file.key(), file.value());
+    }
+    carried.clear();
+    for (auto set = sets.cbegin(); set != sets.cend(); ++set) {
+        // A set open in a running program is that program's; the lock of one that died is taken
+        // over and goes when released.
+        const TProjectLock lock(set.key());
+        if (!lock.IsHeld())
+            continue;
+        TBackupRecord record;
+        bool removed = false;
+        for (auto file = set->cbegin(); file != set->cend(); ++file) {
+            if (record.TakenUp(file.key()) && TBackupRecord::Unchanged(file.key(), file.value())) {
+                record.Remove(file.key());
+                removed = true;
+            }
+        }
+        if (removed)
+            record.Commit();
+    }
 }
 
 void TProjectBackup::RemoveDoneSets()
@@ -461,7 +488,6 @@ void TProjectBackup::RemoveDoneSets()
         const TProjectLock lock(set);
         if (!lock.IsHeld())
             continue;
-        RemoveTakenUp(set);
         if (IsProgramsSet(set) && Holds(*Project(), set) == THolds::Nothing)
             RemoveProgramsSet(set);
     }

@@ -93,16 +93,17 @@ public:
     bool Write();
 
     // The project holds the content of the backup kept as `asidePath`: each of its files the record
-    // shows as the program's stays until the project's next whole save, in this run or a later
-    // one; files of anyone else's stay where the user was told they are kept. Taken up in part
-    // (`whole` false: some of its files did not read), they stay after the save too, as what did
-    // not read is in none of the project's files.
+    // shows as the program's stays until this project's next whole save, along with the files of
+    // earlier sets taken up whose work it carries; files of anyone else's stay where the user was
+    // told they are kept. Let go unsaved, or with this run ended, they are judged by what they hold.
+    // Taken up in part (`whole` false: some of its files did not read), they stay after the save
+    // too, as what did not read is in none of the project's files.
     void TakenUp(QString const& asidePath, bool whole);
     // The project's files hold all of its work now (a whole save, or its notes written alone with
-    // nothing else unsaved): this run's backup and the program's files of the sets taken up are in
-    // them and go, and so does every set kept aside beside the project that the record shows as
-    // the program's and that holds nothing its files lack. A set that a running program holds,
-    // and any other file, stays.
+    // nothing else unsaved): this run's backup and the program's files of the sets whose work the
+    // project took up are in them and go, and so does every set kept aside beside the project that
+    // the record shows as the program's and that holds nothing its files lack. A set that a
+    // running program holds, and any other file, stays.
     void Saved();
     // The project's work is saved or let go (a clean close, or a Save As that moved its files):
     // the backup files this run's autosave wrote go, so that no later opening asks about them.
@@ -115,9 +116,6 @@ private:
     // The set whose project file is `setPath` has files, each of them as the record shows the
     // program wrote, moved or took it up.
     static bool IsProgramsSet(QString const& setPath);
-    // Removes each file of the set that the record shows as the program's and taken up, judged on
-    // its own: a file of anyone else's beside it stays.
-    static void RemoveTakenUp(QString const& setPath);
     // Removes the files of the set that are as recorded, and their entries; false when one stays.
     static bool RemoveProgramsSet(QString const& setPath);
     // Forgets the set's files in the record: they are the user's.
@@ -126,9 +124,12 @@ private:
     explicit TProjectBackup(TProject* project);
     TProject* Project() const;
     QString BackupBase() const;
-    // Removes the files of the sets kept aside ("_bkp1", "_bkp2", ...) that the record shows as the
-    // program's and taken up, and the sets of the program's that hold nothing the project's files
-    // lack.
+    // Removes the files whose work the project took up, each while the record shows it as the
+    // program's, taken up and unchanged since: a file of anyone else's beside it stays.
+    void RemoveCarried();
+    // Removes the sets kept aside ("_bkp1", "_bkp2", ...) that the record shows as the program's and
+    // that hold nothing the project's files lack. A mark that a set was taken up removes nothing
+    // here: it speaks only for the run that took it up.
     void RemoveDoneSets();
     // The file is one this run's autosave wrote and still exactly as written: its own, whether or
     // not the record could be written.
@@ -142,6 +143,10 @@ private:
     // The files this run's autosave wrote, each as it was once written: still its own while
     // unchanged, whatever the record could keep of them.
     QHash<QString, TBackupRecord::TStamp> written;
+    // The files taken up whose work the project's documents hold, by the extension of the
+    // document: the program's files of the set taken up in this run and what each of them carried
+    // from an earlier take-up. Each backup written records what it carries; they go at the save.
+    QHash<QString, TBackupRecord::TFiles> carried;
     bool opening = false;
     bool held = false;
 };

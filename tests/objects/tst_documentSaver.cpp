@@ -13,6 +13,7 @@
 
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestDocumentSaver : public QObject
@@ -265,8 +266,7 @@ private slots:
             else if (way == 2)
                 saved = TDocumentSaver::SaveTexts({{path, [&bytes](QTextStream& s) { s << bytes; }}}, &error);
             else
-                saved = TDocumentSaver::SaveTextVia(path, path + ".writing", [&bytes](QTextStream& s) { s << bytes; },
-                                                    &error);
+                saved = TDocumentSaver::SaveTextVia(path, ".writing", [&bytes](QTextStream& s) { s << bytes; }, &error);
         }
         QVERIFY(!saved);
         QCOMPARE(ReadAll(path), QByteArray("old"));
@@ -299,13 +299,53 @@ private slots:
             QVERIFY(QFile::link(other, temporary));
         QString error;
         QVERIFY2(TDocumentSaver::SaveTextVia(
-                     path, temporary, [](QTextStream& s) { s << QStringLiteral("new \u00e4 record"); }, &error),
+                     path, ".writing", [](QTextStream& s) { s << QStringLiteral("new \u00e4 record"); }, &error),
                  qPrintable(error));
         QCOMPARE(ReadAll(path), QByteArray("new \xc3\xa4 record"));
         QVERIFY(!QFileInfo(path).isSymLink());
         QCOMPARE(ReadAll(other), QByteArray("someone's file"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList({"other", "record.json"}));
+    }
+
+    // Through the fixed temporary name, a file keeps what the user gave it: its permissions, and
+    // a link stays a link, its target written, the temporary file made beside that target.
+    void fixedTemporaryNameKeepsModeAndLink_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("links");
+        QTest::newRow("kept private") << 0600 << 0;
+        QTest::newRow("readable by the group") << 0640 << 0;
+        QTest::newRow("a link to a file in another folder") << 0644 << 1;
+        QTest::newRow("a link to a link to a private file") << 0600 << 2;
+    }
+    void fixedTemporaryNameKeepsModeAndLink()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, links);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString path = dir.filePath("record.json");
+        const QString target = links ? elsewhere.filePath("record.json") : path;
+        QVERIFY(WriteAll(target, "old record"));
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), mode_t(mode)), 0);
+        if (links == 2)
+            QVERIFY(QFile::link(target, elsewhere.filePath("between")));
+        if (links)
+            QVERIFY(QFile::link(links == 2 ? elsewhere.filePath("between") : target, path));
+        QString error;
+        QVERIFY2(TDocumentSaver::SaveTextVia(path, ".writing", [](QTextStream& s) { s << "new record"; }, &error),
+                 qPrintable(error));
+        QCOMPARE(ReadAll(path), QByteArray("new record"));
+        QCOMPARE(ReadAll(target), QByteArray("new record"));
+        QCOMPARE(QFileInfo(path).isSymLink(), links > 0);
+        struct stat written = {};
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &written), 0);
+        QCOMPARE(int(written.st_mode & 07777), mode);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"record.json"}));
+        if (links)
+            QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                     links == 2 ? QStringList({"between", "record.json"}) : QStringList({"record.json"}));
     }
 
     void readOnlyFolderKeepsTheOldFile()

@@ -1,8 +1,9 @@
 // The record of the backup files the project program wrote: kept under the user's data folder
 // (here the test's throw-away one), a file matches it only exactly as it was written, whatever its
 // time says; entries of files that went or changed are dropped; programs that write it at the
-// same time keep each other's entries; and of the files beside it, only what a writer killed part
-// way left goes, never a copy the user made.
+// same time keep each other's entries; what a backup carries of files taken up reads back with it;
+// of the files beside it, only what a writer killed part way left goes, never a copy the user
+// made; a write keeps the record's permissions and link; and a lock is not taken over for its age.
 #include "application/TApplication.h"
 #include "programs/projectFabrin/TBackupRecord.h"
 #include "tests/support/FileBytes.h"
@@ -12,11 +13,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <cstdio>
 #include <memory>
 #include <sys/prctl.h>
@@ -68,6 +71,45 @@ int DieWriting()
     setrlimit(RLIMIT_FSIZE, &limit);
     record.Commit();
     return 3;
+}
+
+// Puts a file moved away by a test back where it was, a link that stood in its place removed.
+class TPutBack
+{
+public:
+    TPutBack(QString link, QString moved)
+        : link(std::move(link))
+        , moved(std::move(moved))
+    {
+    }
+    ~TPutBack()
+    {
+        if (link.isEmpty())
+            return;
+        QFile::remove(link);
+        QFile::rename(moved, link);
+    }
+
+private:
+    QString link;
+    QString moved;
+};
+
+// The lock file a program on another machine makes: as this machine's programs write it, with
+// the host's name and identity lines of another.
+QByteArray OtherMachinesLock(QString const& lockPath)
+{
+    QLockFile own(lockPath);
+    if (!own.tryLock(0))
+        return QByteArray();
+    QList<QByteArray> lines = ReadAll(lockPath).split('\n');
+    own.unlock();
+    // The process, the program, then the host's name and its identity.
+    for (int line = 2; line < lines.size(); ++line) {
+        if (!lines.at(line).isEmpty())
+            lines[line] = line == 2 ? "another-machine" : QByteArray(lines.at(line).size(), 'f');
+    }
+    return lines.join('\n');
 }
 
 } // namespace
@@ -155,6 +197,42 @@ private slots:
         QVERIFY(record.TakenUp(to));
         record.Forget(to);
         QVERIFY(!record.Matches(to));
+    }
+
+    // What a backup carries of files taken up follows it when it is moved aside, reads back from
+    // the record, and is told only while the backup is as written; a file carried that went is
+    // dropped at the next write.
+    void carriedFilesFollowTheirBackup()
+    {
+        QTemporaryDir dir;
+        const QString taken = dir.filePath("amp_bkp1.ksc");
+        const QString gone = dir.filePath("amp_bkp2.ksc");
+        const QString backup = dir.filePath("amp_bkp.ksc");
+        const QString aside = dir.filePath("amp_bkp3.ksc");
+        QVERIFY(WriteRecorded(taken, "sheets taken up") && WriteRecorded(gone, "sheets gone"));
+        QVERIFY(WriteAll(backup, "sheets with the work"));
+        {
+            TBackupRecord record;
+            TBackupRecord::TFiles carried;
+            carried.insert(TBackupRecord::Key(taken), record.Recorded(taken));
+            carried.insert(TBackupRecord::Key(gone), record.Recorded(gone));
+            record.Add(backup);
+            record.Carry(backup, carried);
+            QVERIFY(record.Commit());
+        }
+        QVERIFY(QFile::remove(gone));
+        {
+            TBackupRecord record;
+            QVERIFY(QFile::rename(backup, aside));
+            record.Move(backup, aside);
+            QVERIFY(record.Commit());
+        }
+        const TBackupRecord::TFiles carried = TBackupRecord().Carried(aside);
+        QCOMPARE(carried.keys(), QStringList{TBackupRecord::Key(taken)});
+        QVERIFY(TBackupRecord::Unchanged(taken, carried.value(TBackupRecord::Key(taken))));
+        QVERIFY(TBackupRecord().Carried(backup).isEmpty());
+        QVERIFY(WriteAll(aside, "sheets written since"));
+        QVERIFY(TBackupRecord().Carried(aside).isEmpty());
     }
 
     // A writer records the file it is about to put in place, then is killed: before the
@@ -349,6 +427,72 @@ private slots:
         QVERIFY(!TBackupRecord().Matches(path));
         QCOMPARE(ReadAll(copy), bytes);
         QVERIFY(QFile::remove(copy));
+    }
+
+    // The record lists the user's project paths: one the user keeps private stays private, and one
+    // kept elsewhere through a link is written there, the link left as it was.
+    void recordKeepsItsModeAndLink_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("kept private") << false;
+        QTest::newRow("a private file elsewhere, through a link") << true;
+    }
+    void recordKeepsItsModeAndLink()
+    {
+        QFETCH(bool, link);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString path = dir.filePath("amp_bkp.kpr");
+        QVERIFY(WriteRecorded(path, "project"));
+        const QString record = TBackupRecord::Path();
+        const QString target = link ? elsewhere.filePath("project-backups.json") : record;
+        // The record goes back where it was however the test ends: later tests write it.
+        const TPutBack putBack(link ? record : QString(), target);
+        if (link)
+            QVERIFY(QFile::rename(record, target) && QFile::link(target, record));
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0600), 0);
+        {
+            TBackupRecord written;
+            written.Forget(path);
+            QVERIFY(written.Commit());
+        }
+        QVERIFY(!TBackupRecord().Matches(path));
+        QVERIFY(!ReadAll(target).contains("amp_bkp.kpr"));
+        QCOMPARE(QFileInfo(record).isSymLink(), link);
+        struct stat file = {};
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &file), 0);
+        QCOMPARE(int(file.st_mode & 07777), 0600);
+        for (QString const& folder : {QFileInfo(record).path(), elsewhere.path()})
+            for (QString const& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                QVERIFY2(!name.endsWith(".writing"), qPrintable(name));
+    }
+
+    // A writer on another machine that shares the home holds the record (its own locks do not
+    // reach this machine) for longer than the default time after which a lock is taken to be
+    // stale: its lock is not taken over, as the two would share one temporary file. The record is
+    // not written meanwhile; once the writer lets it go, it is.
+    void anotherMachinesLockIsNotTakenOverForItsAge()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("amp_bkp.kpr");
+        QVERIFY(WriteAll(path, "project"));
+        QVERIFY(TBackupRecord().Commit());
+        const QByteArray before = ReadAll(TBackupRecord::Path());
+        const QString lockPath = TBackupRecord::Path() + ".lock";
+        QVERIFY(WriteAll(lockPath, OtherMachinesLock(lockPath)));
+        QVERIFY(SetModified(lockPath, QDateTime::currentDateTime().addSecs(-3600)));
+        {
+            TBackupRecord record;
+            record.Add(path);
+            QVERIFY(!record.Commit());
+        }
+        QCOMPARE(ReadAll(TBackupRecord::Path()), before);
+        QVERIFY(QFile::exists(lockPath));
+        QVERIFY(QFile::remove(lockPath));
+        TBackupRecord record;
+        record.Add(path);
+        QVERIFY(record.Commit());
+        QVERIFY(TBackupRecord().Matches(path));
     }
 };
 

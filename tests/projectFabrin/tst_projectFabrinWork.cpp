@@ -1,5 +1,6 @@
 // The project program keeps the user's work: a newer autosave found after a crash (after a
-// second crash, with damaged files, and after the project's files were written by others since),
+// second crash, with damaged files, after the project's files were written by others since, and
+// taken up, then let go unsaved),
 // files named like backups that the program's record does not show as its own, autosave failures, Save As names, notes beside unsaved edits, a
 // synchronised pair closed with "No", damaged document files (after a failed Save As too) and
 // board stacks that do not read, one spelling per project, and the View menu after Save As and
@@ -21,6 +22,7 @@
 #include "programs/projectFabrin/navigator/TProjectNavigatorWidget.h"
 #include "tests/support/AutosaveTick.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/MainWindowTabs.h"
 #include "tests/support/NotesAnswer.h"
 #include "tests/support/ProgramRun.h"
@@ -36,12 +38,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -276,17 +280,31 @@ QStringList KeptAsMessages(QSignalSpy const& messages)
     return told;
 }
 
+// Answers the question of the unsaved tabs with a click on its "No".
+void UnsavedTabsNo(QDialog* dialog)
+{
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    if (buttons && buttons->button(QDialogButtonBox::No))
+        QTest::mouseClick(buttons->button(QDialogButtonBox::No), Qt::LeftButton);
+    else
+        dialog->reject();
+}
+
 // The first program of a crash: a process of its own that opens the project (its boxes answered
 // with "yes" or "no" while the autosave ticks under them), makes the edit when a size is given,
 // lets the autosave tick unless told "untimed", goes on with the steps given after ("edit:" and a
 // size, "tick", "save" through the window, "notes" written from the project's node, "wait" for the
-// test to go on) and ends under its window.
+// test to go on, "close" from the project's node, "closeall" or "quit" from the File menu, each
+// answered "No") and ends under its window; after "quit" it ends as the program does. Given
+// "refused", it runs on a disk too full for a backup, though not for the record.
 // It prints the boxes it saw, one a line.
 char const crashRunOption[] = "--crash-run";
 char const untimedOption[] = "untimed";
 
 int CrashRun(QString const& path, QString const& answer, int size, bool tick, QStringList const& steps)
 {
+    // Room for the record and the program's settings, none for a project's file.
+    std::unique_ptr<FileSizeLimit> fullDisk(steps.contains("refused") ? new FileSizeLimit(8192) : nullptr);
     auto* window = new TProjectFabrin;
     window->SetLibModel(nullptr);
     QStringList boxes;
@@ -310,6 +328,25 @@ int CrashRun(QString const& path, QString const& answer, int size, bool tick, QS
             if (answerer.dialogs.size() != 1)
                 return 3;
             boxes << answerer.boxes;
+        }
+        if (step == "close") {
+            TBoxAnswerer answerer(QMessageBox::No);
+            window->navigator->setCurrentItem(&project->treeItem);
+            window->navigator->actCloseProject->trigger();
+            if (answerer.boxes.size() != 1 || !window->projects.isEmpty())
+                return 3;
+        }
+        if (step == "closeall" || step == "quit") {
+            TBoxAnswerer answerer;
+            answerer.handlers << UnsavedTabsNo;
+            (step == "quit" ? window->actQuit : window->actCloseAll)->trigger();
+            if (answerer.dialogs.size() != 1)
+                return 3;
+        }
+        if (step == "quit") {
+            // The event loop is over: the window goes, as it does when the program's main ends.
+            delete window;
+            break;
         }
     }
     ProgramRun::DieTelling(boxes);
@@ -1428,6 +1465,74 @@ private slots:
         window.actSave->trigger();
         QCOMPARE(TitleSize(path), editedSize);
         QCOMPARE(QDir(folder).entryList({"amp_bkp1*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The program dies after an edit and a tick; the next run takes the work up with "Yes" and lets
+    // it go unsaved: the project closed with "No", Close all or Quit answered "No", or that run
+    // killed on a full disk that refused its backup of the work taken up, so that it left none. A
+    // later session opens the project, asked nothing, and saves another edit with File > Save, or
+    // writes the project's notes alone: the set kept aside, in no file of the project, is still
+    // there byte for byte with the crash's edit, after a tick and a clean close too.
+    void crashWorkTakenUpAndLetGoStays_data()
+    {
+        QTest::addColumn<QString>("letGo");
+        QTest::addColumn<QString>("then");
+        QTest::newRow("closed with No, another edit saved") << "close" << "save";
+        QTest::newRow("closed with No, notes written") << "close" << "notes";
+        QTest::newRow("Close all answered No, another edit saved") << "closeall" << "save";
+        QTest::newRow("Quit answered No, notes written") << "quit" << "notes";
+        QTest::newRow("killed, its backup refused, another edit saved") << "refused" << "save";
+        QTest::newRow("killed, its backup refused, notes written") << "refused" << "notes";
+    }
+
+    void crashWorkTakenUpAndLetGoStays()
+    {
+        QFETCH(QString, letGo);
+        QFETCH(QString, then);
+        QTemporaryDir dir;
+        const QString path = ProjectWithCrashedEdit(dir.path());
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        const QMap<QString, QByteArray> backup = ProjectFiles(folder, "amp_bkp");
+        QStringList boxes = RunAndDie(path, "yes", 0, false, {letGo});
+        QVERIFY2(boxes.size() == 1 && boxes.first().contains(folder + "/amp_bkp1.kpr"), qPrintable(boxes.join('\n')));
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backup);
+        // That run left no backup of its own: the edit is where the first run's backup was kept.
+        QCOMPARE(QDir(folder).entryList({"amp_bkp.kpr", "amp_bkp.ksc", "amp_bkp.kbo"}, QDir::Files), QStringList());
+        QCOMPARE(HoldingTitleSize(folder, editedSize), QStringList{"amp_bkp1.kpr"});
+
+        TProjectFabrin window;
+        window.SetLibModel(nullptr);
+        const TForgetAtEnd forget(window);
+        TProject* amp = OpenWhileTicking(window, path, QMessageBox::Yes, boxes);
+        QVERIFY(amp);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+        QVERIFY(ShowActive(window));
+        if (then == "save") {
+            QVERIFY(EditTitle(window, amp, laterSize));
+            QTRY_COMPARE(window.navigator->ActiveProjectPath(), amp->FilePath());
+            window.actSave->trigger();
+            QVERIFY(!window.HasUnsavedChanges(amp));
+            QCOMPARE(TitleSize(path), laterSize);
+        } else {
+            TBoxAnswerer answerer(QMessageBox::Yes);
+            answerer.handlers << NotesAnswer("project notes");
+            window.navigator->setCurrentItem(&amp->treeItem);
+            window.navigator->actProjectNotes->trigger();
+            QCOMPARE(answerer.dialogs.size(), 1);
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+            QCOMPARE(TProject(path).description, QStringLiteral("project notes"));
+        }
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backup);
+        QVERIFY(Tick(window));
+        {
+            TBoxAnswerer answerer;
+            window.slotCloseProject(amp->FilePath());
+            QVERIFY2(answerer.boxes.isEmpty(), qPrintable(answerer.boxes.join('\n')));
+        }
+        QVERIFY(window.projects.isEmpty());
+        QCOMPARE(ProjectFiles(folder, "amp_bkp1"), backup);
+        QCOMPARE(HoldingTitleSize(folder, editedSize), QStringList{"amp_bkp1.kpr"});
     }
 
     // A project whose backup is open as another project is not backed up meanwhile; once that
