@@ -245,8 +245,7 @@ bool TBackupRecord::Commit()
         const bool now = !changed.contains(it.key()) && SameStamp(it.key(), entry.now);
         if (!now && entry.expected.hash.isEmpty())
             continue;
-        QJsonObject object = now ? StampObject(entry.now) : QJsonObject();
-        object.insert(QStringLiteral("path"), it.key());
+        QJsonObject object = now ? FileObject(it.key(), entry.now) : QJsonObject{{QStringLiteral("path"), it.key()}};
         if (entry.takenUp)
             object.insert(QStringLiteral("takenUp"), true);
         if (!entry.expected.hash.isEmpty())

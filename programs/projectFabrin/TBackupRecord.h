@@ -63,6 +63,10 @@ public:
         qint64 size = -1;
         qint64 modified = 0; // ms since the epoch, as the file had it once written
         QByteArray hash;
+        bool operator==(TStamp const& other) const
+        {
+            return size == other.size && modified == other.modified && hash == other.hash;
+        }
     };
     // The file as recorded in this object (once added, held or not); an empty stamp when it is not.
     TStamp Recorded(QString const& path) const;

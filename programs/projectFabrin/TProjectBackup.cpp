@@ -461,7 +461,8 @@ void TProjectBackup::RemoveCarried()
         TBackupRecord record;
         bool removed = false;
         for (auto file = set->cbegin(); file != set->cend(); ++file) {
-            if (record.TakenUp(file.key()) && TBackupRecord::Unchanged(file.key(), file.value())) {
+            // Matched against the record, the file is as carried when its entry is.
+            if (record.TakenUp(file.key()) && record.Recorded(file.key()) == file.value()) {
                 record.Remove(file.key());
                 removed = true;
             }

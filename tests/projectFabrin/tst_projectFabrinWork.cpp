@@ -336,15 +336,23 @@ int CrashRun(QString const& path, QString const& answer, int size, bool tick, QS
             if (answerer.boxes.size() != 1 || !window->projects.isEmpty())
                 return 3;
         }
-        if (step == "closeall" || step == "quit") {
+        if (step == "closeall") {
             TBoxAnswerer answerer;
             answerer.handlers << UnsavedTabsNo;
-            (step == "quit" ? window->actQuit : window->actCloseAll)->trigger();
+            window->actCloseAll->trigger();
             if (answerer.dialogs.size() != 1)
                 return 3;
         }
         if (step == "quit") {
-            // The event loop is over: the window goes, as it does when the program's main ends.
+            // Quit from the program's own event loop, which it ends; a loop that Quit does not end
+            // fails the run rather than hanging it.
+            TBoxAnswerer answerer;
+            answerer.handlers << UnsavedTabsNo;
+            QTimer::singleShot(0, window->actQuit, &QAction::trigger);
+            QTimer::singleShot(60000, [] { QCoreApplication::exit(3); });
+            if (QCoreApplication::exec() != 0 || answerer.dialogs.size() != 1)
+                return 3;
+            // The window goes, as it does when the program's main ends.
             delete window;
             break;
         }
